@@ -1,0 +1,108 @@
+#include "text_lines.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "memory_limit.h"
+#include "platform_error.h"
+
+namespace glossator {
+
+TextLines TextLines::FromContent(std::string content)
+{
+    TextLines lines;
+    lines.content_ = std::move(content);
+    const std::string_view c(lines.content_);
+    const std::size_t size = c.size();
+    std::size_t pos = 0;
+    while (pos < size) {
+        const std::size_t start = pos;
+        while (pos < size && c[pos] != '\r' && c[pos] != '\n' && c[pos] != '\0')
+            ++pos;
+        lines.spans_.push_back(Span{start, pos - start});
+        if (pos < size && c[pos] == '\r')
+            ++pos;
+        if (pos < size && c[pos] == '\n')
+            ++pos;
+        if (pos < size && c[pos] == '\0')
+            break;
+    }
+    return lines;
+}
+
+std::string_view TextLines::Line(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw ListError("List index out of bounds (" + std::to_string(index) + ")");
+    return (*this)[static_cast<std::size_t>(index)];
+}
+
+void TextLines::Clear() noexcept
+{
+    content_.clear();
+    spans_.clear();
+}
+
+namespace {
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const noexcept { return fd_; }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+std::string ReadFileContent(const std::string& path)
+{
+    const auto cannotOpen = [&] { return FileOpenError("Cannot open file " + path); };
+    if (path.empty())
+        throw cannotOpen();
+    // Non-blocking, so that a named pipe cannot hang the program on open.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (fd.get() < 0)
+        throw cannotOpen();
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        throw cannotOpen();
+    const auto size = static_cast<std::size_t>(info.st_size);
+    CheckFitsInMemory(path, size);
+
+    std::string content;
+    content.resize(size);
+    std::size_t done = 0;
+    for (;;) {
+        if (done == content.size())
+            content.resize(content.size() + 65536);  // the file grew while we read it
+        const ssize_t n = ::read(fd.get(), content.data() + done, content.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw cannotOpen();
+        }
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    content.resize(done);
+    return content;
+}
+
+TextLines ReadLines(const std::string& path)
+{
+    return TextLines::FromContent(ReadFileContent(path));
+}
+
+}  // namespace glossator

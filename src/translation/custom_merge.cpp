@@ -1,0 +1,116 @@
+// Merging a custom file against the reference.
+#include <sys/stat.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/text_codec.h"
+#include "translation/line_grammar.h"
+#include "translation/translation_state.h"
+
+namespace glossator {
+
+namespace {
+
+bool FileExists(const std::string& path)
+{
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+void TranslationState::MergeCustomFile(const std::string& path)
+{
+    const bool newTranslation = !FileExists(path);
+    // Read first: a file that cannot be read leaves every table as it was.
+    std::string content = newTranslation ? std::string() : ReadFileContent(path);
+    const TextLines lines = TextLines::FromContent(std::move(content));
+
+    FreeMessages(LST_MsgUtente);
+    DeletedCount = 0;
+    FilteredCount = 0;
+    InsertedCount = 0;
+    TrimKeys();
+
+    const int count = LST_MsgOriginale.Count();
+    const auto& reference = LST_MsgOriginale.Entries();
+    LST_MsgUtente.SetSorted(false);
+    LST_MsgUtente.Reserve(static_cast<std::size_t>(count));
+
+    if (newTranslation) {
+        // A new translation starts as a copy of the reference.
+        values_.SetSaveEnabled(true);
+        for (const auto& entry : reference) {
+            auto element = std::make_unique<TMsgElement>(entry.object->Text, msNew);
+            LST_MsgUtente.AddObject(entry.key, element.get());
+            element.release();
+        }
+        if (FileKind == fkLng)
+            TakeHeaders(LST_FileOriginale);
+        PadKeys();
+        return;
+    }
+
+    // Each custom message goes into the slot of its reference entry, so the
+    // custom table comes out in reference order and a repeated key is seen at
+    // once without any search of the custom table.
+    struct Slot {
+        std::string key;
+        std::unique_ptr<TMsgElement> element;
+    };
+    std::vector<Slot> slots(static_cast<std::size_t>(count));
+
+    const bool lng = FileKind == fkLng;
+    const bool checkDup = lng && values_.CheckDup();
+    const bool bomUtf8 = !lng && !lines.Empty() && lines[0].substr(0, 3) == kUtf8ByteOrderMark;
+    const bool headersUtf8 = lng && DeclaresUtf8(lines);
+
+    for (int i = 0; i < lines.Count(); ++i) {
+        const std::string_view line = lines[static_cast<std::size_t>(i)];
+        if (line.empty() || IsCommentLine(line))
+            continue;
+        const KeyValue kv = SplitLine(line);
+        if (!IsMessageLine(line, FileKind, IdentifierKind)) {
+            if (!lng)
+                continue;
+            const HeaderKind header = HeaderOf(line);
+            if (header == HeaderKind::LanguageCode)
+                values_.SetLanguageCode(HeaderFieldValue(header, line, headersUtf8));
+            else if (header == HeaderKind::LanguageName)
+                values_.SetLanguageName(HeaderFieldValue(header, line, headersUtf8));
+            else if (header == HeaderKind::Charset)
+                values_.SetCharset(HeaderFieldValue(header, line, headersUtf8));  // updates IsUtf8 at once
+            continue;
+        }
+        int at = 0;
+        const bool known = LST_MsgOriginale.Find(kv.key, &at);
+        Slot* slot = known ? &slots[static_cast<std::size_t>(at)] : nullptr;
+        if (checkDup && slot && slot->element)
+            continue;  // "Check dup": a repeated key is skipped without a count
+        if (!known || slot->element) {
+            ++DeletedCount;  // unknown key, or a repeat that will not be written
+            continue;
+        }
+        std::string text = lng ? DecodeText(Unquote(kv.value), IsUtf8) : DecodeText(kv.value, bomUtf8);
+        const TMsgStatus status = text == reference[static_cast<std::size_t>(at)].object->Text ? msToDo : msDone;
+        slot->key.assign(kv.key);
+        slot->element = std::make_unique<TMsgElement>(std::move(text), status);
+    }
+
+    for (int i = 0; i < count; ++i) {
+        Slot& slot = slots[static_cast<std::size_t>(i)];
+        const auto& entry = reference[static_cast<std::size_t>(i)];
+        if (!slot.element) {
+            slot.key = entry.key;
+            slot.element = std::make_unique<TMsgElement>(entry.object->Text, msNew);
+            ++InsertedCount;
+        }
+        LST_MsgUtente.AddObject(std::move(slot.key), slot.element.get());
+        slot.element.release();
+    }
+    LST_MsgUtente.SetSorted(true);
+    PadKeys();
+}
+
+}  // namespace glossator

@@ -1,0 +1,98 @@
+#include "translation/line_grammar.h"
+
+#include "platform/case_mapping.h"
+#include "platform/text_codec.h"
+#include "platform/text_lines.h"
+
+namespace glossator {
+
+bool IsMessageLine(std::string_view line, TFileKind fileKind, TIdentifierKind identifierKind) noexcept
+{
+    if (line.empty())
+        return false;
+    const char first = line.front();
+    switch (fileKind) {
+    case fkLng:
+        return IsAsciiDigit(first);
+    case fkIsl:
+        return IsAsciiLetter(first);
+    case fkAny:
+        return identifierKind == idNumeric ? IsAsciiDigit(first) : IsAsciiLetter(first);
+    default:
+        return false;
+    }
+}
+
+KeyValue SplitLine(std::string_view line) noexcept
+{
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return {std::string_view(), line};
+    return {line.substr(0, equals), line.substr(equals + 1)};
+}
+
+std::string_view Unquote(std::string_view value) noexcept
+{
+    if (!value.empty())
+        value.remove_prefix(1);
+    if (!value.empty())
+        value.remove_suffix(1);
+    return value;
+}
+
+HeaderKind HeaderOf(std::string_view line) noexcept
+{
+    if (line.find("Language=") != std::string_view::npos)
+        return HeaderKind::LanguageCode;
+    if (line.find("LanguageName=") != std::string_view::npos)
+        return HeaderKind::LanguageName;
+    if (line.find("Charset=") != std::string_view::npos)
+        return HeaderKind::Charset;
+    return HeaderKind::None;
+}
+
+std::string_view HeaderName(HeaderKind kind) noexcept
+{
+    switch (kind) {
+    case HeaderKind::LanguageCode:
+        return "Language=";
+    case HeaderKind::LanguageName:
+        return "LanguageName=";
+    case HeaderKind::Charset:
+        return "Charset=";
+    default:
+        return {};
+    }
+}
+
+std::string_view TrimKey(std::string_view key) noexcept
+{
+    while (!key.empty() && static_cast<unsigned char>(key.front()) <= 32)
+        key.remove_prefix(1);
+    while (!key.empty() && static_cast<unsigned char>(key.back()) <= 32)
+        key.remove_suffix(1);
+    return key;
+}
+
+std::string HeaderFieldValue(HeaderKind kind, std::string_view line, bool utf8)
+{
+    std::string value = LowerCase(DecodeText(Unquote(SplitLine(line).value), utf8));
+    if (kind == HeaderKind::LanguageName && !value.empty() && value.front() >= 'a' && value.front() <= 'z')
+        value.front() = static_cast<char>(value.front() - 'a' + 'A');
+    return value;
+}
+
+bool DeclaresUtf8(const TextLines& lines)
+{
+    bool utf8 = false;
+    for (int i = 0; i < lines.Count(); ++i) {
+        const std::string_view line = lines[static_cast<std::size_t>(i)];
+        if (line.empty() || IsCommentLine(line) || IsAsciiDigit(line.front()))
+            continue;
+        if (HeaderOf(line) == HeaderKind::Charset)
+            utf8 = IsUtf8Charset(HeaderFieldValue(HeaderKind::Charset, line, false));
+    }
+    return utf8;
+}
+
+}  // namespace glossator

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "translation/msg_element.h"
+
+namespace glossator {
+
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// Only the ASCII digits and letters count; no byte of 0x80 or above does.
+inline bool IsAsciiDigit(char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
+inline bool IsAsciiLetter(char c) noexcept
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+inline bool IsCommentLine(std::string_view line) noexcept
+{
+    return !line.empty() && line.front() == ';';
+}
+
+// Whether the line is a message line of the given kind: it begins with a
+// digit (lng, any + numeric) or a letter (isl, any + alpha).
+bool IsMessageLine(std::string_view line, TFileKind fileKind, TIdentifierKind identifierKind) noexcept;
+
+// A line split at its first "=": without "=" the key is empty and the whole
+// line is the value. Nothing is trimmed.
+struct KeyValue {
+    std::string_view key;
+    std::string_view value;
+};
+KeyValue SplitLine(std::string_view line) noexcept;
+
+// Drops the first character and then the last, whatever they are.
+std::string_view Unquote(std::string_view value) noexcept;
+
+// Header lines of .lng files, tested in this order anywhere in the line.
+enum class HeaderKind { None, LanguageCode, LanguageName, Charset };
+HeaderKind HeaderOf(std::string_view line) noexcept;
+std::string_view HeaderName(HeaderKind kind) noexcept;  // "Language=", ...
+
+// A key without the characters of code 32 or below at either end.
+std::string_view TrimKey(std::string_view key) noexcept;
+
+// A charset value means UTF-8 when its first three characters are "utf".
+inline bool IsUtf8Charset(std::string_view charset) noexcept
+{
+    return charset.substr(0, 3) == "utf";
+}
+
+// Header values as the fields hold them: decoded, lower-cased; the language
+// name with its first character upper-cased when it is a to z.
+std::string HeaderFieldValue(HeaderKind kind, std::string_view line, bool utf8);
+
+// Whether the last "Charset=" header line of a .lng file says UTF-8.
+bool DeclaresUtf8(const class TextLines& lines);
+
+}  // namespace glossator

@@ -1,0 +1,152 @@
+#include "translation/translation_state.h"
+
+#include <unordered_set>
+
+#include "platform/text_codec.h"
+#include "translation/line_grammar.h"
+
+namespace glossator {
+
+TranslationState::TranslationState(TWindowValues& values) : values_(values) {}
+
+TranslationState::~TranslationState()
+{
+    LST_FileOriginale.Clear();
+    FreeMessages(LST_MsgOriginale);
+    FreeMessages(LST_MsgUtente);
+}
+
+void TranslationState::FreeMessages(TMsgList& table) noexcept
+{
+    for (const auto& entry : table.Entries())
+        delete entry.object;
+    table.Clear();
+}
+
+void TranslationState::CharsetChanged(const std::string& charset)
+{
+    IsUtf8 = IsUtf8Charset(charset);
+}
+
+namespace {
+
+template <class Reform>
+void RewriteKeys(TMsgList& table, Reform reform)
+{
+    table.SetSorted(false);
+    for (int i = 0; i < table.Count(); ++i) {
+        const std::string& key = table.Strings(i);
+        std::string changed = reform(key);
+        if (changed != key)
+            table.SetString(i, std::move(changed));
+    }
+}
+
+}  // namespace
+
+void TranslationState::TrimKeys()
+{
+    if (IdentifierKind == idNumeric) {
+        const auto trim = [](const std::string& key) { return std::string(TrimKey(key)); };
+        RewriteKeys(LST_MsgOriginale, trim);
+        RewriteKeys(LST_MsgUtente, trim);
+    }
+    LST_MsgOriginale.SetSorted(true);
+    LST_MsgUtente.SetSorted(true);
+}
+
+void TranslationState::PadKeys()
+{
+    if (IdentifierKind == idNumeric) {
+        const auto width = static_cast<std::size_t>(MaxKeyLength < 0 ? 0 : MaxKeyLength);
+        const auto pad = [width](const std::string& key) {
+            return key.size() >= width ? key : std::string(width - key.size(), ' ') + key;
+        };
+        RewriteKeys(LST_MsgOriginale, pad);
+        RewriteKeys(LST_MsgUtente, pad);
+    }
+    LST_MsgOriginale.SetSorted(true);
+    LST_MsgUtente.SetSorted(true);
+}
+
+void TranslationState::LoadReference(const std::string& path, TFileKind fileKind, TIdentifierKind identifierKind)
+{
+    FileKind = fileKind;
+    IdentifierKind = identifierKind;
+    FreeMessages(LST_MsgOriginale);
+    FreeMessages(LST_MsgUtente);
+    LST_FileOriginale = ReadLines(path);
+    ParseOriginal();
+}
+
+void TranslationState::ParseOriginal()
+{
+    MaxKeyLength = 0;
+    LST_MsgOriginale.SetSorted(false);
+    const TextLines& lines = LST_FileOriginale;
+    const bool lng = FileKind == fkLng;
+    // .lng values switch to UTF-8 after a Charset line that says so; isl and
+    // any-kind files are UTF-8 when they begin with the byte-order mark.
+    ReferenceHasBom = !lng && !lines.Empty() && lines[0].substr(0, 3) == kUtf8ByteOrderMark;
+    bool utf8 = ReferenceHasBom;
+
+    // One entry per key: the first line of a key wins.
+    std::unordered_set<std::string_view, KeyHash, KeyEqual> seen;
+    seen.reserve(static_cast<std::size_t>(lines.Count()));
+    LST_MsgOriginale.Reserve(static_cast<std::size_t>(lines.Count()));
+
+    for (int i = 0; i < lines.Count(); ++i) {
+        const std::string_view line = lines[static_cast<std::size_t>(i)];
+        if (!IsMessageLine(line, FileKind, IdentifierKind)) {
+            if (lng && !IsCommentLine(line) && HeaderOf(line) == HeaderKind::Charset)
+                utf8 = IsUtf8Charset(HeaderFieldValue(HeaderKind::Charset, line, false));
+            continue;
+        }
+        const KeyValue kv = SplitLine(line);
+        if (static_cast<int>(kv.key.size()) > MaxKeyLength)
+            MaxKeyLength = static_cast<int>(kv.key.size());
+        const std::string_view identity = IdentifierKind == idNumeric ? TrimKey(kv.key) : kv.key;
+        if (!seen.insert(identity).second)
+            continue;
+        const std::string_view value = lng ? Unquote(kv.value) : kv.value;
+        auto element = std::make_unique<TMsgElement>(DecodeText(value, utf8), msNone);
+        LST_MsgOriginale.AddObject(std::string(kv.key), element.get());
+        element.release();
+    }
+    TotalCount = LST_MsgOriginale.Count();
+    if (LST_MsgOriginale.Empty())
+        MaxKeyLength = 6;
+    values_.AdjustColumns();
+}
+
+void TranslationState::TakeHeaders(const TextLines& lines)
+{
+    const bool utf8 = DeclaresUtf8(lines);
+    for (int i = 0; i < lines.Count(); ++i) {
+        const std::string_view line = lines[static_cast<std::size_t>(i)];
+        if (line.empty() || IsCommentLine(line) || IsAsciiDigit(line.front()))
+            continue;
+        const HeaderKind kind = HeaderOf(line);
+        if (kind == HeaderKind::None)
+            continue;
+        std::string value = HeaderFieldValue(kind, line, utf8);
+        switch (kind) {
+        case HeaderKind::LanguageCode:
+            values_.SetLanguageCode(value);
+            break;
+        case HeaderKind::LanguageName:
+            values_.SetLanguageName(value);
+            break;
+        default:
+            values_.SetCharset(value);
+            break;
+        }
+    }
+}
+
+StandaloneTranslation::StandaloneTranslation() : state(values)
+{
+    values.OnCharsetChange([this](const std::string& charset) { state.CharsetChanged(charset); });
+}
+
+}  // namespace glossator

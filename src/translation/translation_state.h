@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/string_list.h"
+#include "platform/text_lines.h"
+#include "translation/memory_window_values.h"
+#include "translation/msg_element.h"
+#include "translation/window_values.h"
+
+namespace glossator {
+
+using TMsgList = StringList<TMsgElement>;
+
+// The reference file and its translation: the raw reference lines, the two
+// message tables (which own their records) and the counters. Both message
+// tables hold one entry per key; after a merge entry i of both has the same key.
+class TranslationState {
+public:
+    explicit TranslationState(TWindowValues& values);
+    ~TranslationState();
+    TranslationState(const TranslationState&) = delete;
+    TranslationState& operator=(const TranslationState&) = delete;
+
+    // Reads a reference file as chosen under the given kinds: frees both
+    // message tables, reads the lines and parses them. A file that cannot be
+    // opened throws "Cannot open file PATH" and leaves the old lines.
+    void LoadReference(const std::string& path, TFileKind fileKind, TIdentifierKind identifierKind);
+
+    // Fills LST_MsgOriginale from LST_FileOriginale (expects it empty).
+    void ParseOriginal();
+
+    // Merges the custom file at path against the reference; a path that names
+    // no file starts a new translation. The file is read before any table is
+    // touched, so a read failure throws and changes nothing.
+    void MergeCustomFile(const std::string& path);
+
+    // Writes the translation onto the reference's layout at the custom path.
+    // Throws without writing anything when a text cannot be encoded.
+    void SaveCustomFile();
+
+    // The file's bytes that SaveCustomFile would write.
+    std::string BuildCustomFile();
+
+    void FreeMessages(TMsgList& table) noexcept;
+    void TrimKeys();
+    void PadKeys();
+
+    // The change handler of the charset value.
+    void CharsetChanged(const std::string& charset);
+
+    TWindowValues& Values() noexcept { return values_; }
+
+    bool IsUtf8 = false;
+    int MaxKeyLength = 6;
+    int DeletedCount = 0;
+    int FilteredCount = 0;
+    int InsertedCount = 0;
+    int TotalCount = 0;
+    TFileKind FileKind = fkNone;
+    TIdentifierKind IdentifierKind = idNumeric;
+    // Whether the reference began with the UTF-8 byte-order mark (isl, any).
+    bool ReferenceHasBom = false;
+
+    TextLines LST_FileOriginale;
+    TMsgList LST_MsgOriginale;
+    TMsgList LST_MsgUtente;
+
+private:
+    void TakeHeaders(const TextLines& lines);
+    std::string EncodeForFile(std::string_view text, bool utf8, std::string_view what) const;
+
+    TWindowValues& values_;
+};
+
+// A translation without a window: in-memory values wired to the state.
+struct StandaloneTranslation {
+    StandaloneTranslation();
+    MemoryWindowValues values;
+    TranslationState state;
+};
+
+}  // namespace glossator
