@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "merge_fixture.h"
+#include "platform/platform_error.h"
+
+namespace glossator {
+namespace {
+
+using testing::MergeFixture;
+
+// Sets the custom text of a key the way an edit does.
+void Edit(TranslationState& state, const std::string& key, const std::string& text)
+{
+    const int at = state.LST_MsgUtente.IndexOf(key);
+    ASSERT_GE(at, 0) << key;
+    state.LST_MsgUtente.Objects(at)->Text = text;
+    state.LST_MsgUtente.Objects(at)->Status = msModified;
+}
+
+struct WriteCase {
+    const char* name;
+    TFileKind kind;
+    TIdentifierKind id;
+    std::string reference;
+    std::string custom;
+    std::string charset;  // the field at save time
+    std::string written;
+};
+
+TEST(CustomWriter, LinesFollowTheReferenceLayout)
+{
+    const WriteCase cases[] = {
+        {"lng rebuilds known keys, copies the rest", fkLng, idNumeric,
+         "; comment\n\n[Info]\n1=\"One\"\n2=\"Two\"\n-5=\"x\"\n", "1=\"Uno\"\n77=\"gone\"", "",
+         "; comment\r\n\r\n[Info]\r\n1=\"Uno\"\r\n2=\"Two\"\r\n-5=\"x\"\r\n"},
+        {"headers rewritten from the fields", fkLng, idNumeric,
+         "Language=\"en\"\r\nxLanguageName=\"English\" ; note\r\nCharset=\"iso-8859-1\"\r\n1=\"a\"",
+         "Language=\"it\"\r\nLanguageName=\"Italiano\"\r\nCharset=\"utf-8\"\r\n1=\"b\"", "",
+         "Language=\"it\"\r\nLanguageName=\"Italiano\"\r\nCharset=\"utf-8\"\r\n1=\"b\"\r\n"},
+        {"trailing blank kept from the reference", fkLng, idNumeric,
+         "1=\"Save \"\r\n2=\"Open \"\r\n3=\"Exit\"\r\n4=\"Help \"", "1=\"Salva\"\r\n2=\"\"\r\n3=\"Esci \"\r\n4=\"Aiuto \"",
+         "", "1=\"Salva \"\r\n2=\" \"\r\n3=\"Esci \"\r\n4=\"Aiuto \"\r\n"},
+        {"quote inside a text is not escaped", fkLng, idNumeric, "1=\"a\"", "1=\"say \"hi\"\"", "",
+         "1=\"say \"hi\"\"\r\n"},
+        {"blank before = is never rebuilt", fkLng, idNumeric, "12 =\"a\"\r\n13=\"b\"", "13=\"c\"", "",
+         "12 =\"a\"\r\n13=\"c\"\r\n"},
+        {"UTF-8 charset writes two-byte letters", fkLng, idNumeric, "Charset=\"utf-8\"\r\n1=\"a\"",
+         "Charset=\"utf-8\"\r\n1=\"caff\xC3\xA8\"", "utf-8", "Charset=\"utf-8\"\r\n1=\"caff\xC3\xA8\"\r\n"},
+        {"ANSI charset writes one byte", fkLng, idNumeric, "1=\"a\"", "1=\"caff\xE8\"", "",
+         "1=\"caff\xE8\"\r\n"},
+        {"empty language code gives two quotes", fkLng, idNumeric, "Language=\"en\"", "", "",
+         "Language=\"\"\r\n"},
+        {"isl keeps key and blanks as the reference writes them", fkIsl, idAlpha,
+         "[Messages]\nKey = Old\nother=1\nNoEquals\n", "key = New", "",
+         "[Messages]\r\nKey = New\r\nother=1\r\nNoEquals\r\n"},
+        {"isl with byte-order mark writes UTF-8", fkIsl, idAlpha, "\xEF\xBB\xBF[M]\r\nA=x", "\xEF\xBB\xBF[M]\r\nA=\xC3\xA8",
+         "", "\xEF\xBB\xBF[M]\r\nA=\xC3\xA8\r\n"},
+        {"any-kind line without key copied", fkAny, idAlpha, "a\r\nb=1", "a2\r\nb=2", "", "a\r\nb=2\r\n"},
+        {"empty reference gives an empty file", fkLng, idNumeric, "", "1=\"x\"", "", ""},
+        {"repeated reference key gets the translation on every line", fkIsl, idAlpha, "A=1\r\nA=2", "A=3", "",
+         "A=3\r\nA=3\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MergeFixture f(c.kind, c.id, c.reference);
+        f.Merge(c.custom);
+        if (!c.charset.empty())
+            f.t.values.SetCharset(c.charset);
+        const auto before = testing::CustomRows(f.t.state);
+        EXPECT_EQ(f.Save(), c.written);
+        EXPECT_EQ(testing::CustomRows(f.t.state), before);  // the save changes no message
+    }
+}
+
+TEST(CustomWriter, CharacterOutsideTheCharsetStopsBeforeWriting)
+{
+    MergeFixture f(fkLng, idNumeric, "1=\"a\"\r\n20=\"b\"");
+    f.Merge("1=\"x\"\r\n20=\"y\"");
+    Edit(f.t.state, "20", "\u4E2D\u6587");
+    try {
+        f.Save();
+        FAIL() << "no error";
+    } catch (const EncodingError& e) {
+        EXPECT_NE(std::string(e.what()).find("message 20"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(testing::ReadBytes(f.customPath), "1=\"x\"\r\n20=\"y\"");  // untouched
+    EXPECT_EQ(f.t.state.LST_MsgUtente.Strings(0), " 1");                // resting form back
+
+    f.t.values.SetCharset("utf-8");
+    EXPECT_EQ(f.Save(), "1=\"x\"\r\n20=\"\xE4\xB8\xAD\xE6\x96\x87\"\r\n");
+}
+
+TEST(CustomWriter, HeaderFieldOutsideTheCharsetIsNamed)
+{
+    MergeFixture f(fkLng, idNumeric, "LanguageName=\"x\"\r\n1=\"a\"");
+    f.Merge("1=\"b\"");
+    f.t.values.SetLanguageName("\u65E5\u672C\u8A9E");
+    try {
+        f.Save();
+        FAIL() << "no error";
+    } catch (const EncodingError& e) {
+        EXPECT_NE(std::string(e.what()).find("Language Name"), std::string::npos) << e.what();
+    }
+}
+
+TEST(CustomWriter, EmptyCustomPathCannotBeCreated)
+{
+    MergeFixture f(fkLng, idNumeric, "1=\"a\"");
+    f.Merge("1=\"b\"");
+    f.t.values.SetCustomPath("");
+    try {
+        f.t.state.SaveCustomFile();
+        FAIL() << "no error";
+    } catch (const FileCreateError& e) {
+        EXPECT_STREQ(e.what(), "Cannot create file ");
+    }
+}
+
+TEST(CustomWriter, SaveThenMergeGivesBackWhatWasWritten)
+{
+    const std::string reference =
+        "[Info]\r\nLanguage=\"en\"\r\nLanguageName=\"English\"\r\nCharset=\"utf-8\"\r\n"
+        "1=\"Open \"\r\n2=\"Close\"\r\n3=\"Save\"\r\n10=\"Ten\"\r\n";
+    MergeFixture f(fkLng, idNumeric, reference);
+    f.Merge("Language=\"IT\"\r\nLanguageName=\"italiano\"\r\nCharset=\"utf-8\"\r\n"
+            "1=\"Apri\"\r\n2=\"Close\"\r\n99=\"old\"\r\n");
+    Edit(f.t.state, " 2", "Chiudi \"tutto\" \u00E8");
+    f.Save();
+
+    MergeFixture again(fkLng, idNumeric, reference);
+    again.MergePath(f.customPath);
+    const std::vector<testing::Row> expected = {
+        {" 1", "Apri ", msDone},                       // the blank the save added comes back
+        {" 2", "Chiudi \"tutto\" \u00E8", msDone},
+        {" 3", "Save", msToDo},                        // inserted, written with the reference text
+        {"10", "Ten", msToDo},
+    };
+    EXPECT_EQ(testing::CustomRows(again.t.state), expected);
+    EXPECT_EQ(again.t.state.DeletedCount, 0);
+    EXPECT_EQ(again.t.values.LanguageCode(), "it");
+    EXPECT_EQ(again.t.values.LanguageName(), "Italiano");
+}
+
+}  // namespace
+}  // namespace glossator

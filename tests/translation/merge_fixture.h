@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+#include "translation/translation_state.h"
+
+namespace glossator::testing {
+
+struct Row {
+    std::string key;
+    std::string text;
+    TMsgStatus status;
+};
+
+inline bool operator==(const Row& a, const Row& b)
+{
+    return a.key == b.key && a.text == b.text && a.status == b.status;
+}
+
+inline void PrintTo(const Row& r, std::ostream* os)
+{
+    *os << "[" << r.key << "]=[" << r.text << "]/" << int(r.status);
+}
+
+inline std::vector<Row> CustomRows(const TranslationState& state)
+{
+    std::vector<Row> rows;
+    for (const auto& e : state.LST_MsgUtente.Entries())
+        rows.push_back({e.key, e.object->Text, e.object->Status});
+    return rows;
+}
+
+// A reference and a translation in a temporary folder, merged like the editor does.
+class MergeFixture {
+public:
+    MergeFixture(TFileKind kind, TIdentifierKind id, const std::string& reference)
+    {
+        referencePath = dir.Write(kind == fkLng ? "ref.lng" : "ref.isl", reference);
+        t.state.LoadReference(referencePath, kind, id);
+    }
+
+    void Merge(const std::string& custom)
+    {
+        customPath = dir.Write("custom", custom);
+        MergePath(customPath);
+    }
+
+    void MergePath(const std::string& path)
+    {
+        t.values.SetCustomPath(path);
+        t.state.MergeCustomFile(path);
+    }
+
+    std::string Save()
+    {
+        t.state.SaveCustomFile();
+        return ReadBytes(t.values.CustomPath());
+    }
+
+    TempDir dir;
+    StandaloneTranslation t;
+    std::string referencePath;
+    std::string customPath;
+};
+
+}  // namespace glossator::testing
