@@ -1,4 +1,12 @@
-int main()
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_app.h"
+
+int main(int argc, char** argv)
 {
-    return 0;
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return glossator::cli::RunCli(args, std::cout, std::cerr);
 }

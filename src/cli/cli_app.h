@@ -1,0 +1,18 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace glossator::cli {
+
+enum ExitCode : int {
+    kExitSuccess = 0,
+    kExitFileError = 1,
+    kExitUsageError = 2,
+};
+
+// Runs glossator-cli on the arguments after the program name.
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace glossator::cli

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "translation/msg_element.h"
+
+namespace glossator::cli {
+
+enum class Command { Stats, List, Update };
+
+// Which rows `list` prints; All or one status.
+enum class StatusFilter { All, New, Done, ToDo, Modified };
+
+struct CliOptions {
+    Command command = Command::Stats;
+    std::string reference;
+    std::string custom;
+
+    TFileKind fileKind = fkAny;  // from --kind, else from the reference's extension
+    TIdentifierKind identifierKind = idAlpha;
+    bool checkDup = false;
+    std::string charset;
+
+    bool json = false;                      // stats
+    StatusFilter status = StatusFilter::All;  // list
+    std::string output;                     // update; empty: CUSTOM itself
+    bool quiet = false;                     // update
+};
+
+// What the command line asks for.
+struct ParsedCommandLine {
+    enum class Action { Run, Help, Version } action = Action::Run;
+    CliOptions options;
+};
+
+// A command line that cannot be run; the text says what was wrong.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Parses the arguments after the program name. Options may stand before or
+// after the file names and take their value as "--opt VALUE" or "--opt=VALUE";
+// "--" ends the options. Throws UsageError.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The kind that a file's extension selects: .lng lng, .isl isl (any letter case), else any.
+TFileKind FileKindOfPath(const std::string& path);
+
+}  // namespace glossator::cli

@@ -1,0 +1,46 @@
+#include <algorithm>
+
+#include "cli/commands.h"
+#include "cli/merged_translation.h"
+#include "cli/output_format.h"
+
+namespace glossator::cli {
+
+namespace {
+
+bool Shows(StatusFilter filter, TMsgStatus status)
+{
+    switch (filter) {
+    case StatusFilter::All:
+        return true;
+    case StatusFilter::New:
+        return status == msNew;
+    case StatusFilter::Done:
+        return status == msDone;
+    case StatusFilter::ToDo:
+        return status == msToDo;
+    case StatusFilter::Modified:
+        return status == msModified;
+    }
+    return false;
+}
+
+}  // namespace
+
+void RunList(const CliOptions& options, std::ostream& out)
+{
+    StandaloneTranslation t;
+    OpenMergedTranslation(options, t);
+    // After a merge both tables pair row by row, as the two grids do; the key
+    // shown is the reference grid's.
+    const auto& reference = t.state.LST_MsgOriginale.Entries();
+    const auto& custom = t.state.LST_MsgUtente.Entries();
+    const std::size_t rows = std::min(reference.size(), custom.size());
+    for (std::size_t i = 0; i < rows; ++i) {
+        const TMsgElement& translation = *custom[i].object;
+        if (Shows(options.status, translation.Status))
+            WriteListRow(out, reference[i].key, translation.Status, reference[i].object->Text, translation.Text);
+    }
+}
+
+}  // namespace glossator::cli

@@ -1,0 +1,79 @@
+#include "cli/output_format.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/text_codec.h"
+
+namespace glossator::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Compact, UTF-8 as is; a byte that is not valid UTF-8 becomes U+FFFD rather
+// than an exception (the texts we hold are valid, this is only a guard).
+void WriteJsonLine(std::ostream& out, const Json& value)
+{
+    out << value.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+}
+
+}  // namespace
+
+void WriteStatsLines(std::ostream& out, const TranslationStats& s)
+{
+    out << "total: " << s.total << '\n'
+        << "deleted: " << s.deleted << '\n'
+        << "inserted: " << s.inserted << '\n'
+        << "new: " << s.newCount << '\n'
+        << "done: " << s.done << '\n'
+        << "todo: " << s.todo << '\n'
+        << "modified: " << s.modified << '\n'
+        << "language: " << s.language << '\n'
+        << "language-name: " << s.languageName << '\n'
+        << "charset: " << s.charset << '\n';
+}
+
+void WriteStatsJson(std::ostream& out, const TranslationStats& s)
+{
+    Json object;
+    object["total"] = s.total;
+    object["deleted"] = s.deleted;
+    object["inserted"] = s.inserted;
+    object["new"] = s.newCount;
+    object["done"] = s.done;
+    object["todo"] = s.todo;
+    object["modified"] = s.modified;
+    object["language"] = s.language;
+    object["languageName"] = s.languageName;
+    object["charset"] = s.charset;
+    WriteJsonLine(out, object);
+}
+
+std::string_view StatusName(TMsgStatus status)
+{
+    switch (status) {
+    case msNew:
+        return "new";
+    case msDone:
+        return "done";
+    case msToDo:
+        return "todo";
+    case msModified:
+        return "modified";
+    default:
+        return "none";
+    }
+}
+
+void WriteListRow(std::ostream& out, std::string_view keyBytes, TMsgStatus status, const std::string& reference,
+                  const std::string& translation)
+{
+    Json row;
+    row["key"] = DecodeAnsi(keyBytes);
+    row["status"] = StatusName(status);
+    row["reference"] = reference;
+    row["translation"] = translation;
+    WriteJsonLine(out, row);
+}
+
+}  // namespace glossator::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "translation/translation_state.h"
+
+namespace glossator::cli {
+
+// The counters and header fields that `stats` and `update` report.
+struct TranslationStats {
+    int total = 0;
+    int deleted = 0;
+    int inserted = 0;
+    int newCount = 0;
+    int done = 0;
+    int todo = 0;
+    int modified = 0;
+    std::string language;
+    std::string languageName;
+    std::string charset;
+};
+
+TranslationStats CollectStats(const StandaloneTranslation& t);
+
+}  // namespace glossator::cli
