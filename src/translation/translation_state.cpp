@@ -87,8 +87,10 @@ void TranslationState::ParseOriginal()
     const bool lng = FileKind == fkLng;
     // .lng values switch to UTF-8 after a Charset line that says so; isl and
     // any-kind files are UTF-8 when they begin with the byte-order mark.
-    ReferenceHasBom = !lng && !lines.Empty() && lines[0].substr(0, 3) == kUtf8ByteOrderMark;
-    bool utf8 = ReferenceHasBom;
+    // The mark counts whatever filter the reference was read under: a custom
+    // file picked as isl or any-kind is then saved in UTF-8 behind it.
+    ReferenceHasBom = !lines.Empty() && lines[0].substr(0, 3) == kUtf8ByteOrderMark;
+    bool utf8 = !lng && ReferenceHasBom;
 
     // One entry per key: the first line of a key wins.
     std::unordered_set<std::string_view, KeyHash, KeyEqual> seen;

@@ -1,0 +1,51 @@
+// Save, then merge the written file: the texts come back. Cases found by
+// tests/fuzz/fuzz_merge_save.
+#include <gtest/gtest.h>
+
+#include "merge_fixture.h"
+
+namespace glossator {
+namespace {
+
+using testing::MergeFixture;
+
+std::vector<std::string> CustomTexts(const TranslationState& state)
+{
+    std::vector<std::string> texts;
+    for (const auto& e : state.LST_MsgUtente.Entries())
+        texts.push_back(e.object->Text);
+    return texts;
+}
+
+struct RoundTripCase {
+    const char* name;
+    TFileKind referenceKind;
+    TIdentifierKind id;
+    TFileKind customKind;  // the filter the custom file was picked under
+    std::string reference;
+    std::string custom;
+    std::string written;
+};
+
+TEST(RoundTrip, WrittenTextsComeBack)
+{
+    const RoundTripCase cases[] = {
+        // The mark makes the written file UTF-8, so the save must write UTF-8 behind it.
+        {"reference with byte-order mark read as lng, custom picked as any-kind", fkLng, idNumeric, fkAny,
+         "\xEF\xBB\xBF[x]\r\n1=\"a\"\r\n2=\"\xC3\xA8\"\r\n", "1=t\xE8\r\n",
+         "\xEF\xBB\xBF[x]\r\n1=t\xC3\xA8\r\n2=\xC3\x83\xC2\xA8\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MergeFixture f(c.referenceKind, c.id, c.reference);
+        f.t.state.FileKind = c.customKind;
+        f.Merge(c.custom);
+        const std::vector<std::string> texts = CustomTexts(f.t.state);
+        EXPECT_EQ(f.Save(), c.written);
+        f.MergePath(f.customPath);
+        EXPECT_EQ(CustomTexts(f.t.state), texts);
+    }
+}
+
+}  // namespace
+}  // namespace glossator
