@@ -80,23 +80,32 @@ std::string ReadFileContent(const std::string& path)
     const auto size = static_cast<std::size_t>(info.st_size);
     CheckFitsInMemory(path, size);
 
+    // Exactly the size the file has: growing the buffer by a chunk at the end
+    // would reallocate, copy, and keep up to twice a large file's size.
     std::string content;
     content.resize(size);
-    std::size_t done = 0;
-    for (;;) {
-        if (done == content.size())
-            content.resize(content.size() + 65536);  // the file grew while we read it
-        const ssize_t n = ::read(fd.get(), content.data() + done, content.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw cannotOpen();
+    const auto readSome = [&](char* into, std::size_t length) {
+        for (;;) {
+            const ssize_t n = ::read(fd.get(), into, length);
+            if (n >= 0)
+                return static_cast<std::size_t>(n);
+            if (errno != EINTR)
+                throw cannotOpen();
         }
+    };
+    std::size_t done = 0;
+    while (done < size) {
+        const std::size_t n = readSome(content.data() + done, size - done);
         if (n == 0)
-            break;
-        done += static_cast<std::size_t>(n);
+            break;  // the file shrank while we read it
+        done += n;
     }
     content.resize(done);
+    if (done == size) {
+        char more[8192];  // the file grew while we read it
+        while (const std::size_t n = readSome(more, sizeof more))
+            content.append(more, n);
+    }
     return content;
 }
 

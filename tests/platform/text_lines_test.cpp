@@ -85,5 +85,15 @@ TEST(TextLines, ReadsFilesAndReportsThoseItCannotOpen)
     }
 }
 
+// A file is held in a buffer of its own size, not in one grown past it.
+TEST(TextLines, ReadingHoldsNoMoreThanTheFile)
+{
+    testing::TempDir dir;
+    const std::string bytes(4u << 20, 'x');
+    const std::string content = ReadFileContent(dir.Write("big.lng", bytes));
+    EXPECT_EQ(content, bytes);
+    EXPECT_LT(content.capacity(), bytes.size() + 4096);
+}
+
 }  // namespace
 }  // namespace glossator
