@@ -1,0 +1,221 @@
+// stats, list and update on small files, through the built program.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "cli_fixtures.h"
+#include "cli_runner.h"
+#include "test_support.h"
+
+namespace glossator::testing {
+namespace {
+
+// A reference and a custom file (nullopt: the custom file does not exist)
+// in a fresh folder; {REF} and {CUSTOM} in args stand for their paths.
+struct FilePair {
+    std::string refName;
+    std::string refContent;
+    std::string customName;
+    std::optional<std::string> customContent;
+};
+
+struct Workspace {
+    explicit Workspace(const FilePair& files)
+    {
+        ref = dir.Write(files.refName, files.refContent);
+        custom = dir.File(files.customName);
+        if (files.customContent)
+            dir.Write(files.customName, *files.customContent);
+    }
+    std::vector<std::string> Args(const std::vector<std::string>& pattern) const
+    {
+        std::vector<std::string> args;
+        for (const auto& a : pattern)
+            args.push_back(a == "{REF}" ? ref : a == "{CUSTOM}" ? custom : a);
+        return args;
+    }
+    TempDir dir;
+    std::string ref;
+    std::string custom;
+};
+
+const FilePair kLng{"ref.lng", kRefLng, "custom.lng", kCustomLng};
+const FilePair kIsl{"ref.isl", kRefIsl, "custom.isl", kCustomIsl};
+const FilePair kTxt{"ref.txt", kRefTxt, "custom.txt", kCustomTxt};
+
+struct CommandCase {
+    const char* name;
+    FilePair files;
+    std::vector<std::string> args;
+    std::string out;
+};
+
+void RunCases(const std::vector<CommandCase>& cases)
+{
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Workspace w(c.files);
+        const CliRun run = RunGlossatorCli(w.Args(c.args), "", w.dir.path());
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
+TEST(CliStats, CountsAndHeaderFieldsPerKindAndOption)
+{
+    const std::string lngStats = StatsLines(4, 1, 1, 1, 2, 1, "it", "Italiano", "utf-8");
+    const std::string repeat = "9=\"A\"\r\n9=\"B\"\r\n";
+    const std::string cafeUtf8 = "25=\"Caf\xC3\xA9\"\r\n";
+    RunCases({
+        {"lng with header and UTF-8", kLng, {"stats", "{REF}", "{CUSTOM}"}, lngStats},
+        {"new translation takes the reference's header", {"ref.lng", kRefLng, "new.lng", std::nullopt},
+         {"stats", "{REF}", "{CUSTOM}"}, StatsLines(4, 0, 0, 4, 0, 0, "en", "English", "utf-8")},
+        {"repeated key counted as deleted", {"ref.lng", kRefLng, "c.lng", repeat},
+         {"stats", "{REF}", "{CUSTOM}"}, StatsLines(4, 1, 3, 3, 1, 0)},
+        {"--check-dup skips it, also after the files", {"ref.lng", kRefLng, "c.lng", repeat},
+         {"stats", "{REF}", "{CUSTOM}", "--check-dup"}, StatsLines(4, 0, 3, 3, 1, 0)},
+        {"--charset utf-8 decodes a file without header", {"ref.lng", kRefLng, "c.lng", cafeUtf8},
+         {"stats", "--charset=UTF-8", "{REF}", "{CUSTOM}"}, StatsLines(4, 0, 3, 3, 0, 1, "", "", "utf-8")},
+        {"without --charset the same bytes are ANSI", {"ref.lng", kRefLng, "c.lng", cafeUtf8},
+         {"stats", "{REF}", "{CUSTOM}"}, StatsLines(4, 0, 3, 3, 1, 0)},
+        {"isl", kIsl, {"stats", "{REF}", "{CUSTOM}"}, StatsLines(5, 1, 3, 3, 1, 1)},
+        {"any with numeric keys", kTxt, {"stats", "--keys", "numeric", "{REF}", "{CUSTOM}"},
+         StatsLines(3, 1, 1, 1, 1, 1)},
+        {"any with alpha keys by default", kTxt, {"stats", "{REF}", "{CUSTOM}"}, StatsLines(1, 0, 1, 1, 0, 0)},
+        {"--kind lng on a .txt file", {"ref.txt", kRefLng, "custom.txt", kCustomLng},
+         {"stats", "--kind", "lng", "{REF}", "{CUSTOM}"}, lngStats},
+        {"--keys is ignored for lng", kLng, {"stats", "--keys", "alpha", "{REF}", "{CUSTOM}"}, lngStats},
+        {"upper-case extension", {"REF.LNG", kRefLng, "CUSTOM.LNG", kCustomLng},
+         {"stats", "{REF}", "{CUSTOM}"}, lngStats},
+        {"'--' before a file name starting with a dash", {"-ref.lng", kRefLng, "-custom.lng", kCustomLng},
+         {"stats", "--", "-ref.lng", "-custom.lng"}, lngStats},
+    });
+}
+
+TEST(CliStats, JsonObject)
+{
+    const std::string nameWithQuote = "Charset=\"utf-8\"\r\nLanguageName=\"fran\"\xC3\xA7\x61is\"\r\n";
+    RunCases({
+        {"counts and fields in order", kLng, {"stats", "--json", "{REF}", "{CUSTOM}"},
+         R"({"total":4,"deleted":1,"inserted":1,"new":1,"done":2,"todo":1,"modified":0,)"
+         R"("language":"it","languageName":"Italiano","charset":"utf-8"})"
+         "\n"},
+        {"escaped header value", {"ref.lng", kRefLng, "c.lng", nameWithQuote}, {"stats", "{REF}", "{CUSTOM}", "--json"},
+         R"({"total":4,"deleted":0,"inserted":4,"new":4,"done":0,"todo":0,"modified":0,)"
+         "\"language\":\"\",\"languageName\":\"Fran\\\"\xC3\xA7\x61is\",\"charset\":\"utf-8\"}\n"},
+    });
+}
+
+TEST(CliList, RowsInGridOrderUnderEachFilter)
+{
+    const std::string k3 = R"({"key":"  3","status":"new","reference":"Quit","translation":"Quit"})"
+                           "\n";
+    const std::string k9 = R"({"key":"  9","status":"done","reference":"Close ","translation":"Chiudi"})"
+                           "\n";
+    const std::string k25 = "{\"key\":\" 25\",\"status\":\"done\",\"reference\":\"Caf\xC3\xA9\",\"translation\":"
+                            "\"Caff\xC3\xA8\"}\n";
+    const std::string k100 = R"({"key":"100","status":"todo","reference":"Open","translation":"Open"})"
+                             "\n";
+    RunCases({
+        {"default is all", kLng, {"list", "{REF}", "{CUSTOM}"}, k3 + k9 + k25 + k100},
+        {"all", kLng, {"list", "--status", "all", "{REF}", "{CUSTOM}"}, k3 + k9 + k25 + k100},
+        {"new", kLng, {"list", "--status", "new", "{REF}", "{CUSTOM}"}, k3},
+        {"done", kLng, {"list", "--status=done", "{REF}", "{CUSTOM}"}, k9 + k25},
+        {"todo", kLng, {"list", "{REF}", "{CUSTOM}", "--status", "todo"}, k100},
+        {"modified is never given", kLng, {"list", "--status", "modified", "{REF}", "{CUSTOM}"}, ""},
+        {"new translation: every message new with its reference text",
+         {"ref.lng", kRefLng, "new.lng", std::nullopt}, {"list", "--status", "new", "{REF}", "{CUSTOM}"},
+         k3 + R"({"key":"  9","status":"new","reference":"Close ","translation":"Close "})"
+              "\n"
+              "{\"key\":\" 25\",\"status\":\"new\",\"reference\":\"Caf\xC3\xA9\",\"translation\":\"Caf\xC3\xA9\"}\n"
+              R"({"key":"100","status":"new","reference":"Open","translation":"Open"})"
+              "\n"},
+    });
+}
+
+TEST(CliList, AnsiKeysAndEscapedTexts)
+{
+    RunCases({
+        {"isl: reference keys in key order, decoded", kIsl, {"list", "{REF}", "{CUSTOM}"},
+         R"({"key":"ButtonNext","status":"new","reference":"&Next >","translation":"&Next >"})"
+         "\n"
+         "{\"key\":\"Caf\xC3\xA9\",\"status\":\"new\",\"reference\":\"Caf\xC3\xA9 cr\xC3\xA8me\","
+         "\"translation\":\"Caf\xC3\xA9 cr\xC3\xA8me\"}\n"
+         R"({"key":"exitSetup","status":"todo","reference":"Exit Setup?","translation":"Exit Setup?"})"
+         "\n"
+         R"({"key":"Path","status":"new","reference":"say \"hi\"\tC:\\dir","translation":"say \"hi\"\tC:\\dir"})"
+         "\n"
+         R"({"key":"Welcome","status":"done","reference":"Welcome","translation":"Benvenuto"})"
+         "\n"},
+        {"any numeric: right-aligned keys", kTxt, {"list", "--kind=any", "--keys=numeric", "{REF}", "{CUSTOM}"},
+         R"({"key":"  1","status":"todo","reference":"one","translation":"one"})"
+         "\n"
+         R"({"key":" 20","status":"done","reference":"twenty","translation":"venti"})"
+         "\n"
+         R"({"key":"300","status":"new","reference":"three hundred","translation":"three hundred"})"
+         "\n"},
+    });
+}
+
+struct UpdateCase {
+    const char* name;
+    FilePair files;
+    std::vector<std::string> options;
+    std::string written;
+};
+
+const std::string kWrittenLng =
+    "; Reference\r\n[Info]\r\nLanguage=\"it\"\r\nLanguageName=\"Italiano\"\r\nCharset=\"utf-8\"\r\n[Translation]\r\n"
+    "100=\"Open\"\r\n9=\"Chiudi \"\r\n25=\"Caff\xC3\xA8\"\r\n3=\"Quit\"\r\n";
+
+TEST(CliUpdate, WritesTheTranslationOntoTheReference)
+{
+    const std::string ansiLng = "[Info]\r\nLanguage=\"fr\"\r\n1=\"Caf\xE9\"\r\n";
+    const UpdateCase cases[] = {
+        {"lng: header rewritten, trailing blank kept, UTF-8", kLng, {}, kWrittenLng},
+        {"lng new translation gives the reference back", {"ref.lng", kRefLng, "new.lng", std::nullopt}, {}, kRefLng},
+        {"ANSI lng new translation gives the reference back", {"ref.lng", ansiLng, "new.lng", std::nullopt}, {},
+         ansiLng},
+        {"isl in Windows-1252", kIsl, {},
+         "[Messages]\r\nWelcome=Benvenuto\r\nexitSetup=Exit Setup?\r\nButtonNext=&Next >\r\nCaf\xE9=Caf\xE9 cr\xE8me\r\n"
+         "Path=say \"hi\"\tC:\\dir\r\n; note\r\n"},
+        {"any numeric: LF becomes CR LF", kTxt, {"--keys", "numeric"},
+         "1=one\r\n20=venti\r\n300=three hundred\r\nname=skip\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Workspace w(c.files);
+        std::vector<std::string> args{"update"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.insert(args.end(), {w.ref, w.custom});
+        const CliRun run = RunGlossatorCli(args);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(ReadBytes(w.custom), c.written);
+        EXPECT_NE(run.out.find("total: "), std::string::npos) << run.out;
+    }
+}
+
+TEST(CliUpdate, OutputFileAndQuiet)
+{
+    Workspace w(kLng);
+    const std::string out = w.dir.File("out.lng");
+
+    CliRun run = RunGlossatorCli({"update", "--output", out, w.ref, w.custom});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, StatsLines(4, 1, 1, 1, 2, 1, "it", "Italiano", "utf-8"));
+    EXPECT_EQ(ReadBytes(out), kWrittenLng);
+    EXPECT_EQ(ReadBytes(w.custom), kCustomLng) << "--output leaves CUSTOM alone";
+
+    // Merging the written file again: every found message comes back as written.
+    run = RunGlossatorCli({"update", "--quiet", "--output=" + out, w.ref, out});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadBytes(out), kWrittenLng);
+    EXPECT_EQ(RunGlossatorCli({"stats", w.ref, out}).out, StatsLines(4, 0, 0, 0, 2, 2, "it", "Italiano", "utf-8"));
+}
+
+}  // namespace
+}  // namespace glossator::testing

@@ -1,0 +1,173 @@
+// Exit codes, error texts, --help and --version of the built program.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "cli_fixtures.h"
+#include "cli_runner.h"
+#include "glossator_version.h"
+#include "test_support.h"
+
+namespace glossator::testing {
+namespace {
+
+// Files of a failing run: a valid pair to start from, then the case's setup.
+struct ErrorScene {
+    TempDir dir;
+    std::string ref = dir.Write("ref.lng", kRefLng);
+    std::string custom = dir.Write("custom.lng", kCustomLng);
+};
+
+struct FileErrorCase {
+    const char* name;
+    bool needsPermissions;  // root reads and writes whatever the modes say
+    std::function<std::vector<std::string>(ErrorScene&)> setup;
+    std::function<std::string(ErrorScene&)> message;
+};
+
+TEST(CliExitCodes, FileErrorsExitOneAndKeepTheCustomFile)
+{
+    const FileErrorCase cases[] = {
+        {"missing reference", false,
+         [](ErrorScene& s) { return std::vector<std::string>{"stats", s.dir.File("nothere.lng"), s.custom}; },
+         [](ErrorScene& s) { return "Cannot open file " + s.dir.File("nothere.lng"); }},
+        {"reference is a folder", false,
+         [](ErrorScene& s) { return std::vector<std::string>{"list", s.dir.path(), s.custom}; },
+         [](ErrorScene& s) { return "Cannot open file " + s.dir.path(); }},
+        {"custom is a folder", false,
+         [](ErrorScene& s) {
+             std::filesystem::create_directory(s.dir.File("sub.lng"));
+             return std::vector<std::string>{"update", s.ref, s.dir.File("sub.lng")};
+         },
+         [](ErrorScene& s) { return "Cannot open file " + s.dir.File("sub.lng"); }},
+        {"unreadable custom", true,
+         [](ErrorScene& s) {
+             ::chmod(s.custom.c_str(), 0);
+             return std::vector<std::string>{"update", s.ref, s.custom};
+         },
+         [](ErrorScene& s) { return "Cannot open file " + s.custom; }},
+        {"output in a missing folder", false,
+         [](ErrorScene& s) {
+             return std::vector<std::string>{"update", "--output", s.dir.File("no/out.lng"), s.ref, s.custom};
+         },
+         [](ErrorScene& s) { return "Cannot create file " + s.dir.File("no/out.lng"); }},
+        {"custom in a read-only folder", true,
+         [](ErrorScene& s) {
+             ::chmod(s.dir.path().c_str(), 0555);
+             return std::vector<std::string>{"update", s.ref, s.custom};
+         },
+         [](ErrorScene& s) { return "Cannot create file " + s.custom; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsPermissions && RunningAsRoot())
+            continue;
+        ErrorScene scene;
+        const auto args = c.setup(scene);
+        const CliRun run = RunGlossatorCli(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "glossator-cli: " + c.message(scene) + "\n");
+        ::chmod(scene.dir.path().c_str(), 0755);
+        ::chmod(scene.custom.c_str(), 0644);
+        EXPECT_EQ(ReadBytes(scene.custom), kCustomLng);
+        EXPECT_FALSE(std::filesystem::exists(scene.dir.File("no")));
+    }
+}
+
+TEST(CliExitCodes, TextTheFileCannotHoldWritesNothing)
+{
+    // The custom file's byte-order mark makes its values UTF-8; the reference
+    // has none, so the translation is written in Windows-1252, which has no omega.
+    TempDir dir;
+    const std::string ref = dir.Write("ref.isl", "[Messages]\r\nGreek=Omega\r\n");
+    const std::string customBytes = "\xEF\xBB\xBF[Messages]\r\nGreek=\xCE\xA9\r\n";
+    const std::string custom = dir.Write("custom.isl", customBytes);
+    const CliRun run = RunGlossatorCli({"update", ref, custom});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("glossator-cli: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("Greek"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(custom), customBytes);
+}
+
+TEST(CliExitCodes, StandardOutputThatCannotBeWritten)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    TempDir dir;
+    const CliRun run = RunGlossatorCli({"list", dir.Write("ref.lng", kRefLng), dir.Write("c.lng", kCustomLng)},
+                                       "/dev/full");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "glossator-cli: Cannot write to standard output\n");
+}
+
+TEST(CliExitCodes, UsageErrorsExitTwoBeforeAnyFileIsRead)
+{
+    struct UsageCase {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    // The files named here do not exist: a usage error must come first.
+    const UsageCase cases[] = {
+        {{}, "missing command (stats, list or update)"},
+        {{"translate", "a", "b"}, "unknown command 'translate' (expected stats, list or update)"},
+        {{"stats", "--frob", "a", "b"}, "unknown option '--frob'"},
+        {{"stats", "-x", "a", "b"}, "unknown option '-x'"},
+        {{"stats", "a", "b", "--kind"}, "option '--kind' needs a value"},
+        {{"update", "--output", "", "a", "b"}, "option '--output' needs a file name"},
+        {{"stats", "--kind", "xml", "a", "b"}, "invalid value 'xml' for --kind (expected lng, isl or any)"},
+        {{"stats", "--kind", "LNG", "a", "b"}, "invalid value 'LNG' for --kind (expected lng, isl or any)"},
+        {{"stats", "--keys=hex", "a", "b"}, "invalid value 'hex' for --keys (expected numeric or alpha)"},
+        {{"list", "--status", "fuzzy", "a", "b"},
+         "invalid value 'fuzzy' for --status (expected all, new, done, todo or modified)"},
+        {{"list", "--json", "a", "b"}, "option '--json' belongs to the stats command, not to list"},
+        {{"stats", "--output", "x", "a", "b"}, "option '--output' belongs to the update command, not to stats"},
+        {{"update", "--status", "new", "a", "b"}, "option '--status' belongs to the list command, not to update"},
+        {{"update", "--quiet=yes", "a", "b"}, "option '--quiet' takes no value"},
+        {{"stats"}, "missing REFERENCE and CUSTOM files"},
+        {{"stats", "a"}, "missing CUSTOM file"},
+        {{"stats", "a", "b", "c"}, "too many arguments, starting at 'c'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const CliRun run = RunGlossatorCli(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "glossator-cli: " + c.message);
+        EXPECT_NE(run.err.find("\nusage: glossator-cli stats "), std::string::npos) << run.err;
+    }
+}
+
+TEST(CliHelp, HelpOnStandardOutputWherever)
+{
+    std::string first;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"update", "--help"}, {"stats", "a", "b", "--help"}}) {
+        SCOPED_TRACE(args.front());
+        const CliRun run = RunGlossatorCli(args);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, "");
+        if (first.empty())
+            first = run.out;
+        EXPECT_EQ(run.out, first);
+    }
+    for (const char* word : {"stats", "list", "update", "--kind", "lng|isl|any", "--keys", "numeric|alpha",
+                             "--check-dup", "--charset", "--json", "--status", "all|new|done|todo|modified",
+                             "--output", "--quiet", "--version", "Exit status", "new ", "done ", "todo ", "modified "})
+        EXPECT_NE(first.find(word), std::string::npos) << word;
+}
+
+TEST(CliHelp, Version)
+{
+    const CliRun run = RunGlossatorCli({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, std::string("glossator-cli ") + GLOSSATOR_VERSION + "\n");
+    EXPECT_EQ(run.err, "");
+}
+
+}  // namespace
+}  // namespace glossator::testing
