@@ -9,9 +9,10 @@ if ! command -v groff >/dev/null 2>&1; then
   exit 77
 fi
 help=$("$cli" --help) || { echo "FAIL: $cli --help exited with $?" >&2; exit 1; }
-manual=$(groff -man -Tascii -P-cbou -rLL=300n "$page" 2>/dev/null)
+# The examples call other programs with options of their own.
+manual=$(groff -man -Tascii -P-cbou -rLL=300n "$page" 2>/dev/null | sed '/^EXAMPLES/,$d')
 
-options() { grep -oE -- '--[a-z][a-z-]*' | sort -u; }
+options() { grep -oE -- '(^|[][ ,|])(--[a-z][a-z-]*|-[a-zA-Z])\>' | sed 's/^[][ ,|]//' | sort -u; }
 commands() { grep -ioE '^ *(usage: *)?glossator-cli +[a-z]+ +\[' | awk '{ print $(NF - 1) }' | sort -u; }
 choices() { grep -oE '[a-z]+(\|[a-z]+)+' | sort -u; }
 
@@ -22,11 +23,11 @@ compare() {
   only_help=$(comm -23 <(echo "$from_help") <(echo "$from_manual"))
   only_manual=$(comm -13 <(echo "$from_help") <(echo "$from_manual"))
   if [ -n "$only_help" ]; then
-    echo "FAIL: $what in --help but not in the manual page: $(echo $only_help)" >&2
+    echo "FAIL: $what in --help but not in the manual page: $(printf '%s ' $only_help)" >&2
     failures=$((failures + 1))
   fi
   if [ -n "$only_manual" ]; then
-    echo "FAIL: $what in the manual page but not in --help: $(echo $only_manual)" >&2
+    echo "FAIL: $what in the manual page but not in --help: $(printf '%s ' $only_manual)" >&2
     failures=$((failures + 1))
   fi
 }
@@ -35,7 +36,7 @@ compare commands "$(commands <<<"$help")" "$(commands <<<"$manual")"
 # The manual may show more such groups (the JSON of list), but every one the help offers.
 missing_choices=$(comm -23 <(choices <<<"$help") <(choices <<<"$manual"))
 if [ -n "$missing_choices" ]; then
-  echo "FAIL: option values in --help but not in the manual page: $(echo $missing_choices)" >&2
+  echo "FAIL: option values in --help but not in the manual page: $(printf '%s ' $missing_choices)" >&2
   failures=$((failures + 1))
 fi
 [ "$failures" -eq 0 ]

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that every file is in place and that the
 # desktop entry, icon and file kinds refer to each other.
-# check_install.sh CMAKE BUILD_DIR WITH_UI BINDIR DATADIR MANDIR
+# check_install.sh CMAKE BUILD_DIR VERSION WITH_UI BINDIR DATADIR MANDIR
 set -euo pipefail
-cmake_command=$1 build_dir=$2 with_ui=$3 bindir=$4 datadir=$5 mandir=$6
+cmake_command=$1 build_dir=$2 version=$3 with_ui=$4 bindir=$5 datadir=$6 mandir=$7
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/glossator-install.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
@@ -39,6 +39,13 @@ for program in glossator-cli glossator; do
   [ "$program" = glossator ] && [ "$with_ui" != ON ] && continue
   [ -x "$prefix/$bindir/$program" ] || fail "$bindir/$program is not executable"
 done
+
+# The installed program runs from its new place and reports the version the build set.
+cli_version=$("$prefix/$bindir/glossator-cli" --version 2>&1) || fail "installed glossator-cli --version failed: $cli_version"
+case "$cli_version" in
+  *"$version"*) ;;
+  *) fail "installed glossator-cli --version printed '$cli_version', not the version $version" ;;
+esac
 
 if [ "$with_ui" = ON ]; then
   entry="$prefix/$datadir/applications/glossator.desktop"
