@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 #include "platform_error.h"
 
@@ -56,45 +55,6 @@ mode_t NewFileMode()
     return static_cast<mode_t>(0666 & ~mask);
 }
 
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const std::string& target)
-    {
-        std::string pattern = FolderOf(target) + "/." + NameOf(target) + ".XXXXXX";
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        fd_ = Fails(WriteStep::Create) ? -1 : ::mkostemp(name.data(), O_CLOEXEC);
-        if (fd_ >= 0)
-            path_ = name.data();
-    }
-    ~TemporaryFile()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        if (!path_.empty())
-            ::unlink(path_.c_str());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    bool Created() const noexcept { return fd_ >= 0; }
-    int fd() const noexcept { return fd_; }
-    const std::string& path() const noexcept { return path_; }
-
-    bool Close() noexcept
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-    // After a successful rename the temporary name no longer exists.
-    void Release() noexcept { path_.clear(); }
-
-private:
-    int fd_ = -1;
-    std::string path_;
-};
-
 bool WriteAll(int fd, std::string_view content) noexcept
 {
     if (Fails(WriteStep::Write))
@@ -120,6 +80,8 @@ void SyncFolder(const std::string& folder) noexcept
     }
 }
 
+constexpr std::size_t kBufferSize = 1 << 20;
+
 }  // namespace
 
 void InjectWriteFailure(WriteStep step) noexcept
@@ -127,33 +89,75 @@ void InjectWriteFailure(WriteStep step) noexcept
     g_injectedFailure = step;
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view content)
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path)
 {
-    const auto cannotCreate = [&] { return FileCreateError("Cannot create file " + path); };
-    if (path.empty() || path.back() == '/')
+    const auto cannotCreate = [&] { return FileCreateError("Cannot create file " + path_); };
+    if (path_.empty() || path_.back() == '/')
         throw cannotCreate();
-    const std::string target = ResolveTarget(path);
+    target_ = ResolveTarget(path_);
 
     struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0))
+    const bool exists = ::stat(target_.c_str(), &existing) == 0;
+    if (exists && (!S_ISREG(existing.st_mode) || ::access(target_.c_str(), W_OK) != 0))
         throw cannotCreate();  // a directory, a device or a read-only file is not replaced
 
-    TemporaryFile temporary(target);
-    if (!temporary.Created())
+    std::string pattern = FolderOf(target_) + "/." + NameOf(target_) + ".XXXXXX";
+    fd_ = Fails(WriteStep::Create) ? -1 : ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd_ < 0)
         throw cannotCreate();
-    ::fchmod(temporary.fd(), exists ? (existing.st_mode & 07777) : NewFileMode());
+    temporaryPath_ = pattern;
+    ::fchmod(fd_, exists ? (existing.st_mode & 07777) : NewFileMode());
+    buffer_.reserve(kBufferSize);
+}
 
-    if (!WriteAll(temporary.fd(), content))
+AtomicFileWriter::~AtomicFileWriter()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!temporaryPath_.empty())
+        ::unlink(temporaryPath_.c_str());
+}
+
+void AtomicFileWriter::Write(std::string_view bytes)
+{
+    if (buffer_.size() + bytes.size() > kBufferSize) {
+        Flush();
+        if (bytes.size() >= kBufferSize) {
+            if (!WriteAll(fd_, bytes))
+                throw StreamWriteError();
+            return;
+        }
+    }
+    buffer_.append(bytes);
+}
+
+void AtomicFileWriter::Flush()
+{
+    if (!WriteAll(fd_, buffer_))
         throw StreamWriteError();
-    if (Fails(WriteStep::Sync) || ::fsync(temporary.fd()) != 0)
+    buffer_.clear();
+}
+
+void AtomicFileWriter::Commit()
+{
+    Flush();
+    if (Fails(WriteStep::Sync) || ::fsync(fd_) != 0)
         throw StreamWriteError();
-    if (!temporary.Close())
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
         throw StreamWriteError();
-    if (Fails(WriteStep::Rename) || ::rename(temporary.path().c_str(), target.c_str()) != 0)
-        throw cannotCreate();
-    temporary.Release();
-    SyncFolder(FolderOf(target));
+    if (Fails(WriteStep::Rename) || ::rename(temporaryPath_.c_str(), target_.c_str()) != 0)
+        throw FileCreateError("Cannot create file " + path_);
+    temporaryPath_.clear();
+    SyncFolder(FolderOf(target_));
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view content)
+{
+    AtomicFileWriter writer(path);
+    writer.Write(content);
+    writer.Commit();
 }
 
 }  // namespace glossator

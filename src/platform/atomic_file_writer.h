@@ -5,12 +5,32 @@
 
 namespace glossator {
 
-// Replaces the file at path with content, or leaves it as it was: the content
-// goes to a temporary file in the same folder, which is flushed to disk and
-// renamed over the target only when complete.
+// Replaces the file at a path, or leaves it as it was: what is written goes to
+// a temporary file in the same folder, which Commit flushes to disk and renames
+// over the target. Destroyed without Commit, it removes the temporary file.
 // Throws FileCreateError "Cannot create file PATH" when the target cannot be
 // created or replaced (empty path, missing or read-only folder, read-only
 // file, a directory) and StreamWriteError when writing or flushing fails.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const std::string& path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    void Write(std::string_view bytes);
+    void Commit();
+
+private:
+    void Flush();
+
+    std::string path_;
+    std::string target_;
+    std::string temporaryPath_;
+    std::string buffer_;
+    int fd_ = -1;
+};
+
 void WriteFileAtomically(const std::string& path, std::string_view content);
 
 // Steps of WriteFileAtomically at which a test can make the system call fail.

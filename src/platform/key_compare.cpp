@@ -2,35 +2,18 @@
 
 namespace glossator {
 
-namespace {
-inline unsigned char FoldAscii(unsigned char c) noexcept
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c;
-}
-}  // namespace
-
-int CompareKeys(std::string_view a, std::string_view b) noexcept
-{
-    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char ca = FoldAscii(static_cast<unsigned char>(a[i]));
-        const unsigned char cb = FoldAscii(static_cast<unsigned char>(b[i]));
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-    }
-    if (a.size() == b.size())
-        return 0;
-    return a.size() < b.size() ? -1 : 1;
-}
-
 std::size_t HashKey(std::string_view key) noexcept
 {
-    // FNV-1a over the folded bytes.
+    // FNV-1a over the folded bytes, then mixed so that the low bits used by
+    // the open-addressing index depend on every byte.
     std::size_t h = 1469598103934665603ull;
     for (char c : key) {
-        h ^= FoldAscii(static_cast<unsigned char>(c));
+        h ^= FoldAsciiLetter(static_cast<unsigned char>(c));
         h *= 1099511628211ull;
     }
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 32;
     return h;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,11 +60,8 @@ public:
     {
         if (on == sorted_)
             return;
-        if (on) {
-            const auto less = [](const Entry& a, const Entry& b) { return CompareKeys(a.key, b.key) < 0; };
-            if (!std::is_sorted(entries_.begin(), entries_.end(), less))
-                std::sort(entries_.begin(), entries_.end(), less);
-        }
+        if (on)
+            SortEntries();
         sorted_ = on;
     }
 
@@ -127,6 +125,47 @@ public:
     const std::vector<Entry>& Entries() const noexcept { return entries_; }
 
 private:
+    // Sorts small records (a key prefix, a view of the key, the position) and
+    // moves every entry once: far cheaper than swapping strings a million
+    // times, and the prefix settles most comparisons without touching the key.
+    void SortEntries()
+    {
+        const auto less = [](const Entry& a, const Entry& b) { return CompareKeys(a.key, b.key) < 0; };
+        if (std::is_sorted(entries_.begin(), entries_.end(), less))
+            return;
+        struct Item {
+            std::uint64_t prefix;
+            std::string_view key;
+            std::size_t position;
+        };
+        std::vector<Item> items;
+        items.reserve(entries_.size());
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            items.push_back(Item{KeyPrefix(entries_[i].key), entries_[i].key, i});
+        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            if (a.prefix != b.prefix)
+                return a.prefix < b.prefix;
+            return CompareKeys(a.key, b.key) < 0;
+        });
+        std::vector<Entry> sorted;
+        sorted.reserve(entries_.size());
+        for (const Item& item : items)
+            sorted.push_back(std::move(entries_[item.position]));
+        entries_ = std::move(sorted);
+    }
+
+    // The first eight folded bytes, big-endian, zero-filled: ordering by it
+    // agrees with CompareKeys wherever two prefixes differ.
+    static std::uint64_t KeyPrefix(std::string_view key) noexcept
+    {
+        std::uint64_t prefix = 0;
+        for (std::size_t i = 0; i < 8; ++i) {
+            const unsigned char c = i < key.size() ? FoldAsciiLetter(static_cast<unsigned char>(key[i])) : 0;
+            prefix = (prefix << 8) | c;
+        }
+        return prefix;
+    }
+
     void CheckIndex(int index) const
     {
         if (index < 0 || index >= Count())

@@ -96,14 +96,17 @@ void AppendUtf8(std::string& out, char32_t c)
 std::string DecodeAnsi(std::string_view bytes)
 {
     std::string out;
-    out.reserve(bytes.size());
-    for (char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
+    out.reserve(bytes.size() + bytes.size() / 8);
+    std::size_t run = 0;  // start of the pending run of ASCII bytes
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80)
-            out.push_back(ch);
-        else
-            AppendUtf8(out, AnsiToCodePoint(b));
+            continue;
+        out.append(bytes.substr(run, i - run));
+        AppendUtf8(out, AnsiToCodePoint(b));
+        run = i + 1;
     }
+    out.append(bytes.substr(run));
     return out;
 }
 
@@ -145,23 +148,24 @@ std::string DecodeUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size());
+    std::size_t run = 0;  // start of the pending run of well-formed bytes
     for (std::size_t i = 0; i < bytes.size();) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
-            out.push_back(bytes[i]);
             ++i;
             continue;
         }
         char32_t cp = 0;
         const std::size_t n = DecodeOne(bytes, i, &cp);
-        if (n == 0) {
-            AppendUtf8(out, AnsiToCodePoint(b));
-            ++i;
-        } else {
-            out.append(bytes.substr(i, n));
+        if (n != 0) {
             i += n;
+            continue;
         }
+        out.append(bytes.substr(run, i - run));
+        AppendUtf8(out, AnsiToCodePoint(b));
+        run = ++i;
     }
+    out.append(bytes.substr(run));
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "text_lines.h"
 
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,16 +11,27 @@
 
 namespace glossator {
 
+namespace {
+
+constexpr auto kLineEnds = [] {
+    std::array<bool, 256> ends{};
+    ends['\r'] = ends['\n'] = ends['\0'] = true;
+    return ends;
+}();
+
+}  // namespace
+
 TextLines TextLines::FromContent(std::string content)
 {
     TextLines lines;
     lines.content_ = std::move(content);
     const std::string_view c(lines.content_);
     const std::size_t size = c.size();
+    lines.spans_.reserve(size / 48);
     std::size_t pos = 0;
     while (pos < size) {
         const std::size_t start = pos;
-        while (pos < size && c[pos] != '\r' && c[pos] != '\n' && c[pos] != '\0')
+        while (pos < size && !kLineEnds[static_cast<unsigned char>(c[pos])])
             ++pos;
         lines.spans_.push_back(Span{start, pos - start});
         if (pos < size && c[pos] == '\r')

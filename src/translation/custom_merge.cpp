@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/key_index.h"
 #include "platform/text_codec.h"
 #include "translation/line_grammar.h"
 #include "translation/translation_state.h"
@@ -31,7 +32,11 @@ void TranslationState::MergeCustomFile(const std::string& path)
     DeletedCount = 0;
     FilteredCount = 0;
     InsertedCount = 0;
-    TrimKeys();
+    // The reference takes its resting form (sorted, right-aligned) at its first
+    // merge; from then on keys are matched through their trimmed form, which
+    // needs neither rewriting nor sorting a million keys again.
+    if (!LST_MsgOriginale.Sorted())
+        PadKeys();
 
     const int count = LST_MsgOriginale.Count();
     const auto& reference = LST_MsgOriginale.Entries();
@@ -48,7 +53,7 @@ void TranslationState::MergeCustomFile(const std::string& path)
         }
         if (FileKind == fkLng)
             TakeHeaders(LST_FileOriginale);
-        PadKeys();
+        LST_MsgUtente.SetSorted(true);
         return;
     }
 
@@ -65,6 +70,8 @@ void TranslationState::MergeCustomFile(const std::string& path)
     const bool checkDup = lng && values_.CheckDup();
     const bool bomUtf8 = !lng && !lines.Empty() && lines[0].substr(0, 3) == kUtf8ByteOrderMark;
     const bool headersUtf8 = lng && DeclaresUtf8(lines);
+    const auto referenceKeyAt = [this, &reference](std::size_t i) { return MatchForm(reference[i].key); };
+    const KeyIndex referenceIndex(reference.size(), referenceKeyAt);
 
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
@@ -83,8 +90,8 @@ void TranslationState::MergeCustomFile(const std::string& path)
                 values_.SetCharset(HeaderFieldValue(header, line, headersUtf8));  // updates IsUtf8 at once
             continue;
         }
-        int at = 0;
-        const bool known = LST_MsgOriginale.Find(kv.key, &at);
+        const long at = referenceIndex.Find(kv.key, referenceKeyAt);
+        const bool known = at >= 0;
         Slot* slot = known ? &slots[static_cast<std::size_t>(at)] : nullptr;
         if (checkDup && slot && slot->element)
             continue;  // "Check dup": a repeated key is skipped without a count
@@ -94,7 +101,7 @@ void TranslationState::MergeCustomFile(const std::string& path)
         }
         std::string text = lng ? DecodeText(Unquote(kv.value), IsUtf8) : DecodeText(kv.value, bomUtf8);
         const TMsgStatus status = text == reference[static_cast<std::size_t>(at)].object->Text ? msToDo : msDone;
-        slot->key.assign(kv.key);
+        slot->key = RestingForm(kv.key);
         slot->element = std::make_unique<TMsgElement>(std::move(text), status);
     }
 
@@ -109,8 +116,7 @@ void TranslationState::MergeCustomFile(const std::string& path)
         LST_MsgUtente.AddObject(std::move(slot.key), slot.element.get());
         slot.element.release();
     }
-    LST_MsgUtente.SetSorted(true);
-    PadKeys();
+    LST_MsgUtente.SetSorted(true);  // already in reference order
 }
 
 }  // namespace glossator

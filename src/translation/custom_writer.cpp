@@ -1,5 +1,6 @@
 // Writing the translation onto the reference's layout.
 #include "platform/atomic_file_writer.h"
+#include "platform/key_index.h"
 #include "platform/platform_error.h"
 #include "platform/text_codec.h"
 #include "translation/line_grammar.h"
@@ -7,28 +8,6 @@
 
 namespace glossator {
 
-namespace {
-
-// Restores the resting key form however the save ends.
-class PadKeysOnExit {
-public:
-    explicit PadKeysOnExit(TranslationState& state) : state_(state) {}
-    ~PadKeysOnExit()
-    {
-        try {
-            state_.PadKeys();
-        } catch (...) {
-            // Only allocation can fail here; the tables stay usable, merely trimmed.
-        }
-    }
-    PadKeysOnExit(const PadKeysOnExit&) = delete;
-    PadKeysOnExit& operator=(const PadKeysOnExit&) = delete;
-
-private:
-    TranslationState& state_;
-};
-
-}  // namespace
 
 std::string TranslationState::EncodeForFile(std::string_view text, bool utf8, std::string_view what) const
 {
@@ -42,18 +21,20 @@ std::string TranslationState::EncodeForFile(std::string_view text, bool utf8, st
     return bytes;
 }
 
-std::string TranslationState::BuildCustomFile()
+void TranslationState::WriteCustomFile(const std::function<void(std::string_view)>& sink)
 {
-    TrimKeys();
-    PadKeysOnExit restore(*this);
-
     const TextLines& lines = LST_FileOriginale;
     const bool lng = FileKind == fkLng;
     const bool utf8 = lng ? IsUtf8 : ReferenceHasBom;
     const auto& custom = LST_MsgUtente.Entries();
+    // Reference lines are matched against the trimmed form of the keys.
+    const auto customKeyAt = [this, &custom](std::size_t i) { return MatchForm(custom[i].key); };
+    const KeyIndex customIndex(custom.size(), customKeyAt);
 
+    // Handed to the sink in pieces, so a large file is never held twice.
+    constexpr std::size_t kChunk = 1 << 20;
     std::string out;
-    out.reserve(LST_FileOriginale.Count() * std::size_t{2} + 1024);
+    out.reserve(kChunk + 4096);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
         const auto copyLine = [&] { out.append(line); };
@@ -77,9 +58,9 @@ std::string TranslationState::BuildCustomFile()
             }
         } else {
             const KeyValue kv = SplitLine(line);
-            int at = -1;
             // A line without a key is never rebuilt: that would lose its text.
-            if (kv.key.empty() || !LST_MsgUtente.Find(kv.key, &at)) {
+            const long at = kv.key.empty() ? -1 : customIndex.Find(kv.key, customKeyAt);
+            if (at < 0) {
                 copyLine();
             } else {
                 const std::string& text = custom[static_cast<std::size_t>(at)].object->Text;
@@ -100,14 +81,27 @@ std::string TranslationState::BuildCustomFile()
             }
         }
         out.append("\r\n");
+        if (out.size() >= kChunk) {
+            sink(out);
+            out.clear();
+        }
     }
-    return out;
+    sink(out);
+}
+
+std::string TranslationState::BuildCustomFile()
+{
+    std::string content;
+    WriteCustomFile([&content](std::string_view piece) { content.append(piece); });
+    return content;
 }
 
 void TranslationState::SaveCustomFile()
 {
-    const std::string content = BuildCustomFile();
-    WriteFileAtomically(values_.CustomPath(), content);
+    // An encoding error stops the save before anything replaces the target.
+    AtomicFileWriter writer(values_.CustomPath());
+    WriteCustomFile([&writer](std::string_view piece) { writer.Write(piece); });
+    writer.Commit();
 }
 
 }  // namespace glossator

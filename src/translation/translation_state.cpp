@@ -1,7 +1,6 @@
 #include "translation/translation_state.h"
 
-#include <unordered_set>
-
+#include "platform/key_index.h"
 #include "platform/text_codec.h"
 #include "translation/line_grammar.h"
 
@@ -44,10 +43,25 @@ void RewriteKeys(TMsgList& table, Reform reform)
 
 }  // namespace
 
+std::string_view TranslationState::MatchForm(std::string_view key) const noexcept
+{
+    return IdentifierKind == idNumeric ? TrimKey(key) : key;
+}
+
+std::string TranslationState::RestingForm(std::string_view trimmedKey) const
+{
+    const auto width = static_cast<std::size_t>(MaxKeyLength < 0 ? 0 : MaxKeyLength);
+    if (IdentifierKind != idNumeric || trimmedKey.size() >= width)
+        return std::string(trimmedKey);
+    std::string padded(width - trimmedKey.size(), ' ');
+    padded.append(trimmedKey);
+    return padded;
+}
+
 void TranslationState::TrimKeys()
 {
     if (IdentifierKind == idNumeric) {
-        const auto trim = [](const std::string& key) { return std::string(TrimKey(key)); };
+        const auto trim = [this](const std::string& key) { return std::string(MatchForm(key)); };
         RewriteKeys(LST_MsgOriginale, trim);
         RewriteKeys(LST_MsgUtente, trim);
     }
@@ -58,10 +72,8 @@ void TranslationState::TrimKeys()
 void TranslationState::PadKeys()
 {
     if (IdentifierKind == idNumeric) {
-        const auto width = static_cast<std::size_t>(MaxKeyLength < 0 ? 0 : MaxKeyLength);
-        const auto pad = [width](const std::string& key) {
-            return key.size() >= width ? key : std::string(width - key.size(), ' ') + key;
-        };
+        // Trims as well, so a freshly read reference reaches its resting form in one sort.
+        const auto pad = [this](const std::string& key) { return RestingForm(MatchForm(key)); };
         RewriteKeys(LST_MsgOriginale, pad);
         RewriteKeys(LST_MsgUtente, pad);
     }
@@ -93,8 +105,9 @@ void TranslationState::ParseOriginal()
     bool utf8 = !lng && ReferenceHasBom;
 
     // One entry per key: the first line of a key wins.
-    std::unordered_set<std::string_view, KeyHash, KeyEqual> seen;
-    seen.reserve(static_cast<std::size_t>(lines.Count()));
+    std::vector<std::string_view> identities;
+    const auto identityAt = [&identities](std::size_t i) { return identities[i]; };
+    KeyIndex seen(static_cast<std::size_t>(lines.Count()));
     LST_MsgOriginale.Reserve(static_cast<std::size_t>(lines.Count()));
 
     for (int i = 0; i < lines.Count(); ++i) {
@@ -108,8 +121,12 @@ void TranslationState::ParseOriginal()
         if (static_cast<int>(kv.key.size()) > MaxKeyLength)
             MaxKeyLength = static_cast<int>(kv.key.size());
         const std::string_view identity = IdentifierKind == idNumeric ? TrimKey(kv.key) : kv.key;
-        if (!seen.insert(identity).second)
+        const auto position = static_cast<std::uint32_t>(identities.size());
+        identities.push_back(identity);
+        if (seen.Insert(identity, position, identityAt) != position) {
+            identities.pop_back();
             continue;
+        }
         const std::string_view value = lng ? Unquote(kv.value) : kv.value;
         auto element = std::make_unique<TMsgElement>(DecodeText(value, utf8), msNone);
         LST_MsgOriginale.AddObject(std::string(kv.key), element.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -69,6 +70,11 @@ public:
 
 private:
     void TakeHeaders(const TextLines& lines);
+    // The form under which keys match file lines (trimmed under idNumeric)
+    // and the form they rest in while shown (right-aligned under idNumeric).
+    std::string_view MatchForm(std::string_view key) const noexcept;
+    std::string RestingForm(std::string_view trimmedKey) const;
+    void WriteCustomFile(const std::function<void(std::string_view)>& sink);
     std::string EncodeForFile(std::string_view text, bool utf8, std::string_view what) const;
 
     TWindowValues& values_;
