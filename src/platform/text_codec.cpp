@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "byte_scan.h"
+
 namespace glossator {
 
 namespace {
@@ -98,44 +100,48 @@ std::string DecodeAnsi(std::string_view bytes)
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
     std::size_t run = 0;  // start of the pending run of ASCII bytes
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b < 0x80)
-            continue;
+    for (std::size_t i = FindNonAscii(bytes, 0); i < bytes.size(); i = FindNonAscii(bytes, i + 1)) {
         out.append(bytes.substr(run, i - run));
-        AppendUtf8(out, AnsiToCodePoint(b));
+        AppendUtf8(out, AnsiToCodePoint(static_cast<unsigned char>(bytes[i])));
         run = i + 1;
     }
     out.append(bytes.substr(run));
     return out;
 }
 
+bool AppendAnsi(std::string& out, std::string_view utf8)
+{
+    std::size_t run = 0;  // start of the pending run of ASCII bytes
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        out.append(utf8.substr(run, i - run));
+        char32_t cp = 0;
+        const std::size_t n = DecodeOne(utf8, i, &cp);
+        if (n == 0) {
+            out.push_back(utf8[i]);  // not UTF-8: the byte stands for itself
+            run = ++i;
+            continue;
+        }
+        const int ansi = CodePointToAnsi(cp);
+        if (ansi < 0)
+            return false;
+        out.push_back(static_cast<char>(ansi));
+        i += n;
+        run = i;
+    }
+    out.append(utf8.substr(run));
+    return true;
+}
+
 bool EncodeAnsi(std::string_view utf8, std::string* out)
 {
     out->clear();
     out->reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        if (b < 0x80) {
-            out->push_back(utf8[i]);
-            ++i;
-            continue;
-        }
-        char32_t cp = 0;
-        std::size_t n = DecodeOne(utf8, i, &cp);
-        if (n == 0) {
-            // Not UTF-8: the byte stands for itself.
-            out->push_back(utf8[i]);
-            ++i;
-            continue;
-        }
-        const int a = CodePointToAnsi(cp);
-        if (a < 0)
-            return false;
-        out->push_back(static_cast<char>(a));
-        i += n;
-    }
-    return true;
+    return AppendAnsi(*out, utf8);
 }
 
 bool IsAnsiRepresentable(std::string_view utf8)
@@ -149,12 +155,8 @@ std::string DecodeUtf8(std::string_view bytes)
     std::string out;
     out.reserve(bytes.size());
     std::size_t run = 0;  // start of the pending run of well-formed bytes
-    for (std::size_t i = 0; i < bytes.size();) {
+    for (std::size_t i = FindNonAscii(bytes, 0); i < bytes.size(); i = FindNonAscii(bytes, i)) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
         char32_t cp = 0;
         const std::size_t n = DecodeOne(bytes, i, &cp);
         if (n != 0) {

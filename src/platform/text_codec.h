@@ -16,6 +16,10 @@ std::string DecodeAnsi(std::string_view bytes);
 // character has no Windows-1252 byte.
 bool EncodeAnsi(std::string_view utf8, std::string* out);
 
+// Appends the Windows-1252 bytes of the text to out. Returns false when a
+// character has no Windows-1252 byte; out then holds a part of the text.
+bool AppendAnsi(std::string& out, std::string_view utf8);
+
 // Whether every character of the text has a Windows-1252 byte.
 bool IsAnsiRepresentable(std::string_view utf8);
 

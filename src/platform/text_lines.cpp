@@ -1,25 +1,15 @@
 #include "text_lines.h"
 
-#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "byte_scan.h"
 #include "memory_limit.h"
 #include "platform_error.h"
 
 namespace glossator {
-
-namespace {
-
-constexpr auto kLineEnds = [] {
-    std::array<bool, 256> ends{};
-    ends['\r'] = ends['\n'] = ends['\0'] = true;
-    return ends;
-}();
-
-}  // namespace
 
 TextLines TextLines::FromContent(std::string content)
 {
@@ -31,8 +21,7 @@ TextLines TextLines::FromContent(std::string content)
     std::size_t pos = 0;
     while (pos < size) {
         const std::size_t start = pos;
-        while (pos < size && !kLineEnds[static_cast<unsigned char>(c[pos])])
-            ++pos;
+        pos = FindLineEnd(c, pos);
         lines.spans_.push_back(Span{start, pos - start});
         if (pos < size && c[pos] == '\r')
             ++pos;

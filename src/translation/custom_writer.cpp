@@ -8,18 +8,24 @@
 
 namespace glossator {
 
+namespace {
 
-std::string TranslationState::EncodeForFile(std::string_view text, bool utf8, std::string_view what) const
+// Appends text in the file's encoding; names what is written (built only on
+// failure) when Windows-1252 cannot hold a character of it.
+template <class Name>
+void AppendEncoded(std::string& out, std::string_view text, bool utf8, Name name)
 {
-    if (utf8)
-        return std::string(text);
-    std::string bytes;
-    if (!EncodeAnsi(text, &bytes))
-        throw EncodingError("Cannot save " + std::string(what) +
+    if (utf8) {
+        out.append(text);
+        return;
+    }
+    if (!AppendAnsi(out, text))
+        throw EncodingError("Cannot save " + name() +
                             ": it holds characters that the file's character set (Windows-1252) cannot hold. "
                             "Set the charset to utf-8 or change the text.");
-    return bytes;
 }
+
+}  // namespace
 
 void TranslationState::WriteCustomFile(const std::function<void(std::string_view)>& sink)
 {
@@ -37,47 +43,40 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
     out.reserve(kChunk + 4096);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
-        const auto copyLine = [&] { out.append(line); };
-        if (line.empty() || IsCommentLine(line)) {
-            copyLine();
-        } else if (lng && !IsAsciiDigit(line.front())) {
-            const HeaderKind header = HeaderOf(line);
-            if (header == HeaderKind::None) {
-                copyLine();
-            } else {
-                const std::string value = header == HeaderKind::LanguageCode   ? values_.LanguageCode()
-                                          : header == HeaderKind::LanguageName ? values_.LanguageName()
-                                                                               : values_.Charset();
-                const std::string field = header == HeaderKind::LanguageCode   ? "the Language Code"
-                                          : header == HeaderKind::LanguageName ? "the Language Name"
-                                                                               : "the Charset";
-                out.append(HeaderName(header));
-                out.push_back('"');
-                out.append(EncodeForFile(value, utf8, field));
-                out.push_back('"');
-            }
+        const HeaderKind header =
+            lng && !line.empty() && !IsCommentLine(line) && !IsAsciiDigit(line.front()) ? HeaderOf(line)
+                                                                                         : HeaderKind::None;
+        const bool maybeMessage = !line.empty() && !IsCommentLine(line) && (!lng || IsAsciiDigit(line.front()));
+        if (header != HeaderKind::None) {
+            const std::string value = header == HeaderKind::LanguageCode   ? values_.LanguageCode()
+                                      : header == HeaderKind::LanguageName ? values_.LanguageName()
+                                                                           : values_.Charset();
+            out.append(HeaderName(header));
+            out.push_back('"');
+            AppendEncoded(out, value, utf8, [header] {
+                return std::string(header == HeaderKind::LanguageCode   ? "the Language Code"
+                                   : header == HeaderKind::LanguageName ? "the Language Name"
+                                                                        : "the Charset");
+            });
+            out.push_back('"');
+        } else if (const KeyValue kv = SplitLine(line); !maybeMessage || kv.key.empty()) {
+            out.append(line);  // a line without a key is never rebuilt: that would lose its text
+        } else if (const long at = customIndex.Find(kv.key, customKeyAt); at < 0) {
+            out.append(line);
         } else {
-            const KeyValue kv = SplitLine(line);
-            // A line without a key is never rebuilt: that would lose its text.
-            const long at = kv.key.empty() ? -1 : customIndex.Find(kv.key, customKeyAt);
-            if (at < 0) {
-                copyLine();
+            const std::string& text = custom[static_cast<std::size_t>(at)].object->Text;
+            const auto name = [&kv] { return "message " + DecodeAnsi(TrimKey(kv.key)); };
+            out.append(kv.key);
+            out.push_back('=');
+            if (lng) {
+                out.push_back('"');
+                AppendEncoded(out, text, utf8, name);
+                // A reference value ending in a blank keeps its translation ending in one.
+                if (line.size() >= 2 && line[line.size() - 2] == ' ' && out.back() != ' ')
+                    out.push_back(' ');
+                out.push_back('"');
             } else {
-                const std::string& text = custom[static_cast<std::size_t>(at)].object->Text;
-                std::string bytes =
-                    EncodeForFile(text, utf8, "message " + DecodeAnsi(TrimKey(kv.key)));
-                out.append(kv.key);
-                out.push_back('=');
-                if (lng) {
-                    // A reference value ending in a blank keeps its translation ending in one.
-                    if (line.size() >= 2 && line[line.size() - 2] == ' ' && (bytes.empty() || bytes.back() != ' '))
-                        bytes.push_back(' ');
-                    out.push_back('"');
-                    out.append(bytes);
-                    out.push_back('"');
-                } else {
-                    out.append(bytes);
-                }
+                AppendEncoded(out, text, utf8, name);
             }
         }
         out.append("\r\n");

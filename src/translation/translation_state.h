@@ -75,7 +75,6 @@ private:
     std::string_view MatchForm(std::string_view key) const noexcept;
     std::string RestingForm(std::string_view trimmedKey) const;
     void WriteCustomFile(const std::function<void(std::string_view)>& sink);
-    std::string EncodeForFile(std::string_view text, bool utf8, std::string_view what) const;
 
     TWindowValues& values_;
 };

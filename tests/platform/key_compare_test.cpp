@@ -49,6 +49,15 @@ TEST(KeyCompare, HashAgreesWithEquality)
 {
     EXPECT_EQ(HashKey("SetupWindowTitle"), HashKey("setupwindowtitle"));
     EXPECT_NE(HashKey("a\xE9"), HashKey("a\xC9"));
+    // Every byte, in the word-wise part of a key and in its tail.
+    for (int a = 0; a < 256; ++a)
+        for (int b = 0; b < 256; ++b) {
+            const std::string x(1, static_cast<char>(a)), y(1, static_cast<char>(b));
+            for (const auto& [p, q] : {std::pair{x, y}, std::pair{"Prefix-0123" + x + "tail", "pREFIX-0123" + y + "TAIL"}})
+                if (KeysEqual(p, q)) {
+                    ASSERT_EQ(HashKey(p), HashKey(q)) << a << " " << b;
+                }
+        }
 }
 
 }  // namespace
