@@ -24,13 +24,20 @@ std::size_t AvailableMemory()
 
 void CheckFitsInMemory(const std::string& path, std::size_t fileSize)
 {
+    CheckFitsInMemory(path, fileSize, AvailableMemory());
+}
+
+void CheckFitsInMemory(const std::string& path, std::size_t fileSize, std::size_t available)
+{
     // Reading, decoding and the tables take a few times the file's size.
     constexpr std::size_t kWorkingSetFactor = 4;
-    const std::size_t available = AvailableMemory();
     if (available == 0 || fileSize <= available / kWorkingSetFactor)
         return;
-    throw PlatformError("File " + path + " is too large to open: it has " + std::to_string(fileSize) +
-                        " bytes and only " + std::to_string(available) + " bytes of memory are available");
+    // Rounded up, so the need never reads as small as what is available.
+    const auto megabytes = [](std::size_t bytes) { return std::to_string((bytes + (1u << 20) - 1) >> 20); };
+    throw PlatformError("File " + path + " is too large to open: it takes about " +
+                        megabytes(fileSize * kWorkingSetFactor) + " MB of memory and only " +
+                        std::to_string(available >> 20) + " MB are available");
 }
 
 }  // namespace glossator

@@ -12,4 +12,7 @@ std::size_t AvailableMemory();
 // set (a few times its size) would not fit in the memory still available.
 void CheckFitsInMemory(const std::string& path, std::size_t fileSize);
 
+// The same against a given amount of available memory (0: unknown, no limit).
+void CheckFitsInMemory(const std::string& path, std::size_t fileSize, std::size_t availableMemory);
+
 }  // namespace glossator
