@@ -1,0 +1,958 @@
+#include "ui/Glossator_Main.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QValidator>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "platform/case_mapping.h"
+#include "translation/text_search.h"
+#include "ui/dialogs.h"
+#include "ui/filter_combo.h"
+#include "ui/message_grid_model.h"
+#include "ui/message_grid_view.h"
+#include "ui/replace_dialog.h"
+#include "ui/translation_memo.h"
+
+namespace glossator::ui {
+
+namespace {
+
+QString LowerText(const QString& text)
+{
+    return QString::fromStdString(LowerCase(text.toStdString()));
+}
+
+// Holds a field in lower case, whether the text is typed or set.
+class LowerCaseValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        if (input != input.toLower())  // cheap test first; the mapping below is one to one
+            input = LowerText(input);
+        return Acceptable;
+    }
+};
+
+void SetEditText(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+void SetLabelText(QLabel* label, const QString& text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+QString FromPath(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string ToPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback)
+{
+    return QIcon::fromTheme(QLatin1String(name), QApplication::style()->standardIcon(fallback));
+}
+
+QFont BoldFont(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+constexpr int kIdentifierNumeric = 0;
+constexpr int kIdentifierAlpha = 1;
+
+}  // namespace
+
+TFRM_Glossator::TFRM_Glossator(TDialogs& dialogs, QWidget* parent)
+    : QWidget(parent), DLG_Open(dialogs, this), dialogs_(dialogs), state_(static_cast<TWindowValues&>(*this))
+{
+    originalModel_ = new TMessageGridModel(state_.LST_MsgOriginale, this);
+    customModel_ = new TMessageGridModel(state_.LST_MsgUtente, this);
+    BuildControls();
+    BuildLayout();
+    ConnectHandlers();
+
+    // FormCreate
+    AdjustColumns();
+    CurrentRow_ = 0;
+    state_.IsUtf8 = false;
+    EnableControls(false);
+}
+
+TFRM_Glossator::~TFRM_Glossator()
+{
+    // The views may not read the tables once the state frees them.
+    DetachGrids();
+}
+
+// ---------------------------------------------------------------- layout
+
+void TFRM_Glossator::BuildControls()
+{
+    setWindowTitle(QStringLiteral("Parlance (Version 1.1)"));
+    const QFont fixedBold = BoldFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const QFont bold = BoldFont(font());
+
+    Panel1 = new QFrame(this);
+    Panel2 = new QFrame(this);
+    Panel3 = new QFrame(Panel2);
+    Panel4 = new QFrame(Panel2);
+    for (QFrame* panel : {Panel1, Panel3, Panel4})
+        panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    Panel2->setFrameStyle(QFrame::NoFrame);
+    gridArea_ = new QWidget(Panel2);
+
+    const auto makeButton = [&](const QString& caption, const char* icon, QStyle::StandardPixmap fallback) {
+        auto* button = new QPushButton(ThemeIcon(icon, fallback), caption, Panel1);
+        button->setFont(bold);
+        return button;
+    };
+    BTN_Salva = makeButton(QStringLiteral("Save"), "document-save", QStyle::SP_DialogSaveButton);
+    BTN_Salva->setEnabled(false);
+    BTN_Find = makeButton(QStringLiteral("Find"), "edit-find", QStyle::SP_FileDialogContentsView);
+    BTN_Esci = makeButton(QStringLiteral("Exit"), "application-exit", QStyle::SP_DialogCloseButton);
+    BTN_Prev = makeButton(QStringLiteral("&Prev"), "go-up", QStyle::SP_ArrowUp);
+    BTN_Next = makeButton(QStringLiteral("&Next"), "go-down", QStyle::SP_ArrowDown);
+
+    Label8 = new QLabel(QStringLiteral("Filter"), Panel1);
+    CBX_Filter = new TFilterComboBox(Panel1);
+    CBX_Filter->setFont(bold);
+    Label9 = new QLabel(QStringLiteral("Filtered msg"), Panel1);
+    Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    const auto makeCounter = [&](QWidget* parent) {
+        auto* counter = new QLabel(parent);
+        counter->setFont(bold);
+        counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        counter->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        counter->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("0,000,000")) + 8);
+        return counter;
+    };
+    LBL_FilteredMessages = makeCounter(Panel1);
+
+    RGP_Identifier = new QGroupBox(QStringLiteral(" Identifier "), Panel1);
+    RGP_IdentifierItems = new QButtonGroup(RGP_Identifier);
+    auto* numeric = new QRadioButton(QStringLiteral("Numeric"), RGP_Identifier);
+    auto* alpha = new QRadioButton(QStringLiteral("Alpha"), RGP_Identifier);
+    RGP_IdentifierItems->addButton(numeric, kIdentifierNumeric);
+    RGP_IdentifierItems->addButton(alpha, kIdentifierAlpha);
+    alpha->setChecked(true);
+    auto* radios = new QVBoxLayout(RGP_Identifier);
+    radios->addWidget(numeric);
+    radios->addWidget(alpha);
+
+    CKB_Check = new QCheckBox(QStringLiteral("Check dup"), Panel1);
+    Label3 = new QLabel(QStringLiteral("Glossator 1.1"), Panel1);
+    QPalette blue = Label3->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Label3->setPalette(blue);
+
+    Label1 = new QLabel(QStringLiteral("Original file"), Panel3);
+    Label2 = new QLabel(QStringLiteral("Custom file"), Panel3);
+    EDT_FileOriginale = new QLineEdit(Panel3);
+    EDT_FileUtente = new QLineEdit(Panel3);
+    for (QLineEdit* path : {EDT_FileOriginale, EDT_FileUtente})
+        path->setReadOnly(true);
+    const auto makeBrowse = [&]() {
+        auto* button = new QToolButton(Panel3);
+        button->setIcon(ThemeIcon("document-open", QStyle::SP_DialogOpenButton));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        return button;
+    };
+    BTN_SfogliaFileOriginale = makeBrowse();
+    BTN_SfogliaFileUtente = makeBrowse();
+    BTN_SfogliaFileUtente->setEnabled(false);
+
+    Label11 = new QLabel(QStringLiteral("Language Code"), Panel3);
+    Label12 = new QLabel(QStringLiteral("Language Name"), Panel3);
+    Label13 = new QLabel(QStringLiteral("Charset"), Panel3);
+    EDT_LanguageCode = new QLineEdit(Panel3);
+    EDT_LanguageName = new QLineEdit(Panel3);
+    EDT_Charset = new QLineEdit(Panel3);
+    const int headerWidth = QFontMetrics(fixedBold).horizontalAdvance(QString(17, QLatin1Char('m'))) + 8;
+    for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset}) {
+        header->setFont(fixedBold);
+        header->setFixedWidth(headerWidth);
+    }
+    EDT_LanguageCode->setValidator(new LowerCaseValidator(EDT_LanguageCode));
+    EDT_Charset->setValidator(new LowerCaseValidator(EDT_Charset));
+
+    Label5 = new QLabel(QStringLiteral("Total msg"), Panel3);
+    Label6 = new QLabel(QStringLiteral("Deleted msg"), Panel3);
+    Label7 = new QLabel(QStringLiteral("Inserted msg"), Panel3);
+    for (QLabel* label : {Label11, Label12, Label13, Label5, Label6, Label7})
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LBL_TotalMessages = makeCounter(Panel3);
+    LBL_DeletedMessages = makeCounter(Panel3);
+    LBL_InsertedMessages = makeCounter(Panel3);
+
+    MEM_Originale = new TTranslationMemo(Panel4);
+    MEM_Originale->setReadOnly(true);
+    MEM_Originale->setFocusPolicy(Qt::NoFocus);
+    QPalette face = MEM_Originale->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    MEM_Originale->setPalette(face);
+    MEM_Utente = new TTranslationMemo(Panel4);
+    for (TTranslationMemo* memo : {MEM_Originale, MEM_Utente}) {
+        memo->setFont(fixedBold);
+        const int frame = 2 * memo->frameWidth() + 2 * static_cast<int>(memo->document()->documentMargin());
+        memo->setFixedHeight(3 * QFontMetrics(fixedBold).lineSpacing() + frame);
+    }
+
+    SGR_FileOriginale = new TMessageGridView(true, gridArea_);
+    SGR_FileUtente = new TMessageGridView(false, gridArea_);
+    for (TMessageGridView* grid : {SGR_FileOriginale, SGR_FileUtente}) {
+        grid->setFont(fixedBold);
+        grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(fixedBold).height() + 4);
+    }
+    SGR_FileOriginale->SetGridModel(originalModel_);
+    SGR_FileUtente->SetGridModel(customModel_);
+    SGR_FileUtente->setColumnHidden(TMessageGridModel::KeyColumn, true);
+    SGR_FileUtente->SetWorkColumn(TMessageGridModel::TextColumn);
+    SGR_FileOriginale->SetSelectionRow(0);
+    SGR_FileUtente->SetSelectionRow(0);
+
+    DLG_Replace = new TReplaceDialog(this);
+}
+
+void TFRM_Glossator::BuildLayout()
+{
+    auto* side = new QVBoxLayout(Panel1);
+    side->setContentsMargins(6, 8, 6, 6);
+    side->setSpacing(7);
+    side->addWidget(BTN_Salva);
+    side->addWidget(BTN_Find);
+    side->addWidget(BTN_Esci);
+    side->addSpacing(18);
+    side->addWidget(Label8);
+    side->addWidget(CBX_Filter);
+    side->addSpacing(6);
+    side->addWidget(Label9);
+    side->addWidget(LBL_FilteredMessages);
+    side->addSpacing(24);
+    side->addWidget(RGP_Identifier);
+    side->addSpacing(18);
+    side->addWidget(CKB_Check);
+    side->addStretch(1);
+    side->addWidget(Label3);
+    side->addWidget(BTN_Prev);
+    side->addWidget(BTN_Next);
+    Panel1->setFixedWidth(std::max(87, side->sizeHint().width()));
+
+    auto* paths = new QGridLayout;
+    paths->setHorizontalSpacing(4);
+    paths->addWidget(Label1, 0, 0);
+    paths->addWidget(EDT_FileOriginale, 0, 1);
+    paths->addWidget(BTN_SfogliaFileOriginale, 0, 2);
+    paths->addWidget(Label2, 1, 0);
+    paths->addWidget(EDT_FileUtente, 1, 1);
+    paths->addWidget(BTN_SfogliaFileUtente, 1, 2);
+    paths->setColumnStretch(1, 1);
+
+    auto* headers = new QGridLayout;
+    headers->setVerticalSpacing(1);
+    headers->setHorizontalSpacing(4);
+    const QList<QPair<QLabel*, QWidget*>> headerRows = {
+        {Label11, EDT_LanguageCode}, {Label12, EDT_LanguageName}, {Label13, EDT_Charset}};
+    const QList<QPair<QLabel*, QWidget*>> counterRows = {
+        {Label5, LBL_TotalMessages}, {Label6, LBL_DeletedMessages}, {Label7, LBL_InsertedMessages}};
+    for (int row = 0; row < 3; ++row) {
+        headers->addWidget(headerRows[row].first, row, 0);
+        headers->addWidget(headerRows[row].second, row, 1);
+        headers->addWidget(counterRows[row].first, row, 3);
+        headers->addWidget(counterRows[row].second, row, 4);
+    }
+    headers->setColumnMinimumWidth(2, 12);
+
+    auto* top = new QHBoxLayout(Panel3);
+    top->setContentsMargins(4, 3, 4, 3);
+    top->addLayout(paths, 1);
+    top->addSpacing(12);
+    top->addLayout(headers);
+
+    auto* bottom = new QVBoxLayout(Panel4);
+    bottom->setContentsMargins(4, 4, 4, 4);
+    bottom->setSpacing(4);
+    bottom->addWidget(MEM_Originale);
+    bottom->addWidget(MEM_Utente);
+
+    auto* middle = new QVBoxLayout(Panel2);
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    middle->addWidget(Panel3);
+    middle->addWidget(gridArea_, 1);
+    middle->addWidget(Panel4);
+
+    auto* window = new QHBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(0);
+    window->addWidget(Panel2, 1);
+    window->addWidget(Panel1);
+
+    // Tab order: the side column first, then grids, top strip and memo.
+    const QList<QWidget*> order = {BTN_Salva,         BTN_Esci,          BTN_Find,       CBX_Filter,
+                                   BTN_Prev,          BTN_Next,          RGP_Identifier, CKB_Check,
+                                   SGR_FileOriginale, SGR_FileUtente,    EDT_FileOriginale, EDT_FileUtente,
+                                   EDT_Charset,       EDT_LanguageName,  EDT_LanguageCode, MEM_Utente};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    for (QAbstractButton* radio : RGP_IdentifierItems->buttons())
+        setTabOrder(RGP_Identifier, radio);
+
+    setMinimumSize(800, 600);
+    resize(800, 600);
+}
+
+void TFRM_Glossator::ConnectHandlers()
+{
+    connect(BTN_Salva, &QPushButton::clicked, this, &TFRM_Glossator::BTN_SalvaClick);
+    connect(BTN_Esci, &QPushButton::clicked, this, &TFRM_Glossator::BTN_EsciClick);
+    connect(BTN_Find, &QPushButton::clicked, this, &TFRM_Glossator::BTN_FindClick);
+    connect(BTN_Prev, &QPushButton::clicked, this, &TFRM_Glossator::BTN_PrevClick);
+    connect(BTN_Next, &QPushButton::clicked, this, &TFRM_Glossator::BTN_NextClick);
+    connect(BTN_SfogliaFileOriginale, &QToolButton::clicked, this, &TFRM_Glossator::BTN_SfogliaFileOriginaleClick);
+    connect(BTN_SfogliaFileUtente, &QToolButton::clicked, this, &TFRM_Glossator::BTN_SfogliaFileUtenteClick);
+    connect(EDT_Charset, &QLineEdit::textChanged, this, &TFRM_Glossator::EDT_CharsetChange);
+    for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
+        header->installEventFilter(this);
+    MEM_Utente->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
+        return MEM_UtenteKeyDown(key, modifiers);
+    };
+    MEM_Utente->OnCharacterKey = [this] { EditFieldsKeyPress(); };
+    MEM_Utente->OnFocusIn = [this] { MEM_UtenteEnter(); };
+    connect(CBX_Filter, &QComboBox::activated, this, &TFRM_Glossator::CBX_FilterChange);
+    connect(SGR_FileOriginale, &TMessageGridView::CurrentRowChanged, this,
+            &TFRM_Glossator::SGR_FileOriginaleSelectCell);
+    connect(SGR_FileUtente, &TMessageGridView::CurrentRowChanged, this, &TFRM_Glossator::SGR_FileUtenteSelectCell);
+    connect(SGR_FileOriginale, &TMessageGridView::TopRowChanged, this,
+            &TFRM_Glossator::SGR_FileOriginaleTopLeftChanged);
+    connect(SGR_FileUtente, &TMessageGridView::TopRowChanged, this, &TFRM_Glossator::SGR_FileUtenteTopLeftChanged);
+    connect(DLG_Replace, &TReplaceDialog::Shown, this, &TFRM_Glossator::DLG_ReplaceShow);
+    connect(DLG_Replace, &TReplaceDialog::Find, this, &TFRM_Glossator::DLG_ReplaceFind);
+    connect(DLG_Replace, &TReplaceDialog::Replace, this, &TFRM_Glossator::DLG_ReplaceReplace);
+    gridArea_->installEventFilter(this);
+}
+
+bool TFRM_Glossator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == gridArea_ && event->type() == QEvent::Resize) {
+        FormResize();
+    } else if (event->type() == QEvent::KeyPress &&
+               (watched == EDT_LanguageCode || watched == EDT_LanguageName || watched == EDT_Charset)) {
+        if (TTranslationMemo::ProducesCharacter(*static_cast<QKeyEvent*>(event)))
+            EditFieldsKeyPress();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFRM_Glossator::FormResize()
+{
+    // Both grids get the same width; the gap between them is 2 or 3 px.
+    const int width = gridArea_->width();
+    const int height = gridArea_->height();
+    const int half = (width - 2) / 2;
+    SGR_FileOriginale->setGeometry(0, 0, half, height);
+    SGR_FileUtente->setGeometry(width - half, 0, half, height);
+    AdjustColumns();
+}
+
+void TFRM_Glossator::AdjustColumns()
+{
+    if (state_.LST_MsgOriginale.Empty()) {
+        SGR_FileUtente->SetSelectionRow(0);
+        state_.MaxKeyLength = 6;
+    }
+    const QFontMetrics metrics(SGR_FileOriginale->font());
+    const int keyWidth = state_.MaxKeyLength * metrics.horizontalAdvance(QLatin1Char('0')) + 2;
+    // Column 1 takes the rest of the width (the last section stretches).
+    SGR_FileOriginale->setColumnWidth(TMessageGridModel::KeyColumn, keyWidth);
+    SGR_FileUtente->setColumnWidth(TMessageGridModel::KeyColumn, keyWidth);
+}
+
+void TFRM_Glossator::EnableControls(bool on)
+{
+    if (on) {
+        ShowCounters();
+    } else {
+        for (QLabel* counter : {LBL_DeletedMessages, LBL_FilteredMessages, LBL_InsertedMessages, LBL_TotalMessages})
+            SetLabelText(counter, QString());
+        MEM_Originale->SetText(QString());
+        MEM_Utente->SetText(QString());
+    }
+    if (!on || state_.FileKind == fkLng) {
+        for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
+            header->setEnabled(on);
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{BTN_Find, BTN_Next, BTN_Prev, CBX_Filter,
+                                                             SGR_FileOriginale, SGR_FileUtente, MEM_Utente})
+        control->setEnabled(on);
+}
+
+void TFRM_Glossator::ShowCounters()
+{
+    const QLocale locale;
+    SetLabelText(LBL_TotalMessages, locale.toString(qlonglong{state_.TotalCount}));
+    SetLabelText(LBL_DeletedMessages, locale.toString(qlonglong{state_.DeletedCount}));
+    SetLabelText(LBL_InsertedMessages, locale.toString(qlonglong{state_.InsertedCount}));
+    SetLabelText(LBL_FilteredMessages, locale.toString(qlonglong{state_.FilteredCount}));
+}
+
+// ---------------------------------------------------------------- window values
+
+std::string TFRM_Glossator::ReferencePath() const
+{
+    return ToPath(EDT_FileOriginale->text());
+}
+
+void TFRM_Glossator::SetReferencePath(const std::string& path)
+{
+    SetEditText(EDT_FileOriginale, FromPath(path));
+}
+
+std::string TFRM_Glossator::CustomPath() const
+{
+    return ToPath(EDT_FileUtente->text());
+}
+
+void TFRM_Glossator::SetCustomPath(const std::string& path)
+{
+    SetEditText(EDT_FileUtente, FromPath(path));
+}
+
+std::string TFRM_Glossator::LanguageCode() const
+{
+    return EDT_LanguageCode->text().toStdString();
+}
+
+void TFRM_Glossator::SetLanguageCode(const std::string& code)
+{
+    SetEditText(EDT_LanguageCode, QString::fromStdString(LowerCase(code)));
+}
+
+std::string TFRM_Glossator::LanguageName() const
+{
+    return EDT_LanguageName->text().toStdString();
+}
+
+void TFRM_Glossator::SetLanguageName(const std::string& name)
+{
+    SetEditText(EDT_LanguageName, QString::fromStdString(name));
+}
+
+std::string TFRM_Glossator::Charset() const
+{
+    return EDT_Charset->text().toStdString();
+}
+
+void TFRM_Glossator::SetCharset(const std::string& charset)
+{
+    // A different text runs EDT_CharsetChange before this returns.
+    SetEditText(EDT_Charset, QString::fromStdString(LowerCase(charset)));
+}
+
+bool TFRM_Glossator::CheckDup() const
+{
+    return CKB_Check->isChecked();
+}
+
+bool TFRM_Glossator::SaveEnabled() const
+{
+    return BTN_Salva->isEnabled();
+}
+
+void TFRM_Glossator::SetSaveEnabled(bool enabled)
+{
+    BTN_Salva->setEnabled(enabled);
+}
+
+// ---------------------------------------------------------------- handlers
+
+template <class Steps>
+void TFRM_Glossator::Guarded(Steps steps)
+{
+    // Only the outermost handler shows the error: a failing step ends
+    // everything that is running, as in one event handler.
+    if (guardDepth_ > 0) {
+        steps();
+        return;
+    }
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    };
+    QString failure;
+    {
+        Depth inside(guardDepth_);
+        try {
+            steps();
+            return;
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+    }
+    dialogs_.Error(this, failure);
+}
+
+void TFRM_Glossator::EDT_CharsetChange()
+{
+    state_.CharsetChanged(EDT_Charset->text().toStdString());
+}
+
+void TFRM_Glossator::EditFieldsKeyPress()
+{
+    BTN_Salva->setEnabled(true);
+}
+
+void TFRM_Glossator::MEM_UtenteEnter()
+{
+    Guarded([this] { PreselectTranslation(); });
+}
+
+bool TFRM_Glossator::MEM_UtenteKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    bool swallow = false;
+    Guarded([&] {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            swallow = true;
+            CommitEdit();
+            SendKeyToCustomGrid(Qt::Key_Down, modifiers);
+        } else if (key == Qt::Key_Escape) {
+            swallow = true;
+            MEM_Utente->SetText(RowSavedText_);
+        } else if ((key == Qt::Key_Up || key == Qt::Key_Down) && (modifiers & Qt::ShiftModifier)) {
+            swallow = true;
+            SendKeyToCustomGrid(key, modifiers);
+        }
+    });
+    return swallow;
+}
+
+void TFRM_Glossator::BTN_NextClick()
+{
+    Guarded([this] { SendKeyToCustomGrid(Qt::Key_Down, QGuiApplication::keyboardModifiers()); });
+}
+
+void TFRM_Glossator::BTN_PrevClick()
+{
+    Guarded([this] { SendKeyToCustomGrid(Qt::Key_Up, QGuiApplication::keyboardModifiers()); });
+}
+
+void TFRM_Glossator::SendKeyToCustomGrid(int key, Qt::KeyboardModifiers modifiers)
+{
+    // As if the key were pressed in the grid: it moves (or with Ctrl
+    // scrolls), and its select-cell handler has run when this returns.
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(SGR_FileUtente, &press);
+}
+
+// ---------------------------------------------------------------- grids
+
+void TFRM_Glossator::CBX_FilterChange()
+{
+    Guarded([this] {
+        CommitEdit();
+        ClearGrid(SGR_FileOriginale);
+        ClearGrid(SGR_FileUtente);
+        FillOriginalGrid();
+        FillCustomGrid();
+        LoadRow(CurrentRow_);
+        ShowCounters();
+    });
+}
+
+void TFRM_Glossator::ClearGrid(TMessageGridView* grid)
+{
+    grid->GridModel()->Clear();
+    grid->SelectRow(0);
+}
+
+void TFRM_Glossator::DetachGrids()
+{
+    originalModel_->Clear();
+    customModel_->Clear();
+}
+
+std::vector<int> TFRM_Glossator::FilteredPositions(const TMsgList& table) const
+{
+    // Rows pair by position: row r of both grids is one position of both tables,
+    // chosen by the status of the custom message there.
+    const int filter = CBX_Filter->currentIndex();
+    const auto& custom = state_.LST_MsgUtente.Entries();
+    const std::size_t count = static_cast<std::size_t>(table.Count());
+    std::vector<int> positions;
+    if (filter == 0)
+        positions.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (filter == 0 || (i < custom.size() && custom[i].object->Status == filter))
+            positions.push_back(static_cast<int>(i));
+    }
+    positions.shrink_to_fit();
+    return positions;
+}
+
+void TFRM_Glossator::FillOriginalGrid()
+{
+    originalModel_->Fill(FilteredPositions(state_.LST_MsgOriginale));
+    SGR_FileOriginale->SetSelectionRow(0);
+}
+
+void TFRM_Glossator::FillCustomGrid()
+{
+    customModel_->Fill(FilteredPositions(state_.LST_MsgUtente));
+    SGR_FileUtente->SetSelectionRow(0);
+    state_.FilteredCount = customModel_->FilledCount();
+}
+
+void TFRM_Glossator::SGR_FileOriginaleSelectCell(int row)
+{
+    Guarded([this, row] {
+        SGR_FileUtente->SetSelectionRow(row);
+        CommitEdit();
+        LoadRow(row);
+    });
+}
+
+void TFRM_Glossator::SGR_FileUtenteSelectCell(int row)
+{
+    Guarded([this, row] {
+        SGR_FileOriginale->SetSelectionRow(row);
+        CommitEdit();
+        LoadRow(row);
+    });
+}
+
+void TFRM_Glossator::SGR_FileOriginaleTopLeftChanged()
+{
+    SGR_FileUtente->SetTopRow(SGR_FileOriginale->TopRow());
+}
+
+void TFRM_Glossator::SGR_FileUtenteTopLeftChanged()
+{
+    SGR_FileOriginale->SetTopRow(SGR_FileUtente->TopRow());
+}
+
+// ---------------------------------------------------------------- current row
+
+void TFRM_Glossator::LoadRow(int row)
+{
+    CurrentRow_ = row;
+    RowSavedText_ = customModel_->Text(row);
+    MEM_Originale->SetText(originalModel_->Text(row));
+    MEM_Utente->SetText(customModel_->Text(row));
+    PreselectTranslation();
+}
+
+void TFRM_Glossator::PreselectTranslation()
+{
+    const TMsgElement* message = customModel_->Message(CurrentRow_);
+    if (!message)
+        return;
+    if (message->Status == msNew || message->Status == msToDo) {
+        QTextCursor cursor = MEM_Utente->textCursor();
+        cursor.select(QTextCursor::Document);
+        MEM_Utente->setTextCursor(cursor);
+    }
+}
+
+void TFRM_Glossator::CommitEdit()
+{
+    if (!MEM_Utente->Modified())
+        return;
+    TMsgElement* message = customModel_->Message(CurrentRow_);
+    if (!message)
+        return;
+    BTN_Salva->setEnabled(true);
+    message->Text = MEM_Utente->Text().toStdString();
+    message->Status = msModified;
+    customModel_->RowChanged(CurrentRow_);
+}
+
+// ---------------------------------------------------------------- file commands
+
+void TFRM_Glossator::ConfirmSave()
+{
+    if (!BTN_Salva->isEnabled())
+        return;
+    CommitEdit();
+    if (!dialogs_.Confirm(this, QStringLiteral("Do you want to save the current language file?")))
+        return;
+    state_.SaveCustomFile();
+    BTN_Salva->setEnabled(false);
+}
+
+void TFRM_Glossator::BTN_SalvaClick()
+{
+    Guarded([this] { ConfirmSave(); });
+}
+
+void TFRM_Glossator::BTN_EsciClick()
+{
+    Guarded([this] {
+        ConfirmSave();
+        exitConfirmed_ = true;
+        close();
+        exitConfirmed_ = false;
+    });
+}
+
+void TFRM_Glossator::closeEvent(QCloseEvent* event)
+{
+    // The frame's close button asks as Exit does; a failed save keeps the window.
+    if (!exitConfirmed_) {
+        try {
+            ConfirmSave();
+        } catch (const std::exception& error) {
+            dialogs_.Error(this, QString::fromUtf8(error.what()));
+            event->ignore();
+            return;
+        }
+    }
+    DLG_Replace->close();
+    event->accept();
+}
+
+void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
+{
+    Guarded([this] {
+        ConfirmSave();
+        DLG_Open.FileMustExist = true;
+        const bool saveWasEnabled = BTN_Salva->isEnabled();
+        BTN_SfogliaFileUtente->setEnabled(false);
+        BTN_Salva->setEnabled(false);
+        EnableControls(false);
+        if (!DLG_Open.Execute()) {
+            if (!EDT_FileUtente->text().isEmpty()) {
+                EnableControls(true);
+                BTN_SfogliaFileUtente->setEnabled(true);
+                LoadRow(CurrentRow_);
+            }
+            // Cancelling loses no unsaved-changes mark.
+            BTN_Salva->setEnabled(saveWasEnabled);
+            return;
+        }
+        for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
+            header->setEnabled(false);
+        const auto fileKind = static_cast<TFileKind>(DLG_Open.FilterIndex);
+        state_.FileKind = fileKind;
+        TIdentifierKind identifierKind = idAlpha;
+        if (fileKind == fkLng) {
+            RGP_IdentifierItems->button(kIdentifierNumeric)->setChecked(true);
+            identifierKind = idNumeric;
+            for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
+                header->setEnabled(true);
+        } else if (fileKind == fkIsl) {
+            RGP_IdentifierItems->button(kIdentifierAlpha)->setChecked(true);
+        } else {
+            identifierKind = RGP_IdentifierItems->checkedId() == kIdentifierNumeric ? idNumeric : idAlpha;
+        }
+        state_.IdentifierKind = identifierKind;
+        SetEditText(EDT_FileUtente, QString());
+        DetachGrids();
+        ClearGrid(SGR_FileOriginale);
+        ClearGrid(SGR_FileUtente);
+        SetEditText(EDT_FileOriginale, DLG_Open.FileName);
+        // Frees both message tables, reads the lines and parses them.
+        state_.LoadReference(ToPath(DLG_Open.FileName), fileKind, identifierKind);
+        BTN_SfogliaFileUtente->setEnabled(true);
+        SetEditText(EDT_LanguageCode, QString());
+        SetEditText(EDT_LanguageName, QString());
+        SetEditText(EDT_Charset, QString());
+    });
+}
+
+void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
+{
+    Guarded([this] {
+        ConfirmSave();
+        DLG_Open.FileMustExist = false;
+        if (!DLG_Open.Execute())
+            return;
+        const TFileKind oldFileKind = state_.FileKind;
+        const QString oldPath = EDT_FileUtente->text();
+        const int oldRow = CurrentRow_;
+        const int oldTop = SGR_FileUtente->TopRow();
+        state_.FileKind = static_cast<TFileKind>(DLG_Open.FilterIndex);
+        // The merge reads the file before it touches a table; when it cannot,
+        // the window shows the translation it had.
+        std::vector<int> originalRows = originalModel_->TakePositions();
+        std::vector<int> customRows = customModel_->TakePositions();
+        SetEditText(EDT_FileUtente, DLG_Open.FileName);
+        try {
+            state_.MergeCustomFile(ToPath(DLG_Open.FileName));
+        } catch (...) {
+            state_.FileKind = oldFileKind;
+            SetEditText(EDT_FileUtente, oldPath);
+            originalModel_->Fill(std::move(originalRows));
+            customModel_->Fill(std::move(customRows));
+            SGR_FileOriginale->SetSelectionRow(oldRow);
+            SGR_FileUtente->SetSelectionRow(oldRow);
+            SGR_FileUtente->SetTopRow(oldTop);
+            throw;
+        }
+        ClearGrid(SGR_FileUtente);
+        CBX_Filter->setCurrentIndex(0);
+        CBX_FilterChange();
+        EnableControls(true);
+        if (state_.DeletedCount != 0 || state_.InsertedCount != 0)
+            BTN_Salva->setEnabled(true);
+    });
+}
+
+void TFRM_Glossator::OpenFiles(const QString& referencePath, const QString& customPath)
+{
+    if (referencePath.isEmpty())
+        return;
+    const QString reference = QFileInfo(referencePath).absoluteFilePath();
+    DLG_Open.Preset(reference, TOpenDialog::FilterIndexFor(reference));
+    BTN_SfogliaFileOriginaleClick();
+    if (customPath.isEmpty() || !BTN_SfogliaFileUtente->isEnabled())
+        return;
+    const QString custom = QFileInfo(customPath).absoluteFilePath();
+    DLG_Open.Preset(custom, TOpenDialog::FilterIndexFor(custom));
+    BTN_SfogliaFileUtenteClick();
+}
+
+// ---------------------------------------------------------------- find and replace
+
+void TFRM_Glossator::BTN_FindClick()
+{
+    if (DLG_Replace->isVisible()) {
+        DLG_Replace->raise();
+        DLG_Replace->activateWindow();
+    } else {
+        DLG_Replace->show();
+    }
+}
+
+void TFRM_Glossator::DLG_ReplaceShow()
+{
+    SearchActive_ = false;
+}
+
+void TFRM_Glossator::DLG_ReplaceFind()
+{
+    Guarded([this] {
+        SearchText_ = PrepareSearchText(DLG_Replace->FindText().toStdString(), DLG_Replace->MatchCase());
+        GotoRow(FindNextRow());
+    });
+}
+
+int TFRM_Glossator::FindNextRow()
+{
+    const int rows = customModel_->rowCount();
+    int start = 0;
+    if (SearchActive_) {
+        const int selected = SGR_FileUtente->CurrentRow();
+        start = selected >= rows - 1 ? 0 : selected + 1;
+    }
+    for (int row = start; row < rows; ++row) {
+        if (MatchInRow(row) > 0) {
+            SearchActive_ = true;
+            return row;
+        }
+    }
+    SearchActive_ = false;
+    dialogs_.Warning(this, QStringLiteral("Search string not found"));
+    return -1;
+}
+
+void TFRM_Glossator::GotoRow(int row)
+{
+    if (row < 0)
+        return;
+    CommitEdit();
+    SGR_FileOriginale->SetTopRow(row);
+    SGR_FileUtente->SetTopRow(row);
+    SGR_FileOriginale->SetSelectionRow(row);
+    SGR_FileUtente->SetSelectionRow(row);
+    LoadRow(row);
+}
+
+int TFRM_Glossator::MatchInRow(int row) const
+{
+    return MatchInText(customModel_->TextBytes(row), SearchText_, DLG_Replace->MatchCase(), DLG_Replace->WholeWord());
+}
+
+void TFRM_Glossator::ReplaceInRow(int row, int position)
+{
+    const std::string text = ReplaceInText(customModel_->TextBytes(row), position, SearchText_.size(),
+                                           DLG_Replace->ReplaceText().toStdString());
+    if (TMsgElement* message = customModel_->Message(row)) {
+        message->Text = text;
+        message->Status = msModified;
+    }
+    BTN_Salva->setEnabled(true);
+}
+
+bool TFRM_Glossator::ReplaceAll()
+{
+    bool replaced = false;
+    const int rows = customModel_->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const int position = MatchInRow(row);
+        if (position > 0) {
+            ReplaceInRow(row, position);
+            replaced = true;
+        }
+    }
+    if (!replaced)
+        dialogs_.Warning(this, QStringLiteral("Search string not found"));
+    return replaced;
+}
+
+void TFRM_Glossator::DLG_ReplaceReplace()
+{
+    Guarded([this] {
+        SearchText_ = PrepareSearchText(DLG_Replace->FindText().toStdString(), DLG_Replace->MatchCase());
+        bool replaced = false;
+        if (!DLG_Replace->ReplaceAllRequested()) {
+            const int position = MatchInRow(CurrentRow_);
+            if (position > 0) {
+                ReplaceInRow(CurrentRow_, position);
+                replaced = true;
+            } else {
+                dialogs_.Warning(this, QStringLiteral("No match found in current row!"));
+            }
+        } else {
+            replaced = ReplaceAll();
+            if (!replaced)
+                dialogs_.Warning(this, QStringLiteral("No match found!"));
+        }
+        if (replaced)
+            customModel_->AllRowsChanged();
+    });
+}
+
+}  // namespace glossator::ui

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "translation/translation_state.h"
+#include "ui/open_dialog.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace glossator::ui {
+
+class TDialogs;
+class TFilterComboBox;
+class TMessageGridModel;
+class TMessageGridView;
+class TReplaceDialog;
+class TTranslationMemo;
+
+// The editor's one window: the reference and its translation side by side,
+// the row being edited below, the commands on the right. It owns the
+// translation state and offers its controls to it as the window values.
+class TFRM_Glossator : public QWidget, private TWindowValues {
+    Q_OBJECT
+public:
+    explicit TFRM_Glossator(TDialogs& dialogs, QWidget* parent = nullptr);
+    ~TFRM_Glossator() override;
+
+    // Opens the files as if chosen in the dialog under the filter that
+    // matches their extension; an empty custom path opens the reference only.
+    void OpenFiles(const QString& referencePath, const QString& customPath);
+
+    TranslationState& State() noexcept { return state_; }
+    int CurrentRow() const noexcept { return CurrentRow_; }
+    bool SearchActive() const noexcept { return SearchActive_; }
+    TMessageGridModel* OriginalModel() const noexcept { return originalModel_; }
+    TMessageGridModel* CustomModel() const noexcept { return customModel_; }
+
+    // The controls, by the names the handlers use.
+    QPushButton* BTN_Esci;
+    QPushButton* BTN_Find;
+    QPushButton* BTN_Next;
+    QPushButton* BTN_Prev;
+    QPushButton* BTN_Salva;
+    TFilterComboBox* CBX_Filter;
+    QLineEdit* EDT_Charset;
+    QLineEdit* EDT_FileOriginale;
+    QLineEdit* EDT_FileUtente;
+    QLineEdit* EDT_LanguageCode;
+    QLineEdit* EDT_LanguageName;
+    QLabel* Label1;
+    QLabel* Label11;
+    QLabel* Label12;
+    QLabel* Label13;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLabel* Label9;
+    TTranslationMemo* MEM_Originale;
+    TTranslationMemo* MEM_Utente;
+    TOpenDialog DLG_Open;
+    QFrame* Panel1;
+    QFrame* Panel2;
+    QFrame* Panel3;
+    QFrame* Panel4;
+    QGroupBox* RGP_Identifier;
+    QButtonGroup* RGP_IdentifierItems;
+    TReplaceDialog* DLG_Replace;
+    QToolButton* BTN_SfogliaFileOriginale;
+    QToolButton* BTN_SfogliaFileUtente;
+    QLabel* LBL_DeletedMessages;
+    QLabel* LBL_FilteredMessages;
+    QLabel* LBL_InsertedMessages;
+    QLabel* LBL_TotalMessages;
+    TMessageGridView* SGR_FileOriginale;
+    TMessageGridView* SGR_FileUtente;
+    QCheckBox* CKB_Check;
+
+    // Handlers. Each catches what its steps throw and shows it in the error box.
+    void BTN_SalvaClick();
+    void BTN_EsciClick();
+    void BTN_FindClick();
+    void BTN_PrevClick();
+    void BTN_NextClick();
+    void BTN_SfogliaFileOriginaleClick();
+    void BTN_SfogliaFileUtenteClick();
+    void EDT_CharsetChange();
+    void EditFieldsKeyPress();
+    void MEM_UtenteEnter();
+    bool MEM_UtenteKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void CBX_FilterChange();
+    void SGR_FileOriginaleSelectCell(int row);
+    void SGR_FileUtenteSelectCell(int row);
+    void SGR_FileOriginaleTopLeftChanged();
+    void SGR_FileUtenteTopLeftChanged();
+    void DLG_ReplaceShow();
+    void DLG_ReplaceFind();
+    void DLG_ReplaceReplace();
+
+    // Operations.
+    void EnableControls(bool on);
+    void AdjustColumns() override;
+    void ShowCounters();
+    void LoadRow(int row);
+    void CommitEdit();
+    void PreselectTranslation();
+    void ConfirmSave();
+    void ClearGrid(TMessageGridView* grid);
+    void FillOriginalGrid();
+    void FillCustomGrid();
+    int FindNextRow();
+    void GotoRow(int row);
+    int MatchInRow(int row) const;
+    void ReplaceInRow(int row, int position);
+    bool ReplaceAll();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Window values over the controls.
+    std::string ReferencePath() const override;
+    void SetReferencePath(const std::string& path) override;
+    std::string CustomPath() const override;
+    void SetCustomPath(const std::string& path) override;
+    std::string LanguageCode() const override;
+    void SetLanguageCode(const std::string& code) override;
+    std::string LanguageName() const override;
+    void SetLanguageName(const std::string& name) override;
+    std::string Charset() const override;
+    void SetCharset(const std::string& charset) override;
+    bool CheckDup() const override;
+    bool SaveEnabled() const override;
+    void SetSaveEnabled(bool enabled) override;
+
+    void BuildControls();
+    void BuildLayout();
+    void ConnectHandlers();
+    void FormResize();
+    // Runs a handler's steps; an error ends them and shows in the error box.
+    template <class Steps>
+    void Guarded(Steps steps);
+    // Both models give up their rows, before any table is freed or rebuilt.
+    void DetachGrids();
+    void SendKeyToCustomGrid(int key, Qt::KeyboardModifiers modifiers);
+    std::vector<int> FilteredPositions(const TMsgList& table) const;
+
+    TDialogs& dialogs_;
+    TranslationState state_;
+    TMessageGridModel* originalModel_;
+    TMessageGridModel* customModel_;
+    QWidget* gridArea_ = nullptr;
+    bool exitConfirmed_ = false;
+    int guardDepth_ = 0;
+
+    bool SearchActive_ = false;
+    int CurrentRow_ = 0;
+    std::u32string SearchText_;
+    QString RowSavedText_;
+};
+
+}  // namespace glossator::ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace glossator::ui {
+
+// The file-open dialog's filters; the 1-based index of the chosen one is the file kind.
+inline QStringList OpenDialogFilters()
+{
+    return {QStringLiteral("Opera language files (*.lng)"), QStringLiteral("Inno Setup language fiiles (*.isl)"),
+            QStringLiteral("All files (*.*)")};
+}
+
+struct TOpenRequest {
+    QString fileName;     // shown first: the name last confirmed
+    int filterIndex = 1;  // 1-based
+    bool fileMustExist = false;
+};
+
+struct TOpenAnswer {
+    QString fileName;
+    int filterIndex = 1;
+};
+
+// Every dialog and message box the window shows, so tests can answer them.
+class TDialogs {
+public:
+    virtual ~TDialogs() = default;
+
+    // The file-open dialog; nothing when the user cancels.
+    virtual std::optional<TOpenAnswer> OpenFile(QWidget* parent, const TOpenRequest& request) = 0;
+    // "Confirm" question with Yes (default) and No (also Esc); true for Yes.
+    virtual bool Confirm(QWidget* parent, const QString& text) = 0;
+    // "Warning" box with OK.
+    virtual void Warning(QWidget* parent, const QString& text) = 0;
+    // The error box for a failed command, captioned with the program's name.
+    virtual void Error(QWidget* parent, const QString& text) = 0;
+};
+
+}  // namespace glossator::ui

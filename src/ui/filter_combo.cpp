@@ -1,0 +1,68 @@
+#include "ui/filter_combo.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "ui/status_color.h"
+
+namespace glossator::ui {
+
+namespace {
+
+// Highlight behind the selected item, window colour behind the others, the
+// text always in the item's status colour.
+class TFilterItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & (QStyle::State_Selected | QStyle::State_MouseOver);
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->fillRect(option.rect, option.palette.color(selected ? QPalette::Highlight : QPalette::Base));
+        painter->setPen(StatusColor(index.row(), option.palette));
+        painter->setFont(option.font);
+        painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          index.data(Qt::DisplayRole).toString());
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(option.fontMetrics.height() + 4);
+        return size;
+    }
+};
+
+}  // namespace
+
+TFilterComboBox::TFilterComboBox(QWidget* parent) : QComboBox(parent)
+{
+    addItems({QStringLiteral("All"), QStringLiteral("New"), QStringLiteral("Done"), QStringLiteral("To do"),
+              QStringLiteral("Modified")});
+    setItemDelegate(new TFilterItemDelegate(this));
+    setCurrentIndex(0);
+    connect(this, &QComboBox::currentIndexChanged, this, &TFilterComboBox::FollowCurrentColor);
+    FollowCurrentColor();
+}
+
+QColor TFilterComboBox::ItemColor(int index) const
+{
+    return StatusColor(index, palette());
+}
+
+void TFilterComboBox::FollowCurrentColor()
+{
+    // The closed box shows the chosen item in its colour too.
+    QPalette colours = palette();
+    const QColor colour = ItemColor(currentIndex());
+    colours.setColor(QPalette::ButtonText, colour);
+    colours.setColor(QPalette::Text, colour);
+    colours.setColor(QPalette::WindowText, colour);
+    setPalette(colours);
+}
+
+}  // namespace glossator::ui

@@ -1,0 +1,108 @@
+#include "ui/message_grid_model.h"
+
+#include <algorithm>
+
+#include "platform/text_codec.h"
+
+namespace glossator::ui {
+
+TMessageGridModel::TMessageGridModel(const TMsgList& table, QObject* parent)
+    : QAbstractTableModel(parent), table_(table)
+{
+}
+
+int TMessageGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : std::max(1, FilledCount());
+}
+
+int TMessageGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant TMessageGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return index.column() == KeyColumn ? Key(index.row()) : Text(index.row());
+    case StatusRole: {
+        const TMsgElement* message = Message(index.row());
+        return message ? QVariant(static_cast<int>(message->Status)) : QVariant();
+    }
+    default:
+        return {};
+    }
+}
+
+void TMessageGridModel::Clear()
+{
+    beginResetModel();
+    positions_.clear();
+    positions_.shrink_to_fit();
+    endResetModel();
+}
+
+void TMessageGridModel::Fill(std::vector<int> positions)
+{
+    beginResetModel();
+    positions_ = std::move(positions);
+    endResetModel();
+}
+
+std::vector<int> TMessageGridModel::TakePositions()
+{
+    beginResetModel();
+    std::vector<int> taken = std::move(positions_);
+    positions_.clear();
+    endResetModel();
+    return taken;
+}
+
+int TMessageGridModel::TablePosition(int row) const noexcept
+{
+    if (row < 0 || row >= FilledCount())
+        return -1;
+    const int position = positions_[static_cast<std::size_t>(row)];
+    return position < table_.Count() ? position : -1;
+}
+
+TMsgElement* TMessageGridModel::Message(int row) const
+{
+    const int position = TablePosition(row);
+    return position < 0 ? nullptr : table_.Objects(position);
+}
+
+QString TMessageGridModel::Key(int row) const
+{
+    const int position = TablePosition(row);
+    // Keys are file bytes, shown as ANSI characters.
+    return position < 0 ? QString() : QString::fromStdString(DecodeAnsi(table_.Strings(position)));
+}
+
+std::string TMessageGridModel::TextBytes(int row) const
+{
+    const TMsgElement* message = Message(row);
+    return message ? message->Text : std::string();
+}
+
+QString TMessageGridModel::Text(int row) const
+{
+    const TMsgElement* message = Message(row);
+    return message ? QString::fromStdString(message->Text) : QString();
+}
+
+void TMessageGridModel::RowChanged(int row)
+{
+    if (row >= 0 && row < rowCount())
+        emit dataChanged(index(row, KeyColumn), index(row, TextColumn));
+}
+
+void TMessageGridModel::AllRowsChanged()
+{
+    emit dataChanged(index(0, KeyColumn), index(rowCount() - 1, TextColumn));
+}
+
+}  // namespace glossator::ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <vector>
+
+#include "translation/translation_state.h"
+
+namespace glossator::ui {
+
+// One grid's view of a message table: the table positions of the rows that
+// the filter shows, nothing else. Keys, texts and statuses are read from the
+// table when asked, so an edit shows at the next repaint. With no rows it
+// still has one empty row, as a string grid always does.
+class TMessageGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { KeyColumn = 0, TextColumn = 1, ColumnCount = 2 };
+    // The TMsgStatus of a row's message; no value for the empty row.
+    static constexpr int StatusRole = Qt::UserRole + 1;
+
+    TMessageGridModel(const TMsgList& table, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    // Drops every row but the empty one. Call it before the table is freed or rebuilt.
+    void Clear();
+    // Shows these table positions, in this order.
+    void Fill(std::vector<int> positions);
+    // Gives the positions back and leaves the model cleared.
+    std::vector<int> TakePositions();
+
+    // Rows that hold a message (0 for the empty row).
+    int FilledCount() const noexcept { return static_cast<int>(positions_.size()); }
+    // The table position of a row, or -1 for a row without a message.
+    int TablePosition(int row) const noexcept;
+    TMsgElement* Message(int row) const;
+    QString Key(int row) const;
+    // The text as UTF-8, the way the table holds it.
+    std::string TextBytes(int row) const;
+    QString Text(int row) const;
+
+    // Repaints one row, or every row, after their texts or statuses changed.
+    void RowChanged(int row);
+    void AllRowsChanged();
+
+private:
+    const TMsgList& table_;
+    std::vector<int> positions_;
+};
+
+}  // namespace glossator::ui

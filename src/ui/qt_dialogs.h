@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/dialogs.h"
+
+namespace glossator::ui {
+
+// The dialogs of the desktop: QFileDialog and QMessageBox.
+class TQtDialogs : public TDialogs {
+public:
+    std::optional<TOpenAnswer> OpenFile(QWidget* parent, const TOpenRequest& request) override;
+    bool Confirm(QWidget* parent, const QString& text) override;
+    void Warning(QWidget* parent, const QString& text) override;
+    void Error(QWidget* parent, const QString& text) override;
+};
+
+}  // namespace glossator::ui

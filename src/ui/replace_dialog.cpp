@@ -1,0 +1,109 @@
+#include "ui/replace_dialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace glossator::ui {
+
+namespace {
+constexpr int kMaxTextLength = 255;
+}
+
+TReplaceDialog::TReplaceDialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Replace"));
+    setModal(false);
+
+    auto* findLabel = new QLabel(QStringLiteral("Fi&nd what:"), this);
+    EDT_FindWhat = new QLineEdit(this);
+    EDT_FindWhat->setMaxLength(kMaxTextLength);
+    findLabel->setBuddy(EDT_FindWhat);
+    auto* replaceLabel = new QLabel(QStringLiteral("Re&place with:"), this);
+    EDT_ReplaceWith = new QLineEdit(this);
+    EDT_ReplaceWith->setMaxLength(kMaxTextLength);
+    replaceLabel->setBuddy(EDT_ReplaceWith);
+    CKB_WholeWord = new QCheckBox(QStringLiteral("Match &whole word only"), this);
+    CKB_MatchCase = new QCheckBox(QStringLiteral("Match &case"), this);
+
+    BTN_FindNext = new QPushButton(QStringLiteral("&Find Next"), this);
+    BTN_FindNext->setDefault(true);
+    BTN_Replace = new QPushButton(QStringLiteral("&Replace"), this);
+    BTN_ReplaceAll = new QPushButton(QStringLiteral("Replace &All"), this);
+    BTN_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(findLabel, 0, 0);
+    fields->addWidget(EDT_FindWhat, 0, 1);
+    fields->addWidget(replaceLabel, 1, 0);
+    fields->addWidget(EDT_ReplaceWith, 1, 1);
+    fields->addWidget(CKB_WholeWord, 2, 0, 1, 2);
+    fields->addWidget(CKB_MatchCase, 3, 0, 1, 2);
+    fields->setRowStretch(4, 1);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(BTN_FindNext);
+    buttons->addWidget(BTN_Replace);
+    buttons->addWidget(BTN_ReplaceAll);
+    buttons->addWidget(BTN_Cancel);
+    buttons->addStretch(1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(fields, 1);
+    layout->addLayout(buttons);
+
+    connect(EDT_FindWhat, &QLineEdit::textChanged, this, &TReplaceDialog::UpdateButtons);
+    connect(BTN_FindNext, &QPushButton::clicked, this, &TReplaceDialog::Find);
+    connect(BTN_Replace, &QPushButton::clicked, this, [this] {
+        replaceAll_ = false;
+        emit Replace();
+    });
+    connect(BTN_ReplaceAll, &QPushButton::clicked, this, [this] {
+        replaceAll_ = true;
+        emit Replace();
+    });
+    connect(BTN_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    UpdateButtons();
+}
+
+QString TReplaceDialog::FindText() const
+{
+    return EDT_FindWhat->text();
+}
+
+QString TReplaceDialog::ReplaceText() const
+{
+    return EDT_ReplaceWith->text();
+}
+
+bool TReplaceDialog::MatchCase() const
+{
+    return CKB_MatchCase->isChecked();
+}
+
+bool TReplaceDialog::WholeWord() const
+{
+    return CKB_WholeWord->isChecked();
+}
+
+void TReplaceDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        emit Shown();
+}
+
+void TReplaceDialog::UpdateButtons()
+{
+    // As the desktop's own find dialog: nothing to do without a search text.
+    const bool any = !EDT_FindWhat->text().isEmpty();
+    BTN_FindNext->setEnabled(any);
+    BTN_Replace->setEnabled(any);
+    BTN_ReplaceAll->setEnabled(any);
+}
+
+}  // namespace glossator::ui

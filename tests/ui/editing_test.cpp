@@ -1,0 +1,164 @@
+// The current row: loading, storing, the memo's keys, Next and Prev.
+#include <QTextCursor>
+
+#include "ui/replace_dialog.h"
+#include "window_fixture.h"
+
+namespace glossator::ui::testing {
+namespace {
+
+using EditingTest = WindowTest;
+
+TEST_F(EditingTest, EnterStoresTheEditAndMovesToTheNextRow)
+{
+    OpenPair();
+    window->BTN_Salva->setEnabled(false);
+    TypeInMemo("Uno!");
+    Press(window->MEM_Utente, Qt::Key_Return);
+    EXPECT_EQ(CustomMessage(0).Text, "Uno!");
+    EXPECT_EQ(CustomMessage(0).Status, msModified);
+    EXPECT_EQ(Custom().index(0, 1).data().toString(), "Uno!");
+    EXPECT_TRUE(window->BTN_Salva->isEnabled());
+    EXPECT_EQ(window->CurrentRow(), 1);
+    EXPECT_EQ(window->SGR_FileOriginale->currentIndex().row(), 1);
+    EXPECT_EQ(window->MEM_Utente->Text(), "Two");
+    EXPECT_FALSE(window->MEM_Utente->Modified());
+}
+
+TEST_F(EditingTest, EnterOnTheLastRowStoresAndStays)
+{
+    OpenPair();
+    ClickRow(window->SGR_FileUtente, 4);
+    TypeInMemo("Cento!");
+    Press(window->MEM_Utente, Qt::Key_Return);
+    EXPECT_EQ(CustomMessage(4).Text, "Cento!");
+    EXPECT_EQ(window->CurrentRow(), 4);
+    EXPECT_TRUE(window->MEM_Utente->Modified());
+}
+
+TEST_F(EditingTest, EnterOnAnUneditedRowStoresNothingButEnablesSave)
+{
+    OpenPair();
+    window->BTN_Salva->setEnabled(false);
+    Press(window->MEM_Utente, Qt::Key_Return);
+    EXPECT_EQ(CustomMessage(0).Status, msDone);
+    EXPECT_EQ(window->CurrentRow(), 1);
+    EXPECT_TRUE(window->BTN_Salva->isEnabled());
+}
+
+TEST_F(EditingTest, EscRestoresTheLoadedTextSoLeavingStoresNothing)
+{
+    OpenPair();
+    window->BTN_Salva->setEnabled(false);
+    TypeInMemo("Sbagliato");
+    Press(window->MEM_Utente, Qt::Key_Escape);
+    EXPECT_EQ(window->MEM_Utente->Text(), "Uno");
+    EXPECT_FALSE(window->MEM_Utente->Modified());
+    EXPECT_TRUE(window->BTN_Salva->isEnabled());
+    QTest::mouseClick(window->BTN_Next, Qt::LeftButton);
+    EXPECT_EQ(CustomMessage(0).Text, "Uno");
+    EXPECT_EQ(CustomMessage(0).Status, msDone);
+}
+
+TEST_F(EditingTest, ShiftArrowsMoveRowsAndPlainArrowsMoveTheCaret)
+{
+    OpenPair();
+    Press(window->MEM_Utente, Qt::Key_Down, Qt::ShiftModifier);
+    Press(window->MEM_Utente, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(window->CurrentRow(), 2);
+    Press(window->MEM_Utente, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(window->CurrentRow(), 1);
+    Press(window->MEM_Utente, Qt::Key_Down);
+    Press(window->MEM_Utente, Qt::Key_Up);
+    EXPECT_EQ(window->CurrentRow(), 1);
+    // At the edges nothing moves.
+    Press(window->MEM_Utente, Qt::Key_Up, Qt::ShiftModifier);
+    Press(window->MEM_Utente, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(window->CurrentRow(), 0);
+}
+
+TEST_F(EditingTest, CtrlEnterStoresWithoutMoving)
+{
+    OpenPair();
+    TypeInMemo("Uno!");
+    Press(window->MEM_Utente, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(CustomMessage(0).Text, "Uno!");
+    EXPECT_EQ(CustomMessage(0).Status, msModified);
+    EXPECT_EQ(window->CurrentRow(), 0);
+    EXPECT_EQ(window->SGR_FileUtente->currentIndex().row(), 0);
+}
+
+TEST_F(EditingTest, LeavingARowInAnyWayStoresItsEdit)
+{
+    const struct {
+        const char* way;
+        std::function<void(EditingTest&)> leave;
+    } ways[] = {
+        {"Next", [](EditingTest& t) { QTest::mouseClick(t.window->BTN_Next, Qt::LeftButton); }},
+        {"Prev", [](EditingTest& t) { QTest::mouseClick(t.window->BTN_Prev, Qt::LeftButton); }},
+        {"Shift+Down", [](EditingTest& t) { t.Press(t.window->MEM_Utente, Qt::Key_Down, Qt::ShiftModifier); }},
+        {"Shift+Up", [](EditingTest& t) { t.Press(t.window->MEM_Utente, Qt::Key_Up, Qt::ShiftModifier); }},
+        {"reference click", [](EditingTest& t) { t.ClickRow(t.window->SGR_FileOriginale, 3); }},
+        {"custom click", [](EditingTest& t) { t.ClickRow(t.window->SGR_FileUtente, 0); }},
+        {"grid key", [](EditingTest& t) { t.Press(t.window->SGR_FileOriginale, Qt::Key_Down); }},
+        {"filter", [](EditingTest& t) { t.ChooseFilter(0); }},
+        {"find",
+         [](EditingTest& t) {
+             t.window->BTN_FindClick();
+             t.window->DLG_Replace->EDT_FindWhat->setText("Cento");
+             QTest::mouseClick(t.window->DLG_Replace->BTN_FindNext, Qt::LeftButton);
+         }},
+        {"save question",
+         [](EditingTest& t) {
+             t.dialogs.AnswerConfirm(false);
+             QTest::mouseClick(t.window->BTN_Salva, Qt::LeftButton);
+         }},
+    };
+    for (const auto& way : ways) {
+        OpenPair();
+        ClickRow(window->SGR_FileUtente, 1);
+        TypeInMemo("Due");
+        way.leave(*this);
+        EXPECT_EQ(CustomMessage(1).Text, "Due") << way.way;
+        EXPECT_EQ(CustomMessage(1).Status, msModified) << way.way;
+        EXPECT_TRUE(window->BTN_Salva->isEnabled()) << way.way;
+        window->DLG_Replace->close();
+        window->BTN_Salva->setEnabled(false);
+    }
+}
+
+TEST_F(EditingTest, NewAndToDoTextsArePreselectedForTyping)
+{
+    OpenPair();
+    const auto selected = [&] { return window->MEM_Utente->textCursor().selectedText(); };
+    EXPECT_TRUE(selected().isEmpty());  // Done
+    ClickRow(window->SGR_FileUtente, 1);
+    EXPECT_EQ(selected(), "Two");  // To do
+    ClickRow(window->SGR_FileUtente, 2);
+    EXPECT_EQ(selected(), "Three");  // New
+
+    // The focus coming in selects it again.
+    window->MEM_Utente->moveCursor(QTextCursor::End);
+    window->SGR_FileUtente->setFocus();
+    window->MEM_Utente->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(selected(), "Three");
+}
+
+TEST_F(EditingTest, ARowWithTheSameTextKeepsTheModifiedMark)
+{
+    const std::string reference = "1=\"Same\"\n2=\"Same\"\n3=\"Other\"\n";
+    OpenReference(Write("r.lng", reference));
+    OpenCustom(Write("c.lng", "1=\"Uguale\"\n2=\"Uguale\"\n3=\"Altro\"\n"));
+    window->BTN_Salva->setEnabled(false);
+    // Retyping the same text marks the memo modified; row 1 shows the same text.
+    TypeInMemo("Uguale");
+    ClickRow(window->SGR_FileUtente, 1);
+    EXPECT_TRUE(window->MEM_Utente->Modified());
+    ClickRow(window->SGR_FileUtente, 2);
+    EXPECT_EQ(CustomMessage(1).Status, msModified);
+    EXPECT_EQ(CustomMessage(1).Text, "Uguale");
+    EXPECT_FALSE(window->MEM_Utente->Modified());
+}
+
+}  // namespace
+}  // namespace glossator::ui::testing

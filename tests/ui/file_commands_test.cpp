@@ -1,0 +1,351 @@
+// Opening the reference and the custom file, the save question, saving and exiting.
+#include <sys/stat.h>
+
+#include <QRadioButton>
+
+#include "window_fixture.h"
+
+namespace glossator::ui::testing {
+namespace {
+
+using glossator::testing::ReadBytes;
+using FileCommandsTest = WindowTest;
+
+bool WorkingControlsEnabled(TFRM_Glossator& w)
+{
+    return w.BTN_Find->isEnabled() && w.BTN_Next->isEnabled() && w.BTN_Prev->isEnabled() &&
+           w.CBX_Filter->isEnabled() && w.SGR_FileOriginale->isEnabled() && w.SGR_FileUtente->isEnabled() &&
+           w.MEM_Utente->isEnabled();
+}
+
+bool AnyWorkingControlEnabled(TFRM_Glossator& w)
+{
+    return w.BTN_Find->isEnabled() || w.BTN_Next->isEnabled() || w.BTN_Prev->isEnabled() ||
+           w.CBX_Filter->isEnabled() || w.SGR_FileOriginale->isEnabled() || w.SGR_FileUtente->isEnabled() ||
+           w.MEM_Utente->isEnabled();
+}
+
+TEST_F(FileCommandsTest, OpeningAReferenceEntersReferenceOnlyByItsKind)
+{
+    const struct {
+        int filter;
+        int radioBefore;
+        int radioAfter;
+        bool headers;
+        TIdentifierKind identifier;
+    } cases[] = {
+        {1, 1, 0, true, idNumeric},
+        {2, 0, 1, false, idAlpha},
+        {3, 0, 0, false, idNumeric},
+        {3, 1, 1, false, idAlpha},
+    };
+    const std::string path = Write("ref.txt", "1=\"One\"\nabc=\"Abc\"\n");
+    for (const auto& c : cases) {
+        window->RGP_IdentifierItems->button(c.radioBefore)->setChecked(true);
+        OpenReference(path, c.filter);
+        EXPECT_EQ(window->RGP_IdentifierItems->checkedId(), c.radioAfter) << c.filter;
+        EXPECT_EQ(window->State().IdentifierKind, c.identifier);
+        EXPECT_EQ(window->State().FileKind, c.filter);
+        EXPECT_EQ(window->EDT_LanguageCode->isEnabled(), c.headers);
+        EXPECT_EQ(window->EDT_Charset->isEnabled(), c.headers);
+        EXPECT_TRUE(window->BTN_SfogliaFileUtente->isEnabled());
+        EXPECT_FALSE(window->BTN_Salva->isEnabled());
+        EXPECT_FALSE(AnyWorkingControlEnabled(*window));
+        EXPECT_EQ(window->EDT_FileOriginale->text().toStdString(), path);
+        EXPECT_EQ(Original().rowCount(), 1);
+        EXPECT_EQ(Column(Original(), 1), QStringList({""}));
+        EXPECT_EQ(window->State().TotalCount, 1);
+    }
+}
+
+TEST_F(FileCommandsTest, TheDialogRemembersTheLastConfirmedNameAndFilter)
+{
+    const std::string reference = Write("english.isl", "A=a\n");
+    dialogs.CancelOpen();
+    QTest::mouseClick(window->BTN_SfogliaFileOriginale, Qt::LeftButton);
+    OpenReference(reference, 2);
+    OpenCustom(dir.File("italiano"), 2);
+    ASSERT_EQ(dialogs.openRequests.size(), 3u);
+    EXPECT_TRUE(dialogs.openRequests[0].fileMustExist);
+    EXPECT_EQ(dialogs.openRequests[0].filterIndex, 1);
+    EXPECT_TRUE(dialogs.openRequests[0].fileName.isEmpty());
+    EXPECT_EQ(dialogs.openRequests[1].filterIndex, 1);
+    // The custom dialog shows the reference's name and filter, and accepts a new name.
+    EXPECT_FALSE(dialogs.openRequests[2].fileMustExist);
+    EXPECT_EQ(dialogs.openRequests[2].fileName.toStdString(), reference);
+    EXPECT_EQ(dialogs.openRequests[2].filterIndex, 2);
+    // A new name without extension gets ".lng" and starts a new translation.
+    EXPECT_EQ(window->EDT_FileUtente->text().toStdString(), dir.File("italiano.lng"));
+    EXPECT_EQ(Column(Custom(), 1), QStringList({"a"}));
+    EXPECT_TRUE(window->BTN_Salva->isEnabled());
+}
+
+TEST_F(FileCommandsTest, OpeningACustomFileEntersWorkingWithSaveByTheMerge)
+{
+    const struct {
+        const char* name;
+        const char* custom;  // nullptr: the file does not exist
+        bool save;
+    } cases[] = {
+        {"same keys", "1=\"Uno\"\n2=\"Due\"\n", false},
+        {"deleted", "1=\"Uno\"\n2=\"Due\"\n3=\"Tre\"\n", true},
+        {"inserted", "1=\"Uno\"\n", true},
+        {"new file", nullptr, true},
+    };
+    const std::string reference = Write("r.lng", "1=\"One\"\n2=\"Two\"\n");
+    for (const auto& c : cases) {
+        OpenReference(reference);
+        const std::string custom = c.custom ? Write(std::string(c.name) + ".lng", c.custom) : dir.File("none.lng");
+        OpenCustom(custom);
+        EXPECT_EQ(window->BTN_Salva->isEnabled(), c.save) << c.name;
+        EXPECT_TRUE(WorkingControlsEnabled(*window)) << c.name;
+        EXPECT_EQ(Custom().rowCount(), 2) << c.name;
+        EXPECT_EQ(window->LBL_TotalMessages->text(), "2");
+        EXPECT_EQ(window->MEM_Originale->Text(), "One");
+        window->BTN_Salva->setEnabled(false);
+    }
+}
+
+TEST_F(FileCommandsTest, ACustomFileOfAnotherKindReplacesTheFileKind)
+{
+    OpenReference(Write("r.lng", "1=\"One\"\n"));
+    OpenCustom(Write("c.txt", "1=Uno\n"), 3);
+    EXPECT_EQ(window->State().FileKind, fkAny);
+    EXPECT_TRUE(window->EDT_LanguageCode->isEnabled());
+}
+
+TEST_F(FileCommandsTest, CancellingTheReferenceDialogGoesBackAsTheStatesSay)
+{
+    // No file: stays No file.
+    dialogs.CancelOpen();
+    QTest::mouseClick(window->BTN_SfogliaFileOriginale, Qt::LeftButton);
+    EXPECT_FALSE(window->BTN_SfogliaFileUtente->isEnabled());
+
+    // Reference only: the custom command goes off.
+    OpenReference(Write("r.lng", kReferenceLng));
+    dialogs.CancelOpen();
+    QTest::mouseClick(window->BTN_SfogliaFileOriginale, Qt::LeftButton);
+    EXPECT_FALSE(window->BTN_SfogliaFileUtente->isEnabled());
+    EXPECT_FALSE(AnyWorkingControlEnabled(*window));
+
+    // Working: controls back, row reloaded, the unsaved-changes mark as it was.
+    OpenReference(Write("r.lng", kReferenceLng));
+    OpenCustom(Write("c.lng", kCustomLng));
+    ClickRow(window->SGR_FileUtente, 3);
+    for (bool saveBefore : {true, false}) {
+        window->BTN_Salva->setEnabled(saveBefore);
+        if (saveBefore)
+            dialogs.AnswerConfirm(false);
+        dialogs.CancelOpen();
+        QTest::mouseClick(window->BTN_SfogliaFileOriginale, Qt::LeftButton);
+        EXPECT_EQ(window->BTN_Salva->isEnabled(), saveBefore);
+        EXPECT_TRUE(WorkingControlsEnabled(*window));
+        EXPECT_TRUE(window->BTN_SfogliaFileUtente->isEnabled());
+        EXPECT_EQ(window->LBL_TotalMessages->text(), "5");
+        EXPECT_EQ(window->MEM_Utente->Text(), "Dieci");
+        EXPECT_EQ(Custom().rowCount(), 5);
+    }
+
+    // Working, custom dialog cancelled: nothing changes.
+    dialogs.CancelOpen();
+    QTest::mouseClick(window->BTN_SfogliaFileUtente, Qt::LeftButton);
+    EXPECT_EQ(window->MEM_Utente->Text(), "Dieci");
+    EXPECT_TRUE(WorkingControlsEnabled(*window));
+}
+
+TEST_F(FileCommandsTest, EveryCommandAsksBeforeItDropsUnsavedWork)
+{
+    OpenPair();
+    ASSERT_TRUE(window->BTN_Salva->isEnabled());
+    const std::string before = ReadBytes(customPath);
+
+    // No writes nothing and keeps Save.
+    dialogs.AnswerConfirm(false);
+    QTest::mouseClick(window->BTN_Salva, Qt::LeftButton);
+    EXPECT_EQ(ReadBytes(customPath), before);
+    EXPECT_TRUE(window->BTN_Salva->isEnabled());
+
+    dialogs.AnswerConfirm(false);
+    dialogs.CancelOpen();
+    QTest::mouseClick(window->BTN_SfogliaFileUtente, Qt::LeftButton);
+
+    dialogs.AnswerConfirm(false);
+    dialogs.CancelOpen();
+    QTest::mouseClick(window->BTN_SfogliaFileOriginale, Qt::LeftButton);
+    EXPECT_EQ(dialogs.questions.size(), 3);
+    EXPECT_EQ(dialogs.questions.front(), "Do you want to save the current language file?");
+
+    // Yes writes and clears the mark; then nothing asks any more.
+    dialogs.AnswerConfirm(true);
+    QTest::mouseClick(window->BTN_Salva, Qt::LeftButton);
+    EXPECT_NE(ReadBytes(customPath), before);
+    EXPECT_FALSE(window->BTN_Salva->isEnabled());
+    dialogs.CancelOpen();
+    QTest::mouseClick(window->BTN_SfogliaFileUtente, Qt::LeftButton);
+    EXPECT_EQ(dialogs.questions.size(), 4);
+}
+
+TEST_F(FileCommandsTest, ExitAndTheFrameCloseAskAndAFailedSaveKeepsTheWindow)
+{
+    const struct {
+        const char* way;
+        bool edited;
+        int answer;  // -1: not asked, 0: No, 1: Yes
+        bool writable;
+        bool closes;
+        bool written;
+    } cases[] = {
+        {"exit clean", false, -1, true, true, false},    {"exit no", true, 0, true, true, false},
+        {"exit yes", true, 1, true, true, true},         {"exit fails", true, 1, false, false, false},
+        {"frame clean", false, -1, true, true, false},   {"frame no", true, 0, true, true, false},
+        {"frame yes", true, 1, true, true, true},        {"frame fails", true, 1, false, false, false},
+    };
+    for (const auto& c : cases) {
+        window = std::make_unique<TFRM_Glossator>(dialogs);
+        window->show();
+        dialogs.errors.clear();
+        glossator::testing::TempDir folder;
+        const std::string reference = folder.Write("r.lng", "1=\"One\"\n");
+        const std::string custom = folder.Write("c.lng", "1=\"Uno\"\n");
+        OpenReference(reference);
+        OpenCustom(custom);
+        if (c.edited) {
+            TypeInMemo("Uno!");
+            Press(window->MEM_Utente, Qt::Key_Return);
+        }
+        if (!c.writable)
+            ::chmod(folder.path().c_str(), 0555);
+        if (c.answer >= 0)
+            dialogs.AnswerConfirm(c.answer == 1);
+        if (std::string(c.way).rfind("exit", 0) == 0)
+            QTest::mouseClick(window->BTN_Esci, Qt::LeftButton);
+        else
+            window->close();
+        if (glossator::testing::RunningAsRoot() && !c.writable)
+            continue;  // root writes anyway
+        EXPECT_EQ(window->isVisible(), !c.closes) << c.way;
+        EXPECT_EQ(ReadBytes(custom).find("Uno!") != std::string::npos, c.written) << c.way;
+        EXPECT_EQ(dialogs.errors.size(), c.writable ? 0 : 1) << c.way;
+        if (!c.writable) {
+            EXPECT_TRUE(dialogs.errors.front().startsWith("Cannot create file")) << c.way;
+            EXPECT_TRUE(window->BTN_Salva->isEnabled());
+        }
+        ::chmod(folder.path().c_str(), 0755);
+    }
+}
+
+TEST_F(FileCommandsTest, ASaveStoppedByTheEncodingShowsWhyAndKeepsSave)
+{
+    OpenReference(Write("r.lng", "1=\"One\"\n"));
+    OpenCustom(Write("c.lng", "Charset=\"iso-8859-1\"\n1=\"Uno\"\n"));
+    TypeInMemo(QString::fromUtf8("\xE2\x9C\x93 fatto"));  // a check mark: not in Windows-1252
+    dialogs.AnswerConfirm(true);
+    QTest::mouseClick(window->BTN_Salva, Qt::LeftButton);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors.front().contains("message 1")) << dialogs.errors.front().toStdString();
+    EXPECT_TRUE(window->BTN_Salva->isEnabled());
+    EXPECT_EQ(ReadBytes(dir.File("c.lng")), "Charset=\"iso-8859-1\"\n1=\"Uno\"\n");
+    dialogs.errors.clear();
+}
+
+TEST_F(FileCommandsTest, AReferenceThatCannotBeReadEndsInAnEmptyReferenceOnly)
+{
+    OpenPair();
+    dialogs.AnswerConfirm(false);
+    OpenReference(dir.path());  // a folder
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors.front().startsWith("Cannot open file"));
+    EXPECT_EQ(window->EDT_FileOriginale->text().toStdString(), dir.path());
+    EXPECT_TRUE(window->EDT_FileUtente->text().isEmpty());
+    EXPECT_EQ(Original().rowCount(), 1);
+    EXPECT_EQ(Custom().rowCount(), 1);
+    EXPECT_TRUE(window->State().LST_MsgUtente.Empty());
+    EXPECT_FALSE(window->BTN_SfogliaFileUtente->isEnabled());
+    EXPECT_FALSE(AnyWorkingControlEnabled(*window));
+    dialogs.errors.clear();
+}
+
+TEST_F(FileCommandsTest, ACustomFileThatCannotBeReadLeavesTheTranslationAsItWas)
+{
+    OpenPair();
+    ChooseFilter(2);
+    ClickRow(window->SGR_FileUtente, 1);
+    const QString oldPath = window->EDT_FileUtente->text();
+    dialogs.AnswerConfirm(false);
+    OpenCustom(dir.path(), 3);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors.front().startsWith("Cannot open file"));
+    EXPECT_EQ(window->EDT_FileUtente->text(), oldPath);
+    EXPECT_EQ(window->State().FileKind, fkLng);
+    EXPECT_EQ(Column(Custom(), 1), QStringList({"Uno", "Dieci", "Cento"}));
+    EXPECT_EQ(Column(Original(), 1), QStringList({"One", "Ten", "Hundred"}));
+    EXPECT_EQ(window->SGR_FileUtente->currentIndex().row(), 1);
+    EXPECT_EQ(window->MEM_Utente->Text(), "Dieci");
+    EXPECT_TRUE(window->BTN_Salva->isEnabled());
+    EXPECT_TRUE(WorkingControlsEnabled(*window));
+    dialogs.errors.clear();
+}
+
+TEST_F(FileCommandsTest, FilesWithoutMessagesOpenToEmptyGrids)
+{
+    const std::string binary("\x01\x02\xFF\xFE\x00" "1=\"x\"", 10);
+    for (const std::string& content : {std::string("; only a comment\n[Section]\n"), binary}) {
+        OpenReference(Write("empty.lng", content));
+        OpenCustom(Write("empty-it.lng", content));
+        EXPECT_TRUE(dialogs.errors.isEmpty());
+        EXPECT_EQ(Custom().rowCount(), 1);
+        EXPECT_EQ(window->LBL_TotalMessages->text(), "0");
+        EXPECT_EQ(window->LBL_FilteredMessages->text(), "0");
+        EXPECT_TRUE(window->MEM_Utente->Text().isEmpty());
+        Press(window->MEM_Utente, Qt::Key_Return);
+        QTest::mouseClick(window->BTN_Next, Qt::LeftButton);
+        window->BTN_Salva->setEnabled(false);
+    }
+}
+
+TEST_F(FileCommandsTest, FilesFromTheCommandLineOpenUnderTheFilterOfTheirExtension)
+{
+    const std::string reference = Write("english.isl", "[Messages]\nHello=Hello\nBye=Bye\n");
+    const std::string custom = Write("italiano.isl", "[Messages]\nHello=Ciao\n");
+    window->OpenFiles(QString::fromStdString(reference), QString::fromStdString(custom));
+    EXPECT_TRUE(dialogs.openRequests.empty());
+    EXPECT_EQ(window->State().FileKind, fkIsl);
+    EXPECT_EQ(window->RGP_IdentifierItems->checkedId(), 1);
+    EXPECT_EQ(Column(Custom(), 1), QStringList({"Bye", "Ciao"}));
+    // The dialog then remembers them as if chosen in it.
+    EXPECT_EQ(window->DLG_Open.FileName.toStdString(), custom);
+    EXPECT_EQ(window->DLG_Open.FilterIndex, 2);
+}
+
+TEST_F(FileCommandsTest, TheWholeCycleSavesWhatWasEditedAndReopensIt)
+{
+    OpenPair();
+    // Edit row "  2" (To do), replace in row " 10", save, reopen.
+    ClickRow(window->SGR_FileUtente, 1);
+    TypeInMemo(QString::fromUtf8("Due è"));
+    Press(window->MEM_Utente, Qt::Key_Return);
+    window->BTN_FindClick();
+    window->DLG_Replace->EDT_FindWhat->setText("dieci");
+    window->DLG_Replace->EDT_ReplaceWith->setText(QString::fromUtf8("Dieci più"));
+    QTest::mouseClick(window->DLG_Replace->BTN_FindNext, Qt::LeftButton);
+    EXPECT_EQ(window->CurrentRow(), 3);
+    QTest::mouseClick(window->DLG_Replace->BTN_Replace, Qt::LeftButton);
+    dialogs.AnswerConfirm(true);
+    QTest::mouseClick(window->BTN_Salva, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_FALSE(window->BTN_Salva->isEnabled());
+    window->DLG_Replace->close();
+
+    OpenReference(referencePath);
+    OpenCustom(customPath);
+    EXPECT_EQ(Column(Custom(), 1),
+              QStringList({"Uno", QString::fromUtf8("Due è"), "Three", QString::fromUtf8("Dieci più"), "Cento"}));
+    EXPECT_EQ(window->EDT_Charset->text(), "utf-8");
+    EXPECT_EQ(window->LBL_DeletedMessages->text(), "0");
+    EXPECT_EQ(window->LBL_InsertedMessages->text(), "0");
+    ChooseFilter(2);
+    EXPECT_EQ(window->LBL_FilteredMessages->text(), "4");
+}
+
+}  // namespace
+}  // namespace glossator::ui::testing

@@ -1,0 +1,157 @@
+// The find-and-replace dialog on the custom texts on show.
+#include <QCheckBox>
+
+#include "ui/replace_dialog.h"
+#include "window_fixture.h"
+
+namespace glossator::ui::testing {
+namespace {
+
+// Custom texts by row: "cat" (To do), "dog", "cat cat", "bird", "Cat" (Done).
+class FindReplaceTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        OpenReference(Write("r.lng", "1=\"cat\"\n2=\"b\"\n3=\"c\"\n4=\"d\"\n5=\"e\"\n"));
+        OpenCustom(Write("c.lng", "1=\"cat\"\n2=\"dog\"\n3=\"cat cat\"\n4=\"bird\"\n5=\"Cat\"\n"));
+        window->BTN_Salva->setEnabled(false);
+        window->BTN_FindClick();
+        dialog = window->DLG_Replace;
+    }
+
+    void Search(const QString& text, bool matchCase = false, bool wholeWord = false)
+    {
+        dialog->EDT_FindWhat->setText(text);
+        dialog->CKB_MatchCase->setChecked(matchCase);
+        dialog->CKB_WholeWord->setChecked(wholeWord);
+    }
+    int FindNext()
+    {
+        QTest::mouseClick(dialog->BTN_FindNext, Qt::LeftButton);
+        return window->CurrentRow();
+    }
+    void Replace(const QString& with)
+    {
+        dialog->EDT_ReplaceWith->setText(with);
+        QTest::mouseClick(dialog->BTN_Replace, Qt::LeftButton);
+    }
+    void ReplaceAll(const QString& with)
+    {
+        dialog->EDT_ReplaceWith->setText(with);
+        QTest::mouseClick(dialog->BTN_ReplaceAll, Qt::LeftButton);
+    }
+
+    TReplaceDialog* dialog = nullptr;
+};
+
+TEST_F(FindReplaceTest, RepeatedFindsStepDownAndStartAgainAfterAMiss)
+{
+    Search("CAT");
+    EXPECT_EQ(FindNext(), 0);
+    EXPECT_EQ(window->SGR_FileOriginale->currentIndex().row(), 0);
+    EXPECT_EQ(FindNext(), 2);
+    EXPECT_EQ(window->SGR_FileUtente->TopRow(), window->SGR_FileOriginale->TopRow());
+    EXPECT_EQ(window->MEM_Utente->Text(), "cat cat");
+    EXPECT_EQ(FindNext(), 4);
+    // The only match left is the last row: found again and again without a message.
+    EXPECT_EQ(FindNext(), 0);  // last row selected: starts at row 0
+    EXPECT_TRUE(dialogs.warnings.isEmpty());
+
+    Search("bird");
+    EXPECT_EQ(FindNext(), 3);
+    EXPECT_EQ(FindNext(), 3);  // not found below: warning, the row stays
+    EXPECT_EQ(dialogs.warnings, QStringList({"Search string not found"}));
+    EXPECT_FALSE(window->SearchActive());
+    EXPECT_EQ(FindNext(), 3);  // from row 0 again
+    EXPECT_TRUE(window->SearchActive());
+}
+
+TEST_F(FindReplaceTest, MatchCaseAndWholeWordNarrowTheSearch)
+{
+    Search("Cat", true);
+    EXPECT_EQ(FindNext(), 4);
+    Search("ca", false, true);
+    FindNext();
+    EXPECT_EQ(dialogs.warnings, QStringList({"Search string not found"}));
+}
+
+TEST_F(FindReplaceTest, AFindStartsBelowARowSelectedMeanwhileAndAtTheTopAfterReopening)
+{
+    Search("cat");
+    EXPECT_EQ(FindNext(), 0);
+    ClickRow(window->SGR_FileUtente, 2);
+    EXPECT_EQ(FindNext(), 4);
+    dialog->close();
+    window->BTN_FindClick();
+    EXPECT_FALSE(window->SearchActive());
+    EXPECT_EQ(FindNext(), 0);
+}
+
+TEST_F(FindReplaceTest, TheFilterLimitsFindAndReplace)
+{
+    ChooseFilter(2);  // Done: "dog", "cat cat", "bird", "Cat"
+    Search("cat");
+    EXPECT_EQ(FindNext(), 1);
+    EXPECT_EQ(window->MEM_Utente->Text(), "cat cat");
+    ReplaceAll("cow");
+    QStringList texts;
+    for (int i = 0; i < 5; ++i)
+        texts << QString::fromStdString(window->State().LST_MsgUtente.Objects(i)->Text);
+    EXPECT_EQ(texts, QStringList({"cat", "dog", "cow cat", "bird", "cow"}));
+    EXPECT_EQ(window->State().LST_MsgUtente.Objects(0)->Status, msToDo);
+
+    ChooseFilter(1);  // New: nothing on show
+    FindNext();
+    ReplaceAll("cow");
+    EXPECT_EQ(dialogs.warnings,
+              QStringList({"Search string not found", "Search string not found", "No match found!"}));
+}
+
+TEST_F(FindReplaceTest, ReplaceChangesTheFirstMatchOfTheCurrentRowOnly)
+{
+    Search("CAT");
+    FindNext();
+    FindNext();  // row 2, "cat cat"
+    Replace("mouse");
+    EXPECT_EQ(window->State().LST_MsgUtente.Objects(2)->Text, "mouse cat");
+    EXPECT_EQ(window->State().LST_MsgUtente.Objects(2)->Status, msModified);
+    EXPECT_EQ(Custom().index(2, 1).data().toString(), "mouse cat");
+    EXPECT_TRUE(window->BTN_Salva->isEnabled());
+    // The memo keeps the text it loaded until the row is loaded again.
+    EXPECT_EQ(window->MEM_Utente->Text(), "cat cat");
+
+    ClickRow(window->SGR_FileUtente, 3);
+    Replace("mouse");
+    EXPECT_EQ(dialogs.warnings, QStringList({"No match found in current row!"}));
+    EXPECT_EQ(window->State().LST_MsgUtente.Objects(3)->Status, msDone);
+}
+
+TEST_F(FindReplaceTest, ReplaceAllChangesTheFirstMatchOfEveryRowOnShow)
+{
+    Search("cat");
+    ReplaceAll("cow");
+    QStringList texts;
+    for (int i = 0; i < 5; ++i)
+        texts << QString::fromStdString(window->State().LST_MsgUtente.Objects(i)->Text);
+    EXPECT_EQ(texts, QStringList({"cow", "dog", "cow cat", "bird", "cow"}));
+    EXPECT_EQ(window->State().LST_MsgUtente.Objects(1)->Status, msDone);
+    EXPECT_EQ(window->State().LST_MsgUtente.Objects(4)->Status, msModified);
+    EXPECT_TRUE(dialogs.warnings.isEmpty());
+    EXPECT_TRUE(window->BTN_Salva->isEnabled());
+
+    Search("zebra");
+    ReplaceAll("horse");
+    EXPECT_EQ(dialogs.warnings, QStringList({"Search string not found", "No match found!"}));
+}
+
+TEST_F(FindReplaceTest, AnEmptySearchTextFindsNothing)
+{
+    Search("");
+    EXPECT_FALSE(dialog->BTN_FindNext->isEnabled());
+    window->DLG_ReplaceFind();
+    EXPECT_EQ(dialogs.warnings, QStringList({"Search string not found"}));
+}
+
+}  // namespace
+}  // namespace glossator::ui::testing

@@ -1,0 +1,166 @@
+// The two grids: models, filter, counters, colours, selection and scrolling in step.
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
+
+#include "ui/grid_cell_delegate.h"
+#include "window_fixture.h"
+
+namespace glossator::ui::testing {
+namespace {
+
+using GridsTest = WindowTest;
+
+TEST_F(GridsTest, ModelsPassTheItemModelTesterThroughFillsAndClears)
+{
+    QAbstractItemModelTester original(&Original(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester custom(&Custom(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    OpenPair();
+    for (int filter : {1, 2, 4, 0})
+        ChooseFilter(filter);
+    dialogs.AnswerConfirm(false);
+    OpenReference(referencePath);
+    EXPECT_EQ(Custom().rowCount(), 1);
+}
+
+TEST_F(GridsTest, FilterAllShowsEveryMessageInKeyOrderWithTheCounters)
+{
+    OpenPair();
+    EXPECT_EQ(Column(Original(), 0), QStringList({"  1", "  2", "  3", " 10", "100"}));
+    EXPECT_EQ(Column(Original(), 1), QStringList({"One", "Two", "Three", "Ten", "Hundred"}));
+    EXPECT_EQ(Column(Custom(), 0), Column(Original(), 0));
+    EXPECT_EQ(Column(Custom(), 1), QStringList({"Uno", "Two", "Three", "Dieci", "Cento"}));
+    EXPECT_EQ(window->LBL_TotalMessages->text(), "5");
+    EXPECT_EQ(window->LBL_DeletedMessages->text(), "1");
+    EXPECT_EQ(window->LBL_InsertedMessages->text(), "1");
+    EXPECT_EQ(window->LBL_FilteredMessages->text(), "5");
+    EXPECT_EQ(window->MEM_Originale->Text(), "One");
+    EXPECT_EQ(window->MEM_Utente->Text(), "Uno");
+}
+
+TEST_F(GridsTest, EachFilterShowsItsStatusFromRowZeroAtTheTop)
+{
+    const struct {
+        int filter;
+        QStringList keys;
+        QStringList texts;
+    } cases[] = {
+        {1, {"  3"}, {"Three"}},
+        {2, {"  1", " 10", "100"}, {"Uno", "Dieci", "Cento"}},
+        {3, {"  2"}, {"Two"}},
+        {4, {""}, {""}},
+        {0, {"  1", "  2", "  3", " 10", "100"}, {"Uno", "Two", "Three", "Dieci", "Cento"}},
+    };
+    OpenPair();
+    for (const auto& c : cases) {
+        ClickRow(window->SGR_FileOriginale, Original().rowCount() - 1);
+        ChooseFilter(c.filter);
+        EXPECT_EQ(Column(Original(), 0), c.keys) << c.filter;
+        EXPECT_EQ(Column(Custom(), 0), c.keys) << c.filter;
+        EXPECT_EQ(Column(Custom(), 1), c.texts) << c.filter;
+        const int matching = c.keys == QStringList({""}) ? 0 : static_cast<int>(c.keys.size());
+        EXPECT_EQ(window->State().FilteredCount, matching);
+        EXPECT_EQ(window->LBL_FilteredMessages->text(), QString::number(matching));
+        EXPECT_EQ(window->CurrentRow(), 0);
+        EXPECT_EQ(window->SGR_FileOriginale->currentIndex().row(), 0);
+        EXPECT_EQ(window->SGR_FileUtente->currentIndex().row(), 0);
+        EXPECT_EQ(window->SGR_FileUtente->TopRow(), 0);
+        EXPECT_EQ(window->MEM_Utente->Text(), c.texts.front());
+    }
+}
+
+TEST_F(GridsTest, CellsAreColouredByStatusAndSelection)
+{
+    OpenPair();
+    CustomMessage(4).Text = "Cento!";
+    CustomMessage(4).Status = msModified;
+    QStyleOptionViewItem option;
+    option.palette = window->SGR_FileUtente->palette();
+    const QColor red(255, 0, 0), blue(0, 0, 255), black(0, 0, 0), purple(128, 0, 128);
+    const QColor expected[] = {blue, black, red, blue, purple};
+    const int statuses[] = {msDone, msToDo, msNew, msDone, msModified};
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(Custom().index(row, 1).data(TMessageGridModel::StatusRole).toInt(), statuses[row]);
+        EXPECT_EQ(TGridCellDelegate::Foreground(option, Custom().index(row, 1)), expected[row]) << row;
+        EXPECT_EQ(TGridCellDelegate::Foreground(option, Custom().index(row, 0)), expected[row]) << row;
+        EXPECT_EQ(TGridCellDelegate::Foreground(option, Original().index(row, 1)), black) << row;
+    }
+    option.state = QStyle::State_Selected;
+    EXPECT_EQ(TGridCellDelegate::Background(option), QColor(160, 160, 164));
+    option.state = QStyle::State_None;
+    EXPECT_EQ(TGridCellDelegate::Background(option), option.palette.color(QPalette::Base));
+
+    // The filter list is the legend.
+    const QColor legend[] = {black, red, blue, black, purple};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(window->CBX_Filter->ItemColor(i), legend[i]);
+
+    // The empty row has no status and keeps the default text colour.
+    CustomMessage(4).Status = msDone;
+    ChooseFilter(4);
+    EXPECT_FALSE(Custom().index(0, 1).data(TMessageGridModel::StatusRole).isValid());
+}
+
+TEST_F(GridsTest, AStoredEditStaysOnShowUnderItsOldFilterUntilTheFilterChanges)
+{
+    OpenPair();
+    ChooseFilter(3);
+    TypeInMemo("Due");
+    Press(window->MEM_Utente, Qt::Key_Return);
+    EXPECT_EQ(Column(Custom(), 1), QStringList({"Due"}));
+    EXPECT_EQ(Custom().index(0, 1).data(TMessageGridModel::StatusRole).toInt(), msModified);
+    EXPECT_EQ(window->LBL_FilteredMessages->text(), "1");
+    ChooseFilter(3);
+    EXPECT_EQ(Column(Custom(), 1), QStringList({""}));
+    ChooseFilter(4);
+    EXPECT_EQ(Column(Custom(), 1), QStringList({"Due"}));
+}
+
+TEST_F(GridsTest, SelectingARowInEitherGridSelectsItInTheOtherAndLoadsIt)
+{
+    OpenPair();
+    ClickRow(window->SGR_FileOriginale, 3);
+    EXPECT_EQ(window->SGR_FileUtente->currentIndex(), Custom().index(3, 1));
+    EXPECT_TRUE(window->SGR_FileUtente->selectionModel()->isSelected(Custom().index(3, 1)));
+    EXPECT_EQ(window->CurrentRow(), 3);
+    EXPECT_EQ(window->MEM_Originale->Text(), "Ten");
+    EXPECT_EQ(window->MEM_Utente->Text(), "Dieci");
+
+    ClickRow(window->SGR_FileUtente, 1);
+    EXPECT_EQ(window->SGR_FileOriginale->currentIndex().row(), 1);
+    EXPECT_TRUE(window->SGR_FileOriginale->selectionModel()->isRowSelected(1, {}));
+    EXPECT_FALSE(window->SGR_FileOriginale->selectionModel()->isRowSelected(3, {}));
+    EXPECT_EQ(window->MEM_Utente->Text(), "Two");
+
+    Press(window->SGR_FileOriginale, Qt::Key_Down);
+    EXPECT_EQ(window->SGR_FileUtente->currentIndex().row(), 2);
+    EXPECT_EQ(window->MEM_Utente->Text(), "Three");
+}
+
+TEST_F(GridsTest, ScrollingEitherGridScrollsTheOther)
+{
+    std::string reference, custom;
+    for (int i = 1; i <= 300; ++i) {
+        reference += std::to_string(i) + "=\"English " + std::to_string(i) + "\"\n";
+        custom += std::to_string(i) + "=\"Italiano " + std::to_string(i) + "\"\n";
+    }
+    OpenReference(Write("big.lng", reference));
+    OpenCustom(Write("grande.lng", custom));
+    ASSERT_EQ(Custom().rowCount(), 300);
+
+    window->SGR_FileOriginale->verticalScrollBar()->setValue(120);
+    EXPECT_EQ(window->SGR_FileUtente->TopRow(), 120);
+    window->SGR_FileUtente->verticalScrollBar()->setValue(40);
+    EXPECT_EQ(window->SGR_FileOriginale->TopRow(), 40);
+
+    // Keys move the other grid along with the one that scrolls to show its row.
+    ClickRow(window->SGR_FileUtente, 41);
+    for (int i = 0; i < 60; ++i)
+        Press(window->SGR_FileUtente, Qt::Key_Down);
+    EXPECT_EQ(window->CurrentRow(), 101);
+    EXPECT_GT(window->SGR_FileUtente->TopRow(), 40);
+    EXPECT_EQ(window->SGR_FileOriginale->TopRow(), window->SGR_FileUtente->TopRow());
+    EXPECT_EQ(window->SGR_FileOriginale->currentIndex().row(), 101);
+}
+
+}  // namespace
+}  // namespace glossator::ui::testing

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+#include "ui/dialogs.h"
+
+namespace glossator::ui::testing {
+
+// Answers every dialog from a script; an unexpected dialog fails the test.
+class TScriptedDialogs : public TDialogs {
+public:
+    void AnswerOpen(const QString& fileName, int filterIndex) { opens_.push_back(TOpenAnswer{fileName, filterIndex}); }
+    void CancelOpen() { opens_.push_back(std::nullopt); }
+    void AnswerConfirm(bool yes) { confirms_.push_back(yes); }
+
+    std::optional<TOpenAnswer> OpenFile(QWidget*, const TOpenRequest& request) override
+    {
+        openRequests.push_back(request);
+        if (opens_.empty()) {
+            ADD_FAILURE() << "unexpected file-open dialog";
+            return std::nullopt;
+        }
+        auto answer = opens_.front();
+        opens_.pop_front();
+        return answer;
+    }
+
+    bool Confirm(QWidget*, const QString& text) override
+    {
+        questions << text;
+        if (confirms_.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return false;
+        }
+        const bool yes = confirms_.front();
+        confirms_.pop_front();
+        return yes;
+    }
+
+    void Warning(QWidget*, const QString& text) override { warnings << text; }
+    void Error(QWidget*, const QString& text) override { errors << text; }
+
+    bool AllAnswered() const { return opens_.empty() && confirms_.empty(); }
+
+    std::vector<TOpenRequest> openRequests;
+    QStringList questions;
+    QStringList warnings;
+    QStringList errors;
+
+private:
+    std::deque<std::optional<TOpenAnswer>> opens_;
+    std::deque<bool> confirms_;
+};
+
+}  // namespace glossator::ui::testing

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "scripted_dialogs.h"
+#include "test_support.h"
+#include "ui/Glossator_Main.h"
+#include "ui/filter_combo.h"
+#include "ui/message_grid_model.h"
+#include "ui/message_grid_view.h"
+#include "ui/replace_dialog.h"
+#include "ui/translation_memo.h"
+
+namespace glossator::ui::testing {
+
+// Reference and translation of five messages. Grid rows in key order:
+//   "  1" Done, "  2" To do, "  3" New (inserted), " 10" Done, "100" Done;
+// the custom key 999 is deleted.
+inline const char* kReferenceLng =
+    "; reference\r\n"
+    "Language=\"en\"\r\n"
+    "LanguageName=\"English\"\r\n"
+    "Charset=\"iso-8859-1\"\r\n"
+    "1=\"One\"\r\n"
+    "2=\"Two\"\r\n"
+    "3=\"Three\"\r\n"
+    "10=\"Ten\"\r\n"
+    "100=\"Hundred\"\r\n";
+
+inline const char* kCustomLng =
+    "Language=\"it\"\r\n"
+    "LanguageName=\"Italiano\"\r\n"
+    "Charset=\"utf-8\"\r\n"
+    "1=\"Uno\"\r\n"
+    "2=\"Two\"\r\n"
+    "10=\"Dieci\"\r\n"
+    "100=\"Cento\"\r\n"
+    "999=\"Extra\"\r\n";
+
+class WindowTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        window = std::make_unique<TFRM_Glossator>(dialogs);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(dialogs.AllAnswered()) << "a scripted answer was not asked for";
+        window.reset();
+    }
+
+    std::string Write(const std::string& name, const std::string& bytes) { return dir.Write(name, bytes); }
+
+    void OpenReference(const std::string& path, int filter = 1)
+    {
+        dialogs.AnswerOpen(QString::fromStdString(path), filter);
+        QTest::mouseClick(window->BTN_SfogliaFileOriginale, Qt::LeftButton);
+    }
+
+    void OpenCustom(const std::string& path, int filter = 1)
+    {
+        dialogs.AnswerOpen(QString::fromStdString(path), filter);
+        QTest::mouseClick(window->BTN_SfogliaFileUtente, Qt::LeftButton);
+    }
+
+    // The Working state with the five-message pair.
+    void OpenPair()
+    {
+        referencePath = Write("english.lng", kReferenceLng);
+        customPath = Write("italiano.lng", kCustomLng);
+        OpenReference(referencePath);
+        OpenCustom(customPath);
+        ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    }
+
+    TMessageGridModel& Original() { return *window->OriginalModel(); }
+    TMessageGridModel& Custom() { return *window->CustomModel(); }
+
+    QStringList Column(TMessageGridModel& model, int column)
+    {
+        QStringList cells;
+        for (int row = 0; row < model.rowCount(); ++row)
+            cells << model.index(row, column).data().toString();
+        return cells;
+    }
+
+    void ClickRow(TMessageGridView* grid, int row)
+    {
+        const int column = grid == window->SGR_FileUtente ? 1 : 0;
+        const QRect cell = grid->visualRect(grid->model()->index(row, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+
+    void ChooseFilter(int index)
+    {
+        window->CBX_Filter->setCurrentIndex(index);
+        emit window->CBX_Filter->activated(index);
+    }
+
+    // Replaces the memo's text as the user would: typed when it is ASCII,
+    // otherwise pasted (QTest types ASCII only).
+    void TypeInMemo(const QString& text)
+    {
+        window->MEM_Utente->selectAll();
+        bool ascii = true;
+        for (QChar c : text)
+            ascii = ascii && c.unicode() < 0x80;
+        if (ascii) {
+            QTest::keyClicks(window->MEM_Utente, text);
+        } else {
+            window->MEM_Utente->insertPlainText(text);
+            window->BTN_Salva->setEnabled(true);  // as the paste key would
+        }
+    }
+
+    void Press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(widget, key, modifiers);
+    }
+
+    TMsgElement& CustomMessage(int row) { return *Custom().Message(row); }
+
+    glossator::testing::TempDir dir;
+    TScriptedDialogs dialogs;
+    std::unique_ptr<TFRM_Glossator> window;
+    std::string referencePath;
+    std::string customPath;
+};
+
+}  // namespace glossator::ui::testing
