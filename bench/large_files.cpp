@@ -1,0 +1,137 @@
+// Reading, merging and saving a large reference with its translation, step by
+// step, with the time and the peak memory of each step.
+//
+//   large_files generate DIR MEGABYTES   writes DIR/reference.lng and DIR/custom.lng
+//   large_files run DIR                  reads, merges, saves to DIR/saved.lng
+//
+// Run each in its own process so that the peak memory is that of the steps.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "translation/translation_state.h"
+
+namespace {
+
+using glossator::StandaloneTranslation;
+
+rusage Usage()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage;
+}
+
+double PeakMegabytes()
+{
+    return static_cast<double>(Usage().ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+}
+
+// User and system time: on a shared machine the wall time also counts waiting.
+double CpuSeconds()
+{
+    const rusage usage = Usage();
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+std::string MessageText(std::mt19937_64& random, const char* language)
+{
+    static const char* const kWords[] = {"file", "open", "caff\xC3\xA8", "window", "Stra\xC3\x9F" "e",
+                                         "na\xC3\xAFve", "settings", "print", "\xE2\x82\xAC", "search"};
+    std::string text = language;
+    const int words = 4 + static_cast<int>(random() % 8);
+    for (int w = 0; w < words; ++w) {
+        text += ' ';
+        text += kWords[random() % std::size(kWords)];
+    }
+    return text;
+}
+
+// A .lng reference of about the given size with numeric keys in file order,
+// and a translation with its lines shuffled: 90% translated, 5% left as they
+// were, 5% missing, 1% keys the reference lacks, a few keys repeated.
+int Generate(const std::string& dir, long megabytes)
+{
+    const std::size_t target = static_cast<std::size_t>(megabytes) << 20;
+    std::mt19937_64 random(12345);
+    std::string reference = "; large reference\r\n[Info]\r\nLanguage=\"en\"\r\nLanguageName=\"English\"\r\n"
+                            "Charset=\"utf-8\"\r\n[Translation]\r\n";
+    std::vector<std::string> custom;
+    for (long key = 1; reference.size() < target; ++key) {
+        const std::string text = MessageText(random, "en");
+        reference += std::to_string(key * 7) + "=\"" + text + "\"\r\n";
+        const auto roll = random() % 100;
+        if (roll < 90)
+            custom.push_back(std::to_string(key * 7) + "=\"" + MessageText(random, "it") + "\"");
+        else if (roll < 95)
+            custom.push_back(std::to_string(key * 7) + "=\"" + text + "\"");
+        if (roll == 0)
+            custom.push_back(std::to_string(key * 7 + 1) + "=\"gone\"");
+        if (roll == 1)
+            custom.push_back(std::to_string(key * 7) + "=\"again\"");
+    }
+    std::shuffle(custom.begin(), custom.end(), random);
+    std::string customFile = "Language=\"it\"\r\nLanguageName=\"Italiano\"\r\nCharset=\"utf-8\"\r\n";
+    for (const auto& line : custom)
+        customFile += line + "\r\n";
+    std::ofstream(dir + "/reference.lng", std::ios::binary) << reference;
+    std::ofstream(dir + "/custom.lng", std::ios::binary) << customFile;
+    std::printf("reference %zu bytes, custom %zu bytes\n", reference.size(), customFile.size());
+    return 0;
+}
+
+template <class Step>
+void Timed(const char* name, Step step)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = CpuSeconds();
+    step();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    std::printf("%-8s cpu %7.2f s   wall %7.2f s   peak %7.0f MB\n", name, CpuSeconds() - cpuStart, took.count(),
+                PeakMegabytes());
+    std::fflush(stdout);
+}
+
+int Run(const std::string& dir)
+{
+    StandaloneTranslation t;
+    std::printf("%-8s %39s peak %7.0f MB\n", "start", "", PeakMegabytes());
+    Timed("read", [&] { t.state.LoadReference(dir + "/reference.lng", glossator::fkLng, glossator::idNumeric); });
+    Timed("merge", [&] {
+        t.values.SetCustomPath(dir + "/custom.lng");
+        t.state.MergeCustomFile(dir + "/custom.lng");
+    });
+    Timed("save", [&] {
+        t.values.SetCustomPath(dir + "/saved.lng");
+        t.state.SaveCustomFile();
+    });
+    std::printf("messages %d, deleted %d, inserted %d\n", t.state.TotalCount, t.state.DeletedCount,
+                t.state.InsertedCount);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const std::string command = argc > 1 ? argv[1] : "";
+        if (command == "generate" && argc == 4)
+            return Generate(argv[2], std::strtol(argv[3], nullptr, 10));
+        if (command == "run" && argc == 3)
+            return Run(argv[2]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    std::fprintf(stderr, "usage: large_files generate DIR MEGABYTES | large_files run DIR\n");
+    return 2;
+}
