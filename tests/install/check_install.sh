@@ -40,12 +40,15 @@ for program in glossator-cli glossator; do
   [ -x "$prefix/$bindir/$program" ] || fail "$bindir/$program is not executable"
 done
 
-# The installed program runs from its new place and reports the version the build set.
-cli_version=$("$prefix/$bindir/glossator-cli" --version 2>&1) || fail "installed glossator-cli --version failed: $cli_version"
-case "$cli_version" in
-  *"$version"*) ;;
-  *) fail "installed glossator-cli --version printed '$cli_version', not the version $version" ;;
-esac
+# The installed programs run from their new place and report the version the build set.
+for program in glossator-cli glossator; do
+  [ "$program" = glossator ] && [ "$with_ui" != ON ] && continue
+  printed=$("$prefix/$bindir/$program" --version 2>&1) || fail "installed $program --version failed: $printed"
+  case "$printed" in
+    *"$version"*) ;;
+    *) fail "installed $program --version printed '$printed', not the version $version" ;;
+  esac
+done
 
 if [ "$with_ui" = ON ]; then
   entry="$prefix/$datadir/applications/glossator.desktop"

@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# glossator-cli --help and its manual page must name the same commands and options, and the manual
+# A program's --help and its manual page must name the same commands and options, and the manual
 # every set of option values that the help offers.
-# check_cli_help_in_manual.sh CLI MANUAL_PAGE
+# check_help_in_manual.sh PROGRAM MANUAL_PAGE
 set -euo pipefail
-cli=$1 page=$2
+program=$1 page=$2
+name=$(basename "$program")
 if ! command -v groff >/dev/null 2>&1; then
   echo "groff not found; skipping"
   exit 77
 fi
-help=$("$cli" --help) || { echo "FAIL: $cli --help exited with $?" >&2; exit 1; }
+help=$("$program" --help) || { echo "FAIL: $program --help exited with $?" >&2; exit 1; }
 # The examples call other programs with options of their own.
 manual=$(groff -man -Tascii -P-cbou -rLL=300n "$page" 2>/dev/null | sed '/^EXAMPLES/,$d')
 
 options() { grep -oE -- '(^|[][ ,|])(--[a-z][a-z-]*|-[a-zA-Z])\>' | sed 's/^[][ ,|]//' | sort -u; }
-commands() { grep -ioE '^ *(usage: *)?glossator-cli +[a-z]+ +\[' | awk '{ print $(NF - 1) }' | sort -u; }
+commands() { grep -ioE "^ *(usage: *)?$name +[a-z]+ +\\[" | awk '{ print $(NF - 1) }' | sort -u; }
 choices() { grep -oE '[a-z]+(\|[a-z]+)+' | sort -u; }
 
 failures=0
