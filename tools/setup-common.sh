@@ -8,7 +8,7 @@ GLOSSATOR_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  desktop-file-utils
+  desktop-file-utils groff-base
 )
 
 glossator_install_packages() {
