@@ -1,5 +1,5 @@
 // Opening the reference and the custom file, the save question, saving and exiting.
-#include <sys/stat.h>
+#include <filesystem>
 
 #include <QRadioButton>
 
@@ -213,24 +213,25 @@ TEST_F(FileCommandsTest, ExitAndTheFrameCloseAskAndAFailedSaveKeepsTheWindow)
             TypeInMemo("Uno!");
             Press(window->MEM_Utente, Qt::Key_Return);
         }
-        if (!c.writable)
-            ::chmod(folder.path().c_str(), 0555);
+        if (!c.writable) {
+            // A folder in the file's place cannot be replaced, whoever runs the test.
+            std::filesystem::remove(custom);
+            std::filesystem::create_directory(custom);
+        }
         if (c.answer >= 0)
             dialogs.AnswerConfirm(c.answer == 1);
         if (std::string(c.way).rfind("exit", 0) == 0)
             QTest::mouseClick(window->BTN_Esci, Qt::LeftButton);
         else
             window->close();
-        if (glossator::testing::RunningAsRoot() && !c.writable)
-            continue;  // root writes anyway
         EXPECT_EQ(window->isVisible(), !c.closes) << c.way;
-        EXPECT_EQ(ReadBytes(custom).find("Uno!") != std::string::npos, c.written) << c.way;
+        const bool written = c.writable && ReadBytes(custom).find("Uno!") != std::string::npos;
+        EXPECT_EQ(written, c.written) << c.way;
         EXPECT_EQ(dialogs.errors.size(), c.writable ? 0 : 1) << c.way;
         if (!c.writable) {
             EXPECT_TRUE(dialogs.errors.front().startsWith("Cannot create file")) << c.way;
             EXPECT_TRUE(window->BTN_Salva->isEnabled());
         }
-        ::chmod(folder.path().c_str(), 0755);
     }
 }
 
