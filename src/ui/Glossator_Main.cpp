@@ -630,7 +630,10 @@ void TFRM_Glossator::FillOriginalGrid()
 
 void TFRM_Glossator::FillCustomGrid()
 {
-    customModel_->Fill(FilteredPositions(state_.LST_MsgUtente));
+    // Tables of one length pair row by row, so the reference grid's walk
+    // already chose these rows: no second pass over a million records.
+    const bool paired = state_.LST_MsgUtente.Count() == state_.LST_MsgOriginale.Count();
+    customModel_->Fill(paired ? originalModel_->Positions() : FilteredPositions(state_.LST_MsgUtente));
     SGR_FileUtente->SetSelectionRow(0);
     state_.FilteredCount = customModel_->FilledCount();
 }

@@ -31,6 +31,8 @@ public:
     // Gives the positions back and leaves the model cleared.
     std::vector<int> TakePositions();
 
+    // The table positions on show, row by row.
+    const std::vector<int>& Positions() const noexcept { return positions_; }
     // Rows that hold a message (0 for the empty row).
     int FilledCount() const noexcept { return static_cast<int>(positions_.size()); }
     // The table position of a row, or -1 for a row without a message.

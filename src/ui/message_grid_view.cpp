@@ -95,6 +95,18 @@ int TMessageGridView::VisibleRowCount() const
     return height > 0 ? viewport()->height() / height : 0;
 }
 
+QItemSelectionModel::SelectionFlags TMessageGridView::selectionCommand(const QModelIndex& index,
+                                                                        const QEvent* event) const
+{
+    QItemSelectionModel::SelectionFlags flags = QTableView::selectionCommand(index, event);
+    if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
+        flags = QItemSelectionModel::ClearAndSelect;
+        if (selectionBehavior() == QAbstractItemView::SelectRows)
+            flags |= QItemSelectionModel::Rows;
+    }
+    return flags;
+}
+
 void TMessageGridView::keyPressEvent(QKeyEvent* event)
 {
     if ((event->modifiers() & Qt::ControlModifier) && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {

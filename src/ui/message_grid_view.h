@@ -41,6 +41,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // No jumping to rows by typed letters.
     void keyboardSearch(const QString&) override {}
+    // The current cell stays selected: Ctrl never deselects it.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
 
 private:
     void OnCurrentChanged(const QModelIndex& current, const QModelIndex& previous);

@@ -136,6 +136,21 @@ TEST_F(GridsTest, SelectingARowInEitherGridSelectsItInTheOtherAndLoadsIt)
     EXPECT_EQ(window->MEM_Utente->Text(), "Three");
 }
 
+TEST_F(GridsTest, CtrlKeysAndCtrlClicksNeverDeselectTheCurrentRow)
+{
+    OpenPair();
+    for (int i = 0; i < 2; ++i) {
+        Press(window->SGR_FileOriginale, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(window->CurrentRow(), 4);
+        EXPECT_TRUE(window->SGR_FileOriginale->selectionModel()->isRowSelected(4, {}));
+        EXPECT_TRUE(window->SGR_FileUtente->selectionModel()->isSelected(Custom().index(4, 1)));
+        Press(window->SGR_FileOriginale, Qt::Key_Home);  // back to the key column of the same row
+    }
+    const QRect cell = window->SGR_FileUtente->visualRect(Custom().index(4, 1));
+    QTest::mouseClick(window->SGR_FileUtente->viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
+    EXPECT_TRUE(window->SGR_FileUtente->selectionModel()->isSelected(Custom().index(4, 1)));
+}
+
 TEST_F(GridsTest, ScrollingEitherGridScrollsTheOther)
 {
     std::string reference, custom;
