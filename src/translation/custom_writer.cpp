@@ -11,10 +11,13 @@ namespace glossator {
 namespace {
 
 // Appends text in the file's encoding; names what is written (built only on
-// failure) when Windows-1252 cannot hold a character of it.
+// failure) when Windows-1252 cannot hold a character of it or it would break
+// its line.
 template <class Name>
 void AppendEncoded(std::string& out, std::string_view text, bool utf8, Name name)
 {
+    if (BreaksLine(text))
+        throw EncodingError("Cannot save " + name() + ": it holds a line break, which would split its line");
     if (utf8) {
         out.append(text);
         return;

@@ -82,6 +82,26 @@ std::string HeaderFieldValue(HeaderKind kind, std::string_view line, bool utf8)
     return value;
 }
 
+std::string SingleLineText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;  // CR LF is one break
+        if (c == '\r' || c == '\n' || c == '\0') {
+            out.push_back(' ');
+        } else if (text.substr(i, 3) == "\u2028" || text.substr(i, 3) == "\u2029") {
+            out.push_back(' ');
+            i += 2;
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
 bool DeclaresUtf8(const TextLines& lines)
 {
     bool utf8 = false;

@@ -57,6 +57,16 @@ inline bool IsUtf8Charset(std::string_view charset) noexcept
 // name with its first character upper-cased when it is a to z.
 std::string HeaderFieldValue(HeaderKind kind, std::string_view line, bool utf8);
 
+// A text is one line of a file: a line break (CR LF, CR, LF, U+2028, U+2029)
+// or a NUL in a text entered by the user becomes one blank.
+std::string SingleLineText(std::string_view text);
+
+// Whether a text holds a byte that would end its line in the file.
+inline bool BreaksLine(std::string_view text) noexcept
+{
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
 // Whether the last "Charset=" header line of a .lng file says UTF-8.
 bool DeclaresUtf8(const class TextLines& lines);
 

@@ -24,6 +24,7 @@
 #include <exception>
 
 #include "platform/case_mapping.h"
+#include "translation/line_grammar.h"
 #include "translation/text_search.h"
 #include "ui/dialogs.h"
 #include "ui/filter_combo.h"
@@ -697,7 +698,7 @@ void TFRM_Glossator::CommitEdit()
     if (!message)
         return;
     BTN_Salva->setEnabled(true);
-    message->Text = MEM_Utente->Text().toStdString();
+    message->Text = SingleLineText(MEM_Utente->Text().toStdString());  // a pasted line break would split the line
     message->Status = msModified;
     customModel_->RowChanged(CurrentRow_);
 }
@@ -911,7 +912,7 @@ int TFRM_Glossator::MatchInRow(int row) const
 void TFRM_Glossator::ReplaceInRow(int row, int position)
 {
     const std::string text = ReplaceInText(customModel_->TextBytes(row), position, SearchText_.size(),
-                                           DLG_Replace->ReplaceText().toStdString());
+                                           SingleLineText(DLG_Replace->ReplaceText().toStdString()));
     if (TMsgElement* message = customModel_->Message(row)) {
         message->Text = text;
         message->Status = msModified;

@@ -2,6 +2,7 @@
 
 #include "merge_fixture.h"
 #include "platform/platform_error.h"
+#include "translation/line_grammar.h"
 
 namespace glossator {
 namespace {
@@ -88,6 +89,24 @@ TEST(CustomWriter, CharacterOutsideTheCharsetStopsBeforeWriting)
 
     f.t.values.SetCharset("utf-8");
     EXPECT_EQ(f.Save(), "1=\"x\"\r\n20=\"\xE4\xB8\xAD\xE6\x96\x87\"\r\n");
+}
+
+TEST(CustomWriter, LineBreaksNeverReachTheFile)
+{
+    EXPECT_EQ(SingleLineText("a\r\nb\rc\nd\u2028e\u2029f"), "a b c d e f");
+    EXPECT_EQ(SingleLineText(std::string("x\0y", 3)), "x y");
+    EXPECT_EQ(SingleLineText("caff\u00E8"), "caff\u00E8");
+
+    MergeFixture f(fkIsl, idAlpha, "A=1\r\nB=2");
+    f.Merge("A=x\r\nB=y");
+    Edit(f.t.state, "B", "two\nlines");
+    try {
+        f.Save();
+        FAIL() << "no error";
+    } catch (const EncodingError& e) {
+        EXPECT_NE(std::string(e.what()).find("message B"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(testing::ReadBytes(f.customPath), "A=x\r\nB=y");
 }
 
 TEST(CustomWriter, HeaderFieldOutsideTheCharsetIsNamed)

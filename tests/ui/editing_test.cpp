@@ -25,6 +25,17 @@ TEST_F(EditingTest, EnterStoresTheEditAndMovesToTheNextRow)
     EXPECT_FALSE(window->MEM_Utente->Modified());
 }
 
+TEST_F(EditingTest, PastedLineBreaksAreStoredAsBlanks)
+{
+    // A line break in a text would split its line in the saved file.
+    OpenPair();
+    window->MEM_Utente->selectAll();
+    window->MEM_Utente->insertPlainText(QStringLiteral("Uno\ndue\r\ntre"));
+    QTest::mouseClick(window->BTN_Next, Qt::LeftButton);
+    EXPECT_EQ(CustomMessage(0).Text, "Uno due tre");
+    EXPECT_EQ(CustomMessage(0).Status, msModified);
+}
+
 TEST_F(EditingTest, EnterOnTheLastRowStoresAndStays)
 {
     OpenPair();
