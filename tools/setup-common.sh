@@ -6,7 +6,7 @@ GLOSSATOR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Debian packages the build, the editor and the tests need.
 GLOSSATOR_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   desktop-file-utils groff-base
 )

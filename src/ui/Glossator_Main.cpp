@@ -393,7 +393,8 @@ void TFRM_Glossator::AdjustColumns()
         state_.MaxKeyLength = 6;
     }
     const QFontMetrics metrics(SGR_FileOriginale->font());
-    const int keyWidth = state_.MaxKeyLength * metrics.horizontalAdvance(QLatin1Char('0')) + 2;
+    // 2 px before the key as the cell draws it and 4 px between the longest key and its text.
+    const int keyWidth = state_.MaxKeyLength * metrics.horizontalAdvance(QLatin1Char('0')) + 2 + 4;
     // Column 1 takes the rest of the width (the last section stretches).
     SGR_FileOriginale->setColumnWidth(TMessageGridModel::KeyColumn, keyWidth);
     SGR_FileUtente->setColumnWidth(TMessageGridModel::KeyColumn, keyWidth);

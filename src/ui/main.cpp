@@ -1,5 +1,6 @@
 // The editor: glossator [REFERENCE [CUSTOM]]
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <cstdio>
 #include <exception>
@@ -40,6 +41,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("glossator"), QIcon(QStringLiteral(":/glossator.svg"))));
     glossator::ui::TQtDialogs dialogs;
     try {
         glossator::ui::TFRM_Glossator window(dialogs);

@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, StartsWithEveryControlInItsInitialState)
         EXPECT_TRUE(w->font().bold());
     }
     const int digit = QFontMetrics(window->SGR_FileOriginale->font()).horizontalAdvance(QLatin1Char('0'));
-    EXPECT_EQ(window->SGR_FileOriginale->columnWidth(0), 6 * digit + 2);
+    EXPECT_EQ(window->SGR_FileOriginale->columnWidth(0), 6 * digit + 2 + 4);
 }
 
 TEST_F(MainWindowTest, LaysOutTheSideColumnRightTheStripOnTopAndTheGridsSharingTheWidth)
