@@ -107,7 +107,6 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path)
         throw cannotCreate();
     temporaryPath_ = pattern;
     ::fchmod(fd_, exists ? (existing.st_mode & 07777) : NewFileMode());
-    buffer_.reserve(kBufferSize);
 }
 
 AtomicFileWriter::~AtomicFileWriter()

@@ -43,7 +43,6 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
     // Handed to the sink in pieces, so a large file is never held twice.
     constexpr std::size_t kChunk = 1 << 20;
     std::string out;
-    out.reserve(kChunk + 4096);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
         const HeaderKind header =
