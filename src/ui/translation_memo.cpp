@@ -9,6 +9,12 @@ TTranslationMemo::TTranslationMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The mark is the user's: undoing back to the loaded text is an edit too,
+    // else an edit already stored would stay while the memo shows the old text.
+    connect(document(), &QTextDocument::modificationChanged, this, [this](bool modified) {
+        if (!modified && !settingText_)
+            document()->setModified(true);
+    });
 }
 
 QString TTranslationMemo::Text() const
@@ -23,8 +29,10 @@ void TTranslationMemo::SetText(const QString& text)
 {
     if (Text() == text)
         return;
+    settingText_ = true;
     setPlainText(text);
     document()->setModified(false);
+    settingText_ = false;
 }
 
 bool TTranslationMemo::Modified() const

@@ -33,6 +33,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool settingText_ = false;
 };
 
 }  // namespace glossator::ui

@@ -293,7 +293,8 @@ std::string KeyName(int key)
         {Qt::Key_PageUp, "Qt::Key_PageUp"}, {Qt::Key_PageDown, "Qt::Key_PageDown"},
         {Qt::Key_Return, "Qt::Key_Return"}, {Qt::Key_Escape, "Qt::Key_Escape"},
         {Qt::Key_Backspace, "Qt::Key_Backspace"}, {Qt::Key_Delete, "Qt::Key_Delete"},
-        {Qt::Key_A, "Qt::Key_A"},
+        {Qt::Key_A, "Qt::Key_A"},           {Qt::Key_V, "Qt::Key_V"},
+        {Qt::Key_X, "Qt::Key_X"},           {Qt::Key_Z, "Qt::Key_Z"},
     };
     const auto found = names.find(key);
     return found != names.end() ? found->second : std::to_string(key);
@@ -695,7 +696,8 @@ std::string TMonkeySession::Perform(const TAction& a)
                 ModelSelect(currentRow_ + (a.number == Qt::Key_Down ? 1 : -1));
         } else {
             ModelTypeKey([&] { QTest::keyClick(memo, static_cast<Qt::Key>(a.number), a.modifiers); });
-            if (a.number == Qt::Key_Backspace)
+            // Backspace and Ctrl+letter produce a character; Delete and the arrows do not.
+            if (a.number == Qt::Key_Backspace || (ctrl && a.number >= Qt::Key_A && a.number <= Qt::Key_Z))
                 saveEnabled_ = true;
         }
         break;
@@ -1049,6 +1051,11 @@ TAction TMonkeySession::RandomAction(std::mt19937& random)
     const TChoice choices[] = {
         {18, [&] { return Type(word()); }},
         {6, [&] { return MemoKey(Qt::Key_Backspace); }},
+        {2, [&] { return MemoKey(Qt::Key_Delete); }},
+        {2, [&] { return MemoKey(Qt::Key_Z, Qt::ControlModifier); }},  // undo
+        {1, [&] { return MemoKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }},  // redo
+        {1, [&] { return MemoKey(Qt::Key_X, Qt::ControlModifier); }},
+        {1, [&] { return MemoKey(Qt::Key_V, Qt::ControlModifier); }},
         {6, [&] { return MemoKey(Qt::Key_Return); }},
         {2, [&] { return MemoKey(Qt::Key_Return, Qt::ControlModifier); }},
         {3, [&] { return MemoKey(Qt::Key_Escape); }},
@@ -1202,6 +1209,12 @@ TEST(MonkeyRegressionTest, ShrunkSequencesHold)
         {"Ctrl+End on the only row under a filter took its selection away",
          IslPair(),
          {ReplaceAll("t", "a U", true, false), Filter(3), GridKey(kReferenceGrid, Qt::Key_End, Qt::ControlModifier)}},
+        {"undoing the typing cleared the memo's modified mark",
+         IslPair(),
+         {Type("SNPWw"), MemoKey(Qt::Key_Z, Qt::ControlModifier)}},
+        {"an edit stored with Ctrl+Enter stayed in the table after Ctrl+Z showed the old text again",
+         LngPair(),
+         {Type("X"), MemoKey(Qt::Key_Return, Qt::ControlModifier), MemoKey(Qt::Key_Z, Qt::ControlModifier), Next()}},
         {"a typed language name is written and read back in the merge's letter case",
          LngPair(),
          {HeaderType(kLanguageName, "d4oX"), Save(true)}},
