@@ -8,6 +8,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -182,8 +184,8 @@ TFilePair IslPair()
 // ---------------------------------------------------------------- actions
 
 enum class TAct {
-    ClickRow, Scroll, GridKey, MemoKey, Type, HeaderType, Filter,
-    Next, Prev, ToggleFind, Find, Replace, ReplaceAll, Save
+    ClickRow, Scroll, GridKey, MemoKey, ClickMemo, Type, HeaderType, Filter,
+    Next, Prev, ToggleFind, Find, Replace, ReplaceAll, Save, ReopenCustom, Resize
 };
 
 constexpr bool kReferenceGrid = false;
@@ -192,7 +194,8 @@ enum THeaderField { kLanguageCode, kLanguageName, kCharset };
 
 struct TAction {
     TAct act = TAct::Next;
-    int number = 0;      // row, top row, key, header field or filter index
+    int number = 0;      // row, top row, key, header field, filter index, x or width
+    int second = 0;      // y or height
     bool customGrid = false;
     bool yes = false;    // the answer to the save question
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
@@ -212,7 +215,12 @@ TAction Make(TAct act, int number = 0, bool customGrid = false)
 }
 
 // Named as they print, so that a printed sequence compiles as it stands.
-TAction ClickRow(bool customGrid, int row) { return Make(TAct::ClickRow, row, customGrid); }
+TAction ClickRow(bool customGrid, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    TAction a = Make(TAct::ClickRow, row, customGrid);
+    a.modifiers = modifiers;
+    return a;
+}
 TAction Scroll(bool customGrid, int top) { return Make(TAct::Scroll, top, customGrid); }
 TAction GridKey(bool customGrid, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -224,6 +232,12 @@ TAction MemoKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     TAction a = Make(TAct::MemoKey, key);
     a.modifiers = modifiers;
+    return a;
+}
+TAction ClickMemo(int x, int y)
+{
+    TAction a = Make(TAct::ClickMemo, x);
+    a.second = y;
     return a;
 }
 TAction Type(const QString& text)
@@ -267,6 +281,19 @@ TAction Save(bool yes)
 {
     TAction a = Make(TAct::Save);
     a.yes = yes;
+    return a;
+}
+// Opens the same custom file again, answering the save question when asked.
+TAction ReopenCustom(bool yes)
+{
+    TAction a = Make(TAct::ReopenCustom);
+    a.yes = yes;
+    return a;
+}
+TAction Resize(int width, int height)
+{
+    TAction a = Make(TAct::Resize, width);
+    a.second = height;
     return a;
 }
 
@@ -324,7 +351,13 @@ std::string Describe(const TAction& a)
     };
     static const char* fields[] = {"kLanguageCode", "kLanguageName", "kCharset"};
     switch (a.act) {
-    case TAct::ClickRow: return "ClickRow(" + grid() + std::to_string(a.number) + ")";
+    case TAct::ClickRow: {
+        const std::string modifiers = ModifierNames(a.modifiers);
+        return "ClickRow(" + grid() + std::to_string(a.number) + (modifiers.empty() ? "" : ", " + modifiers) + ")";
+    }
+    case TAct::ClickMemo: return "ClickMemo(" + std::to_string(a.number) + ", " + std::to_string(a.second) + ")";
+    case TAct::Resize: return "Resize(" + std::to_string(a.number) + ", " + std::to_string(a.second) + ")";
+    case TAct::ReopenCustom: return std::string("ReopenCustom(") + (a.yes ? "true" : "false") + ")";
     case TAct::Scroll: return "Scroll(" + grid() + std::to_string(a.number) + ")";
     case TAct::GridKey: return "GridKey(" + grid() + keyAndModifiers() + ")";
     case TAct::MemoKey: return "MemoKey(" + keyAndModifiers() + ")";
@@ -426,7 +459,9 @@ public:
     TAction RandomAction(std::mt19937& random);
 
 private:
+    // The model as the tables stand after a merge; the merge itself is tested elsewhere.
     void TakeModelFromTables();
+    void RememberWritten();
     std::string Check();
     std::string CheckWrittenFile();
 
@@ -493,12 +528,16 @@ private:
     bool findShown_ = false;
     QStringList warnings_;
     bool checkWrittenFile_ = false;
+    std::vector<std::string> written_;  // by table position: the texts in the custom file
 };
 
 void TMonkeySession::TakeModelFromTables()
 {
-    // What the merge gave is tested elsewhere; from here on the model leads.
     const TranslationState& state = window_->State();
+    const bool first = keys_.empty();
+    keys_.clear();
+    expected_.clear();
+    referenceTexts_.clear();
     for (int i = 0; i < state.LST_MsgUtente.Count(); ++i) {
         const std::string& key = state.LST_MsgUtente.Strings(i);
         keys_.push_back(key);
@@ -506,13 +545,28 @@ void TMonkeySession::TakeModelFromTables()
         if (i < state.LST_MsgOriginale.Count())
             referenceTexts_[key] = state.LST_MsgOriginale.Objects(i)->Text;
     }
+    filter_ = 0;
     shown_ = keys_;
+    if (!first) {
+        ModelLoad(0);
+        return;
+    }
     currentRow_ = 0;
     memoText_ = QString::fromStdString(RowText(0));
     rowSavedText_ = memoText_;
     saveEnabled_ = window_->BTN_Salva->isEnabled();
+    for (const std::string& key : keys_)
+        written_.push_back(expected_.at(key).text);
     if (keys_.size() < 20)
         opened_ = "the merge gave only " + std::to_string(keys_.size()) + " messages";
+}
+
+void TMonkeySession::RememberWritten()
+{
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        written_[i] = expected_.at(keys_[i]).text;
+    saveEnabled_ = false;
+    checkWrittenFile_ = true;
 }
 
 std::vector<std::string> TMonkeySession::Filtered() const
@@ -643,7 +697,7 @@ std::string TMonkeySession::Perform(const TAction& a)
             a.number, a.customGrid ? TMessageGridModel::TextColumn : TMessageGridModel::KeyColumn);
         grid->scrollTo(cell);  // as the user brings a row into view before clicking it
         const QRect area = grid->visualRect(cell).intersected(grid->viewport()->rect());
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, area.center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, a.modifiers, area.center());
         ModelSelect(a.number);
         break;
     }
@@ -695,12 +749,51 @@ std::string TMonkeySession::Perform(const TAction& a)
             if (!ctrl)
                 ModelSelect(currentRow_ + (a.number == Qt::Key_Down ? 1 : -1));
         } else {
+            // A paste edits even when it puts back the text it replaces.
+            const bool pastes = ctrl && a.number == Qt::Key_V && !QGuiApplication::clipboard()->text().isEmpty();
             ModelTypeKey([&] { QTest::keyClick(memo, static_cast<Qt::Key>(a.number), a.modifiers); });
+            if (pastes)
+                memoEdited_ = true;
             // Backspace and Ctrl+letter produce a character; Delete and the arrows do not.
             if (a.number == Qt::Key_Backspace || (ctrl && a.number >= Qt::Key_A && a.number <= Qt::Key_Z))
                 saveEnabled_ = true;
         }
         break;
+    case TAct::ClickMemo:
+        QTest::mouseClick(memo->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(a.number, a.second));
+        break;
+    case TAct::Resize:
+        window_->resize(a.number, a.second);
+        break;
+    case TAct::ReopenCustom: {
+        if (window_->BTN_Salva->isEnabled())
+            dialogs_.AnswerConfirm(a.yes);
+        dialogs_.AnswerOpen(QString::fromStdString(customPath_), static_cast<int>(files_.kind));
+        QTest::mouseClick(window_->BTN_SfogliaFileUtente, Qt::LeftButton);
+        if (saveEnabled_) {
+            ModelCommit();
+            if (a.yes)
+                RememberWritten();
+        }
+        // Emptying the custom grid loads its empty row; the merge gives back what was last written.
+        shown_.clear();
+        ModelLoad(0);
+        const TMsgList& table = window_->State().LST_MsgUtente;
+        if (table.Count() != static_cast<int>(written_.size()))
+            return "reopened with " + std::to_string(table.Count()) + " messages";
+        for (int i = 0; i < table.Count(); ++i) {
+            if (!KeysEqual(table.Strings(i), keys_[i]) || table.Objects(i)->Text != written_[i])
+                return "reopened, key " + Quoted(QString::fromStdString(table.Strings(i))) + " holds " +
+                       Quoted(QString::fromStdString(table.Objects(i)->Text)) + ", written " +
+                       Quoted(QString::fromStdString(written_[i]));
+        }
+        TakeModelFromTables();
+        // The command leaves Save as the question left it, and enables it when
+        // the merge dropped or added messages (the counts are the merge's own tests).
+        if (window_->State().DeletedCount != 0 || window_->State().InsertedCount != 0)
+            saveEnabled_ = true;
+        break;
+    }
     case TAct::Type:
         for (QChar c : a.text) {
             ModelTypeKey([&] { QTest::keyClick(memo, c.toLatin1()); });
@@ -766,10 +859,8 @@ std::string TMonkeySession::Perform(const TAction& a)
         QTest::mouseClick(window_->BTN_Salva, Qt::LeftButton);
         if (saveEnabled_) {
             ModelCommit();
-            if (a.yes) {
-                saveEnabled_ = false;
-                checkWrittenFile_ = true;
-            }
+            if (a.yes)
+                RememberWritten();
         }
         break;
     }
@@ -1062,7 +1153,26 @@ TAction TMonkeySession::RandomAction(std::mt19937& random)
         {6, [&] { return MemoKey(chance(50) ? Qt::Key_Down : Qt::Key_Up, Qt::ShiftModifier); }},
         {1, [&] { return MemoKey(Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier); }},
         {4, [&] { return MemoKey(caretKeys[pick(std::size(caretKeys))]); }},
-        {12, [&] { return ClickRow(customGrid, RandomVisibleRow(random, Grid(customGrid))); }},
+        {12,
+         [&] {
+             const int row = RandomVisibleRow(random, Grid(customGrid));
+             const int modifier = pick(20);
+             return ClickRow(customGrid, row,
+                             modifier < 2 ? Qt::ControlModifier : modifier < 3 ? Qt::ShiftModifier : Qt::NoModifier);
+         }},
+        {3,
+         [&] {
+             const int x = pick(window_->MEM_Utente->viewport()->width());
+             const int y = pick(window_->MEM_Utente->viewport()->height());
+             return ClickMemo(x, y);
+         }},
+        {1,
+         [&] {
+             const int width = 800 + pick(400);
+             const int height = 600 + pick(300);
+             return Resize(width, height);
+         }},
+        {1, [&] { return ReopenCustom(chance(50)); }},
         {3, [&] { return Scroll(customGrid, pick(Grid(customGrid)->verticalScrollBar()->maximum() + 1)); }},
         {8,
          [&] {
