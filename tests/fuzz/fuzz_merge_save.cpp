@@ -212,12 +212,6 @@ void CheckSecondMerge(const TranslationState& state, const Rows& saved)
     FUZZ_CHECK(state.InsertedCount == inserted, "");
 }
 
-const testing::TempDir& Folder()
-{
-    static const testing::TempDir folder;
-    return folder;
-}
-
 }  // namespace
 }  // namespace glossator::fuzz
 

@@ -123,12 +123,6 @@ void CheckParsed(const TranslationState& state)
     FUZZ_CHECK(state.MaxKeyLength == (entries.empty() ? 6 : longest), std::to_string(state.MaxKeyLength));
 }
 
-const testing::TempDir& Folder()
-{
-    static const testing::TempDir folder;
-    return folder;
-}
-
 }  // namespace
 }  // namespace glossator::fuzz
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/key_compare.h"
+#include "test_support.h"
 #include "translation/line_grammar.h"
 #include "translation/translation_state.h"
 
@@ -73,6 +74,13 @@ inline void CheckTablesAtRest(const TranslationState& state, bool merged)
     if (merged)
         for (std::size_t i = 0; i < reference.size(); ++i)
             FUZZ_CHECK(KeysEqual(reference[i].key, custom[i].key), Show(reference[i].key) + " " + Show(custom[i].key));
+}
+
+// One scratch folder for the whole run.
+inline const testing::TempDir& Folder()
+{
+    static const testing::TempDir folder;
+    return folder;
 }
 
 }  // namespace glossator::fuzz
