@@ -185,7 +185,7 @@ TFilePair IslPair()
 
 enum class TAct {
     ClickRow, Scroll, GridKey, MemoKey, ClickMemo, Type, HeaderType, Filter,
-    Next, Prev, ToggleFind, Find, Replace, ReplaceAll, Save, ReopenCustom, Resize
+    Next, Prev, ToggleFind, Find, Replace, ReplaceAll, Save, ReopenCustom, Resize, PasteText, ToggleCheckDup
 };
 
 constexpr bool kReferenceGrid = false;
@@ -240,6 +240,14 @@ TAction ClickMemo(int x, int y)
     a.second = y;
     return a;
 }
+// Ctrl+V with this text on the clipboard, as copied from elsewhere.
+TAction PasteText(const QString& text)
+{
+    TAction a = Make(TAct::PasteText);
+    a.text = text;
+    return a;
+}
+TAction ToggleCheckDup() { return Make(TAct::ToggleCheckDup); }
 TAction Type(const QString& text)
 {
     TAction a = Make(TAct::Type);
@@ -303,6 +311,10 @@ std::string Quoted(const QString& text)
     for (char c : text.toStdString()) {
         if (c == '\b')
             quoted += "\\b";
+        else if (c == '\n')
+            quoted += "\\n";
+        else if (c == '\r')
+            quoted += "\\r";
         else if (c == '"' || c == '\\')
             quoted += std::string("\\") + c;
         else
@@ -358,6 +370,8 @@ std::string Describe(const TAction& a)
     case TAct::ClickMemo: return "ClickMemo(" + std::to_string(a.number) + ", " + std::to_string(a.second) + ")";
     case TAct::Resize: return "Resize(" + std::to_string(a.number) + ", " + std::to_string(a.second) + ")";
     case TAct::ReopenCustom: return std::string("ReopenCustom(") + (a.yes ? "true" : "false") + ")";
+    case TAct::PasteText: return "PasteText(" + Quoted(a.text) + ")";
+    case TAct::ToggleCheckDup: return "ToggleCheckDup()";
     case TAct::Scroll: return "Scroll(" + grid() + std::to_string(a.number) + ")";
     case TAct::GridKey: return "GridKey(" + grid() + keyAndModifiers() + ")";
     case TAct::MemoKey: return "MemoKey(" + keyAndModifiers() + ")";
@@ -584,7 +598,11 @@ void TMonkeySession::ModelCommit()
     if (!memoEdited_ || currentRow_ >= static_cast<int>(shown_.size()))
         return;
     TExpected& message = expected_[shown_[currentRow_]];
-    message.text = memoText_.toStdString();
+    // A text is one line of its file: a pasted line break is stored as a blank.
+    QString stored = memoText_;
+    stored.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    stored.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    message.text = stored.toStdString();
     message.status = msModified;
     saveEnabled_ = true;
 }
@@ -764,6 +782,15 @@ std::string TMonkeySession::Perform(const TAction& a)
         break;
     case TAct::Resize:
         window_->resize(a.number, a.second);
+        break;
+    case TAct::PasteText:
+        QGuiApplication::clipboard()->setText(a.text);
+        ModelTypeKey([&] { QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier); });
+        memoEdited_ = memoEdited_ || !a.text.isEmpty();
+        saveEnabled_ = true;
+        break;
+    case TAct::ToggleCheckDup:
+        QTest::mouseClick(window_->CKB_Check, Qt::LeftButton);
         break;
     case TAct::ReopenCustom: {
         if (window_->BTN_Salva->isEnabled())
@@ -1173,6 +1200,12 @@ TAction TMonkeySession::RandomAction(std::mt19937& random)
              return Resize(width, height);
          }},
         {1, [&] { return ReopenCustom(chance(50)); }},
+        {1, [&] { return ToggleCheckDup(); }},
+        {2,
+         [&] {
+             static const char* pasted[] = {"\xc3\xa8", "\xe2\x82\xacuro", "Stra\xc3\x9f" "e", "due\nrighe", "x\r\ny", ""};
+             return PasteText(QString::fromUtf8(pasted[pick(std::size(pasted))]));
+         }},
         {3, [&] { return Scroll(customGrid, pick(Grid(customGrid)->verticalScrollBar()->maximum() + 1)); }},
         {8,
          [&] {
