@@ -24,12 +24,17 @@ inline void PrintTo(const Row& r, std::ostream* os)
     *os << "[" << r.key << "]=[" << r.text << "]/" << int(r.status);
 }
 
-inline std::vector<Row> CustomRows(const TranslationState& state)
+inline std::vector<Row> RowsOf(const TMsgList& table)
 {
     std::vector<Row> rows;
-    for (const auto& e : state.LST_MsgUtente.Entries())
+    for (const auto& e : table.Entries())
         rows.push_back({e.key, e.object->Text, e.object->Status});
     return rows;
+}
+
+inline std::vector<Row> CustomRows(const TranslationState& state)
+{
+    return RowsOf(state.LST_MsgUtente);
 }
 
 // A reference and a translation in a temporary folder, merged like the editor does.

@@ -29,10 +29,7 @@ std::set<std::string> FilesIn(const std::string& folder)
 
 std::vector<Row> ReferenceRows(const TranslationState& state)
 {
-    std::vector<Row> rows;
-    for (const auto& e : state.LST_MsgOriginale.Entries())
-        rows.push_back({e.key, e.object->Text, e.object->Status});
-    return rows;
+    return testing::RowsOf(state.LST_MsgOriginale);
 }
 
 // Clears an injected failure however the test ends.
