@@ -989,8 +989,9 @@ std::string TMonkeySession::Check()
         const TMsgElement& message = *state.LST_MsgUtente.Objects(i);
         const TExpected& expected = expected_.at(key);
         if (message.Text != expected.text || message.Status != expected.status) {
-            out << "key " << text(key) << " holds " << text(message.Text) << " status " << message.Status
-                << ", expected " << text(expected.text) << " status " << expected.status;
+            out << "key " << text(key) << " holds " << text(message.Text) << " status "
+                << static_cast<int>(message.Status) << ", expected " << text(expected.text) << " status "
+                << static_cast<int>(expected.status);
             return out.str();
         }
     }
