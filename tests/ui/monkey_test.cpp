@@ -1204,7 +1204,9 @@ TAction TMonkeySession::RandomAction(std::mt19937& random)
         {1, [&] { return ToggleCheckDup(); }},
         {2,
          [&] {
-             static const char* pasted[] = {"\xc3\xa8", "\xe2\x82\xacuro", "Stra\xc3\x9f" "e", "due\nrighe", "x\r\ny", ""};
+             // è, €uro, Straße, line breaks, nothing
+             static const char* pasted[] = {"\xc3\xa8", "\xe2\x82\xacuro", "Stra\xc3\x9f" "e", "due\nrighe",
+                                            "x\r\ny",   ""};
              return PasteText(QString::fromUtf8(pasted[pick(std::size(pasted))]));
          }},
         {3, [&] { return Scroll(customGrid, pick(Grid(customGrid)->verticalScrollBar()->maximum() + 1)); }},
