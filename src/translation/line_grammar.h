@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/byte_scan.h"
 #include "translation/msg_element.h"
 
 namespace glossator {
@@ -64,7 +65,7 @@ std::string SingleLineText(std::string_view text);
 // Whether a text holds a byte that would end its line in the file.
 inline bool BreaksLine(std::string_view text) noexcept
 {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+    return FindLineEnd(text, 0) != text.size();
 }
 
 // Whether the last "Charset=" header line of a .lng file says UTF-8.
