@@ -36,10 +36,15 @@ glossator_install_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# glossator_build BUILD_DIR [cmake options...]
-glossator_build() {
+# glossator_configure BUILD_DIR [cmake options...]
+glossator_configure() {
   local build_dir="$1"
   shift
   cmake -S "$GLOSSATOR_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$build_dir" --parallel "$(nproc)"
+}
+
+# glossator_build BUILD_DIR [cmake options...]
+glossator_build() {
+  glossator_configure "$@"
+  cmake --build "$1" --parallel "$(nproc)"
 }
