@@ -77,19 +77,12 @@ void TranslationState::MergeCustomFile(const std::string& path)
         const std::string_view line = lines[static_cast<std::size_t>(i)];
         if (line.empty() || IsCommentLine(line))
             continue;
-        const KeyValue kv = SplitLine(line);
         if (!IsMessageLine(line, FileKind, IdentifierKind)) {
-            if (!lng)
-                continue;
-            const HeaderKind header = HeaderOf(line);
-            if (header == HeaderKind::LanguageCode)
-                values_.SetLanguageCode(HeaderFieldValue(header, line, headersUtf8));
-            else if (header == HeaderKind::LanguageName)
-                values_.SetLanguageName(HeaderFieldValue(header, line, headersUtf8));
-            else if (header == HeaderKind::Charset)
-                values_.SetCharset(HeaderFieldValue(header, line, headersUtf8));  // updates IsUtf8 at once
+            if (lng)
+                TakeHeader(line, headersUtf8);
             continue;
         }
+        const KeyValue kv = SplitLine(line);
         const long at = referenceIndex.Find(kv.key, referenceKeyAt);
         const bool known = at >= 0;
         Slot* slot = known ? &slots[static_cast<std::size_t>(at)] : nullptr;

@@ -138,28 +138,24 @@ void TranslationState::ParseOriginal()
     values_.AdjustColumns();
 }
 
+void TranslationState::TakeHeader(std::string_view line, bool utf8)
+{
+    const HeaderKind kind = HeaderOf(line);
+    if (kind == HeaderKind::LanguageCode)
+        values_.SetLanguageCode(HeaderFieldValue(kind, line, utf8));
+    else if (kind == HeaderKind::LanguageName)
+        values_.SetLanguageName(HeaderFieldValue(kind, line, utf8));
+    else if (kind == HeaderKind::Charset)
+        values_.SetCharset(HeaderFieldValue(kind, line, utf8));  // updates IsUtf8 at once
+}
+
 void TranslationState::TakeHeaders(const TextLines& lines)
 {
     const bool utf8 = DeclaresUtf8(lines);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
-        if (line.empty() || IsCommentLine(line) || IsAsciiDigit(line.front()))
-            continue;
-        const HeaderKind kind = HeaderOf(line);
-        if (kind == HeaderKind::None)
-            continue;
-        std::string value = HeaderFieldValue(kind, line, utf8);
-        switch (kind) {
-        case HeaderKind::LanguageCode:
-            values_.SetLanguageCode(value);
-            break;
-        case HeaderKind::LanguageName:
-            values_.SetLanguageName(value);
-            break;
-        default:
-            values_.SetCharset(value);
-            break;
-        }
+        if (!line.empty() && !IsCommentLine(line) && !IsAsciiDigit(line.front()))
+            TakeHeader(line, utf8);
     }
 }
 

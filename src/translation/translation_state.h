@@ -69,6 +69,8 @@ public:
     TMsgList LST_MsgUtente;
 
 private:
+    // Puts the value of a header line into its field; other lines change nothing.
+    void TakeHeader(std::string_view line, bool utf8);
     void TakeHeaders(const TextLines& lines);
     // The form under which keys match file lines (trimmed under idNumeric)
     // and the form they rest in while shown (right-aligned under idNumeric).
