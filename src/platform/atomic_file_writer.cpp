@@ -1,5 +1,6 @@
 #include "atomic_file_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "path_status.h"
 #include "platform_error.h"
 
 namespace glossator {
@@ -36,16 +38,48 @@ std::string NameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A symbolic link is kept: the file it points at is what gets replaced.
-std::string ResolveTarget(const std::string& path)
+// ".NAME.XXXXXX" in the target's folder. A long NAME is cut so that the whole
+// stays within the folder's limit on the length of a name.
+std::string TemporaryPattern(const std::string& target)
 {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(path.c_str(), resolved) != nullptr)
-            return resolved;
+    constexpr std::string_view kSuffix = ".XXXXXX";
+    const std::string folder = FolderOf(target);
+    std::string name = NameOf(target);
+    long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (limit <= 0)
+        limit = NAME_MAX;
+    const std::size_t room = std::max<std::size_t>(static_cast<std::size_t>(limit), 1 + kSuffix.size()) -
+                             1 - kSuffix.size();
+    if (name.size() > room) {
+        // Not inside a UTF-8 sequence: some file systems refuse names that are not UTF-8.
+        std::size_t cut = room;
+        for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80; ++back)
+            --cut;
+        name.resize(cut);
     }
-    return path;
+    return folder + "/." + name + std::string(kSuffix);
+}
+
+// The new file stands for the old one to everyone who shares it: the same
+// group and permissions, and the same owner where we may give it (root).
+// Returns why that cannot be done, or nullptr.
+const char* KeepOwnerAndPermissions(int fd, const struct stat& old)
+{
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return ": cannot keep the file's group";
+    if (made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
+        // Saved by another user, the file becomes theirs as with any editor;
+        // the group is what the others read and write it through.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && made.st_gid != old.st_gid &&
+            ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
+            return ": cannot keep the file's group";
+    }
+    // Compared first: file systems that fix the permissions of every file
+    // (FAT) refuse any change, even to what the file already has.
+    if ((made.st_mode & 07777) != (old.st_mode & 07777) && ::fchmod(fd, old.st_mode & 07777) != 0)
+        return ": cannot keep the file's permissions";
+    return nullptr;
 }
 
 mode_t NewFileMode()
@@ -94,27 +128,43 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path)
     const auto cannotCreate = [&] { return FileCreateError("Cannot create file " + path_); };
     if (path_.empty() || path_.back() == '/')
         throw cannotCreate();
-    target_ = ResolveTarget(path_);
-
-    struct stat existing {};
-    const bool exists = ::stat(target_.c_str(), &existing) == 0;
-    if (exists && (!S_ISREG(existing.st_mode) || ::access(target_.c_str(), W_OK) != 0))
+    // A symbolic link is kept, also one whose target is still to be made:
+    // the file it leads to is what gets replaced. A link loop or a folder we
+    // may not search is never taken for a missing file.
+    const PathEnd end = FollowLinks(path_);
+    if (end.error != 0 && end.error != ENOENT)
+        throw cannotCreate();
+    target_ = end.path;
+    const bool exists = end.error == 0;
+    if (exists && (!S_ISREG(end.info.st_mode) || ::access(target_.c_str(), W_OK) != 0))
         throw cannotCreate();  // a directory, a device or a read-only file is not replaced
 
-    std::string pattern = FolderOf(target_) + "/." + NameOf(target_) + ".XXXXXX";
+    std::string pattern = TemporaryPattern(target_);
     fd_ = Fails(WriteStep::Create) ? -1 : ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0)
         throw cannotCreate();
     temporaryPath_ = pattern;
-    ::fchmod(fd_, exists ? (existing.st_mode & 07777) : NewFileMode());
+    if (!exists) {
+        ::fchmod(fd_, NewFileMode());
+    } else if (const char* problem = KeepOwnerAndPermissions(fd_, end.info)) {
+        Discard();
+        throw FileCreateError("Cannot create file " + path_ + problem);
+    }
 }
 
 AtomicFileWriter::~AtomicFileWriter()
 {
+    Discard();
+}
+
+void AtomicFileWriter::Discard() noexcept
+{
     if (fd_ >= 0)
         ::close(fd_);
+    fd_ = -1;
     if (!temporaryPath_.empty())
         ::unlink(temporaryPath_.c_str());
+    temporaryPath_.clear();
 }
 
 void AtomicFileWriter::Write(std::string_view bytes)

@@ -8,9 +8,15 @@ namespace glossator {
 // Replaces the file at a path, or leaves it as it was: what is written goes to
 // a temporary file in the same folder, which Commit flushes to disk and renames
 // over the target. Destroyed without Commit, it removes the temporary file.
+// A symbolic link stays and what it leads to is written, created if need be.
+// The new file keeps the old one's permissions and group, and its owner where
+// the process may give it (root).
 // Throws FileCreateError "Cannot create file PATH" when the target cannot be
 // created or replaced (empty path, missing or read-only folder, read-only
-// file, a directory) and StreamWriteError when writing or flushing fails.
+// file, a directory, a link loop, a folder without search permission), with
+// ": cannot keep the file's group" (or permissions) added when the saver may
+// not give them to the new file, and StreamWriteError when writing or
+// flushing fails.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const std::string& path);
@@ -23,6 +29,7 @@ public:
 
 private:
     void Flush();
+    void Discard() noexcept;
 
     std::string path_;
     std::string target_;

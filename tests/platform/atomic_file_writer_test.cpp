@@ -1,10 +1,14 @@
 #include "platform/atomic_file_writer.h"
 #include "platform/platform_error.h"
+#include "platform/text_codec.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <ostream>
 
+#include "run_as_user.h"
 #include "test_support.h"
 
 namespace glossator {
@@ -95,6 +99,257 @@ TEST(AtomicFileWriter, TargetsThatCannotBeCreated)
     }
     if (!readOnlyFile.empty()) {
         EXPECT_EQ(testing::ReadBytes(readOnlyFile), "keep");
+    }
+}
+
+// Saves that must keep what the old file was to the people sharing it, and
+// targets whose path is out of the ordinary. Each case is checked on disk.
+
+constexpr uid_t kOtherUid = 1234;
+constexpr gid_t kOtherGid = 1234;
+
+// A group of the running user besides its own, to share a file through.
+std::optional<gid_t> OtherGroupOfMine()
+{
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    for (const gid_t gid : groups) {
+        if (gid != ::getegid())
+            return gid;
+    }
+    return std::nullopt;
+}
+
+struct stat Lstat(const std::string& path)
+{
+    struct stat info {};
+    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+    return info;
+}
+
+enum class Saver {
+    Self,
+    Unprivileged,  // nobody when the test runs as root
+    OtherMember,   // nobody in the group kOtherGid; needs root
+};
+
+struct Scene {
+    testing::TempDir dir;
+    std::string file;  // what is saved, in dir
+    std::string path;
+    gid_t gid = 0;     // the group the file was given
+};
+
+struct SaveCase {
+    const char* name;
+    std::string file;  // saved, in the case's folder
+    Saver saver;
+    // Sets the case up; returns why it cannot run here, or nothing.
+    std::string (*prepare)(Scene&);
+    const char* error;  // nullptr: saved; else what follows "Cannot create file PATH"
+    void (*check)(const Scene&);
+};
+
+void PrintTo(const SaveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+std::string WriteOld(Scene& s)
+{
+    s.dir.Write(s.file, "old");
+    return {};
+}
+
+void ExpectNew(const Scene& s)
+{
+    EXPECT_EQ(testing::ReadBytes(s.path), "new");
+}
+
+void ExpectOld(const Scene& s)
+{
+    EXPECT_EQ(testing::ReadBytes(s.path), "old");
+}
+
+std::string SharedFileOfAnotherUser(Scene& s, mode_t mode)
+{
+    if (!testing::RunningAsRoot())
+        return "only root can set up a file of another user";
+    s.gid = kOtherGid;
+    s.dir.Write(s.file, "old");
+    EXPECT_EQ(::chown(s.path.c_str(), kOtherUid, kOtherGid), 0);
+    EXPECT_EQ(::chmod(s.path.c_str(), mode), 0);
+    return {};
+}
+
+const SaveCase kSaveCases[] = {
+    {"GroupKept", "it.lng", Saver::Self,
+     [](Scene& s) -> std::string {
+         const auto gid = testing::RunningAsRoot() ? std::optional<gid_t>(kOtherGid) : OtherGroupOfMine();
+         if (!gid)
+             return "the user is in no group besides its own";
+         s.gid = *gid;
+         WriteOld(s);
+         EXPECT_EQ(::chown(s.path.c_str(), static_cast<uid_t>(-1), s.gid), 0);
+         EXPECT_EQ(::chmod(s.path.c_str(), 0664), 0);
+         return {};
+     },
+     nullptr,
+     [](const Scene& s) {
+         ExpectNew(s);
+         const auto info = Lstat(s.path);
+         EXPECT_EQ(info.st_uid, ::geteuid());
+         EXPECT_EQ(info.st_gid, s.gid);
+         EXPECT_EQ(info.st_mode & 07777, 0664u);
+     }},
+    {"OwnerKeptWhenRootSaves", "it.lng", Saver::Self,
+     [](Scene& s) { return SharedFileOfAnotherUser(s, 0640); }, nullptr,
+     [](const Scene& s) {
+         ExpectNew(s);
+         const auto info = Lstat(s.path);
+         EXPECT_EQ(info.st_uid, kOtherUid);
+         EXPECT_EQ(info.st_gid, kOtherGid);
+         EXPECT_EQ(info.st_mode & 07777, 0640u);
+     }},
+    {"AnotherMemberSavesForTheGroup", "it.lng", Saver::OtherMember,
+     [](Scene& s) { return SharedFileOfAnotherUser(s, 0664); }, nullptr,
+     [](const Scene& s) {
+         ExpectNew(s);
+         const auto info = Lstat(s.path);
+         EXPECT_EQ(info.st_uid, testing::kNobody);  // the owner only root could keep
+         EXPECT_EQ(info.st_gid, kOtherGid);
+         EXPECT_EQ(info.st_mode & 07777, 0664u);
+     }},
+    {"GroupTheSaverIsNotIn", "it.lng", Saver::Unprivileged,
+     [](Scene& s) { return SharedFileOfAnotherUser(s, 0666); }, ": cannot keep the file's group",
+     [](const Scene& s) {
+         ExpectOld(s);
+         const auto info = Lstat(s.path);
+         EXPECT_EQ(info.st_uid, kOtherUid);
+         EXPECT_EQ(info.st_gid, kOtherGid);
+     }},
+    {"FolderWithoutSearchPermission", "locked/it.lng", Saver::Unprivileged,
+     [](Scene& s) -> std::string {
+         std::filesystem::create_directory(s.dir.File("locked"));
+         WriteOld(s);
+         ::chmod(s.dir.File("locked").c_str(), 0600);
+         return {};
+     },
+     "",
+     [](const Scene& s) {
+         ::chmod(s.dir.File("locked").c_str(), 0700);
+         ExpectOld(s);
+     }},
+    {"ThroughAFile", "it.lng/x.lng", Saver::Self,
+     [](Scene& s) -> std::string {
+         s.dir.Write("it.lng", "old");
+         return {};
+     },
+     "", [](const Scene& s) { EXPECT_EQ(testing::ReadBytes(s.dir.File("it.lng")), "old"); }},
+    {"LinkLoop", "a.lng", Saver::Self,
+     [](Scene& s) -> std::string {
+         std::filesystem::create_symlink("b.lng", s.dir.File("a.lng"));
+         std::filesystem::create_symlink("a.lng", s.dir.File("b.lng"));
+         return {};
+     },
+     "",
+     [](const Scene& s) {
+         EXPECT_EQ(std::filesystem::read_symlink(s.dir.File("a.lng")), "b.lng");
+         EXPECT_EQ(std::filesystem::read_symlink(s.dir.File("b.lng")), "a.lng");
+     }},
+    {"DanglingLink", "link.lng", Saver::Self,
+     [](Scene& s) -> std::string {
+         std::filesystem::create_symlink("it.lng", s.path);
+         return {};
+     },
+     nullptr,
+     [](const Scene& s) {
+         EXPECT_EQ(std::filesystem::read_symlink(s.path), "it.lng");
+         EXPECT_TRUE(S_ISREG(Lstat(s.dir.File("it.lng")).st_mode));
+         EXPECT_EQ(testing::ReadBytes(s.dir.File("it.lng")), "new");
+     }},
+    {"DanglingChainThroughAnotherFolder", "link.lng", Saver::Self,
+     [](Scene& s) -> std::string {
+         std::filesystem::create_directory(s.dir.File("sub"));
+         std::filesystem::create_symlink("sub/inner.lng", s.path);
+         std::filesystem::create_symlink("../it.lng", s.dir.File("sub/inner.lng"));
+         return {};
+     },
+     nullptr,
+     [](const Scene& s) {
+         EXPECT_EQ(std::filesystem::read_symlink(s.path), "sub/inner.lng");
+         EXPECT_EQ(std::filesystem::read_symlink(s.dir.File("sub/inner.lng")), "../it.lng");
+         EXPECT_EQ(testing::ReadBytes(s.dir.File("it.lng")), "new");
+     }},
+    {"LongestName", std::string(251, 'a') + ".lng", Saver::Self, WriteOld, nullptr, ExpectNew},
+    {"NameTooLongForAWholeTemporaryName", std::string(244, 'a') + ".lng", Saver::Self, WriteOld, nullptr,
+     ExpectNew},
+    {"NameNotUtf8", "caf\xe9.lng", Saver::Self, WriteOld, nullptr, ExpectNew},
+};
+
+class SaveTarget : public ::testing::TestWithParam<SaveCase> {};
+
+TEST_P(SaveTarget, LeavesOnDiskWhatItShould)
+{
+    const SaveCase& c = GetParam();
+    Scene scene;
+    scene.file = c.file;
+    scene.path = scene.dir.File(c.file);
+    if (c.saver != Saver::Self)
+        ::chmod(scene.dir.path().c_str(), 0777);  // another user saves in it
+    if (const std::string reason = c.prepare(scene); !reason.empty())
+        GTEST_SKIP() << reason;
+
+    const auto save = [&]() -> std::string {
+        try {
+            WriteFileAtomically(scene.path, "new");
+            return {};
+        } catch (const PlatformError& e) {
+            return e.what();
+        }
+    };
+    std::string seen;
+    switch (c.saver) {
+    case Saver::Self:
+        seen = save();
+        break;
+    case Saver::Unprivileged:
+        seen = testing::RunUnprivileged(save);
+        break;
+    case Saver::OtherMember:
+        seen = testing::RunAsUser(testing::kNobody, testing::kNoGroup, {kOtherGid}, save);
+        break;
+    }
+    EXPECT_EQ(seen, c.error ? "Cannot create file " + scene.path + c.error : "");
+    c.check(scene);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(scene.dir.path()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "left behind: " << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtomicFileWriter, SaveTarget, ::testing::ValuesIn(kSaveCases),
+                         [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+
+TEST(AtomicFileWriter, TemporaryBesideALongNameFitsTheLimitAndStaysUtf8)
+{
+    std::string accented;
+    for (int i = 0; i < 125; ++i)
+        accented += "\xc3\xa9";  // é: the cut falls inside one of them
+    for (const std::string& name : {std::string(251, 'a') + ".lng", accented + "a.lng"}) {
+        ASSERT_EQ(name.size(), 255u);
+        testing::TempDir dir;
+        AtomicFileWriter writer(dir.File(name));
+        writer.Write("new");
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            entries.push_back(entry.path().filename().string());
+        ASSERT_EQ(entries.size(), 1u);
+        const std::string& temporary = entries.front();
+        EXPECT_LE(temporary.size(), 255u);
+        EXPECT_EQ(temporary.front(), '.');
+        EXPECT_TRUE(IsWellFormedUtf8(temporary)) << temporary;
+        writer.Commit();
+        EXPECT_EQ(testing::ReadBytes(dir.File(name)), "new");
+        EXPECT_EQ(FilesIn(dir.path()), 1);
     }
 }
 
