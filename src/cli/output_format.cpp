@@ -30,7 +30,8 @@ void WriteStatsLines(std::ostream& out, const TranslationStats& s)
         << "modified: " << s.modified << '\n'
         << "language: " << s.language << '\n'
         << "language-name: " << s.languageName << '\n'
-        << "charset: " << s.charset << '\n';
+        << "charset: " << s.charset << '\n'
+        << "encoding: " << s.encoding << '\n';
 }
 
 void WriteStatsJson(std::ostream& out, const TranslationStats& s)
@@ -46,6 +47,7 @@ void WriteStatsJson(std::ostream& out, const TranslationStats& s)
     object["language"] = s.language;
     object["languageName"] = s.languageName;
     object["charset"] = s.charset;
+    object["encoding"] = s.encoding;
     WriteJsonLine(out, object);
 }
 

@@ -1,5 +1,7 @@
 #include "cli/translation_stats.h"
 
+#include "platform/text_encoding.h"
+
 namespace glossator::cli {
 
 TranslationStats CollectStats(const StandaloneTranslation& t)
@@ -29,6 +31,7 @@ TranslationStats CollectStats(const StandaloneTranslation& t)
     s.language = t.values.LanguageCode();
     s.languageName = t.values.LanguageName();
     s.charset = t.values.Charset();
+    s.encoding = EncodingName(t.state.WrittenEncoding());
     return s;
 }
 

@@ -18,6 +18,7 @@ struct TranslationStats {
     std::string language;
     std::string languageName;
     std::string charset;
+    std::string encoding;  // what update writes
 };
 
 TranslationStats CollectStats(const StandaloneTranslation& t);

@@ -19,6 +19,12 @@ TextLines TextLines::FromContent(std::string content)
     const std::size_t size = c.size();
     lines.spans_.reserve(size / 48);
     std::size_t pos = 0;
+    if (c.substr(0, 3) == "\xEF\xBB\xBF") {
+        lines.byteOrderMark_ = true;
+        pos = 3;
+    }
+    lines.contentBegin_ = pos;
+    lines.contentEnd_ = size;
     while (pos < size) {
         const std::size_t start = pos;
         pos = FindLineEnd(c, pos);
@@ -27,8 +33,10 @@ TextLines TextLines::FromContent(std::string content)
             ++pos;
         if (pos < size && c[pos] == '\n')
             ++pos;
-        if (pos < size && c[pos] == '\0')
+        if (pos < size && c[pos] == '\0') {
+            lines.contentEnd_ = pos;
             break;
+        }
     }
     return lines;
 }
@@ -40,10 +48,17 @@ std::string_view TextLines::Line(int index) const
     return (*this)[static_cast<std::size_t>(index)];
 }
 
+std::string_view TextLines::Content() const noexcept
+{
+    return std::string_view(content_).substr(contentBegin_, contentEnd_ - contentBegin_);
+}
+
 void TextLines::Clear() noexcept
 {
     content_.clear();
     spans_.clear();
+    contentBegin_ = contentEnd_ = 0;
+    byteOrderMark_ = false;
 }
 
 namespace {

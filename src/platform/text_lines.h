@@ -15,7 +15,13 @@ public:
 
     // Cuts content into lines: CR, LF or NUL ends a line; CR LF counts once;
     // a NUL ends the reading; a line end at the very end adds no empty line.
+    // A UTF-8 byte-order mark at the start is no part of the first line.
     static TextLines FromContent(std::string content);
+
+    bool HasByteOrderMark() const noexcept { return byteOrderMark_; }
+    // The bytes that were read, without the byte-order mark and without
+    // what follows a NUL.
+    std::string_view Content() const noexcept;
 
     int Count() const noexcept { return static_cast<int>(spans_.size()); }
     bool Empty() const noexcept { return spans_.empty(); }
@@ -34,6 +40,9 @@ private:
     };
     std::string content_;
     std::vector<Span> spans_;
+    std::size_t contentBegin_ = 0;
+    std::size_t contentEnd_ = 0;
+    bool byteOrderMark_ = false;
 };
 
 // Reads a whole regular file in one piece. Throws FileOpenError

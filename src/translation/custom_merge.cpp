@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/key_index.h"
-#include "platform/text_codec.h"
+#include "platform/text_encoding.h"
 #include "translation/line_grammar.h"
 #include "translation/translation_state.h"
 
@@ -51,8 +51,11 @@ void TranslationState::MergeCustomFile(const std::string& path)
             LST_MsgUtente.AddObject(entry.key, element.get());
             element.release();
         }
+        // It decodes as the reference did, and is saved in UTF-8 where the
+        // reference holds no text that decides otherwise.
+        CustomEncoding = FileEncoding{};
         if (FileKind == fkLng)
-            TakeHeaders(LST_FileOriginale);
+            TakeHeaders(LST_FileOriginale, ReferenceEncoding);
         LST_MsgUtente.SetSorted(true);
         return;
     }
@@ -68,8 +71,10 @@ void TranslationState::MergeCustomFile(const std::string& path)
 
     const bool lng = FileKind == fkLng;
     const bool checkDup = lng && values_.CheckDup();
-    const bool bomUtf8 = !lng && !lines.Empty() && lines[0].substr(0, 3) == kUtf8ByteOrderMark;
-    const bool headersUtf8 = lng && DeclaresUtf8(lines);
+    CustomEncoding = DetectFileEncoding(lines, FileKind);
+    const TextCodec codec(CustomEncoding.encoding);
+    if (lng)
+        TakeHeaders(lines, CustomEncoding);
     const auto referenceKeyAt = [this, &reference](std::size_t i) { return MatchForm(reference[i].key); };
     const KeyIndex referenceIndex(reference.size(), referenceKeyAt);
 
@@ -77,11 +82,8 @@ void TranslationState::MergeCustomFile(const std::string& path)
         const std::string_view line = lines[static_cast<std::size_t>(i)];
         if (line.empty() || IsCommentLine(line))
             continue;
-        if (!IsMessageLine(line, FileKind, IdentifierKind)) {
-            if (lng)
-                TakeHeader(line, headersUtf8);
+        if (!IsMessageLine(line, FileKind, IdentifierKind))
             continue;
-        }
         const KeyValue kv = SplitLine(line);
         const long at = referenceIndex.Find(kv.key, referenceKeyAt);
         const bool known = at >= 0;
@@ -92,7 +94,7 @@ void TranslationState::MergeCustomFile(const std::string& path)
             ++DeletedCount;  // unknown key, or a repeat that will not be written
             continue;
         }
-        std::string text = lng ? DecodeText(Unquote(kv.value), IsUtf8) : DecodeText(kv.value, bomUtf8);
+        std::string text = codec.Decode(lng ? Unquote(kv.value) : kv.value);
         const TMsgStatus status = text == reference[static_cast<std::size_t>(at)].object->Text ? msToDo : msDone;
         slot->key = RestingForm(kv.key);
         slot->element = std::make_unique<TMsgElement>(std::move(text), status);

@@ -3,6 +3,7 @@
 #include "platform/key_index.h"
 #include "platform/platform_error.h"
 #include "platform/text_codec.h"
+#include "platform/text_encoding.h"
 #include "translation/line_grammar.h"
 #include "translation/translation_state.h"
 
@@ -10,23 +11,48 @@ namespace glossator {
 
 namespace {
 
-// Appends text in the file's encoding; names what is written (built only on
-// failure) when Windows-1252 cannot hold a character of it or it would break
+// Appends text in the written encoding; names what is written (built only on
+// failure) when the encoding cannot hold a character of it or it would break
 // its line.
 template <class Name>
-void AppendEncoded(std::string& out, std::string_view text, bool utf8, Name name)
+void AppendEncoded(std::string& out, std::string_view text, const TextCodec& codec, bool lng, Name name)
 {
     if (BreaksLine(text))
         throw EncodingError("Cannot save " + name() + ": it holds a line break, which would split its line");
-    if (utf8) {
-        out.append(text);
+    if (codec.Append(out, text))
         return;
-    }
-    if (!AppendAnsi(out, text))
-        throw EncodingError("Cannot save " + name() +
-                            ": it holds characters that the file's character set (Windows-1252) cannot hold. "
-                            "Set the charset to utf-8 or change the text.");
+    throw EncodingError("Cannot save " + name() + ": it holds characters that the file's character set (" +
+                        EncodingName(codec.Encoding()) + ") cannot hold. " +
+                        (lng ? "Set the charset to utf-8 or change the text." : "Change the text."));
 }
+
+// Bytes copied from the reference, moved into the written encoding so the
+// file stays in one; a character the written encoding lacks keeps its bytes.
+class CopiedBytes {
+public:
+    CopiedBytes(const TextCodec& from, const TextCodec& to) : from_(from), to_(to)
+    {
+        same_ = from.Encoding().codePage == to.Encoding().codePage;
+    }
+
+    void Append(std::string& out, std::string_view bytes) const
+    {
+        if (same_ || !HasByteAbove127(bytes)) {
+            out.append(bytes);
+            return;
+        }
+        const std::size_t before = out.size();
+        if (!to_.Append(out, from_.Decode(bytes))) {
+            out.resize(before);
+            out.append(bytes);
+        }
+    }
+
+private:
+    const TextCodec& from_;
+    const TextCodec& to_;
+    bool same_ = true;
+};
 
 }  // namespace
 
@@ -34,7 +60,10 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
 {
     const TextLines& lines = LST_FileOriginale;
     const bool lng = FileKind == fkLng;
-    const bool utf8 = lng ? IsUtf8 : ReferenceHasBom;
+    const TextEncoding written = WrittenEncoding();
+    const TextCodec codec(written);
+    const TextCodec referenceCodec(ReferenceEncoding.encoding);
+    const CopiedBytes copied(referenceCodec, codec);
     const auto& custom = LST_MsgUtente.Entries();
     // Reference lines are matched against the trimmed form of the keys.
     const auto customKeyAt = [this, &custom](std::size_t i) { return MatchForm(custom[i].key); };
@@ -43,6 +72,9 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
     // Handed to the sink in pieces, so a large file is never held twice.
     constexpr std::size_t kChunk = 1 << 20;
     std::string out;
+    // A .lng keeps the reference's mark whatever it is written in.
+    if (lng ? ReferenceHasBom : written.byteOrderMark)
+        out.append(kUtf8ByteOrderMark);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
         const HeaderKind header =
@@ -55,30 +87,31 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
                                                                            : values_.Charset();
             out.append(HeaderName(header));
             out.push_back('"');
-            AppendEncoded(out, value, utf8, [header] {
+            AppendEncoded(out, value, codec, lng, [header] {
                 return std::string(header == HeaderKind::LanguageCode   ? "the Language Code"
                                    : header == HeaderKind::LanguageName ? "the Language Name"
                                                                         : "the Charset");
             });
             out.push_back('"');
         } else if (const KeyValue kv = SplitLine(line); !maybeMessage || kv.key.empty()) {
-            out.append(line);  // a line without a key is never rebuilt: that would lose its text
-        } else if (const long at = customIndex.Find(kv.key, customKeyAt); at < 0) {
-            out.append(line);
+            copied.Append(out, line);  // a line without a key is never rebuilt: that would lose its text
+        } else if (const long at = customIndex.Find(MatchForm(kv.key), customKeyAt); at < 0) {
+            copied.Append(out, line);
         } else {
+            // The line keeps its own spelling of the key ("12 =" stays so).
             const std::string& text = custom[static_cast<std::size_t>(at)].object->Text;
             const auto name = [&kv] { return "message " + DecodeAnsi(TrimKey(kv.key)); };
-            out.append(kv.key);
+            copied.Append(out, kv.key);
             out.push_back('=');
             if (lng) {
                 out.push_back('"');
-                AppendEncoded(out, text, utf8, name);
+                AppendEncoded(out, text, codec, lng, name);
                 // A reference value ending in a blank keeps its translation ending in one.
                 if (line.size() >= 2 && line[line.size() - 2] == ' ' && out.back() != ' ')
                     out.push_back(' ');
                 out.push_back('"');
             } else {
-                AppendEncoded(out, text, utf8, name);
+                AppendEncoded(out, text, codec, lng, name);
             }
         }
         out.append("\r\n");

@@ -2,6 +2,7 @@
 
 #include "platform/case_mapping.h"
 #include "platform/text_codec.h"
+#include "platform/text_encoding.h"
 #include "platform/text_lines.h"
 
 namespace glossator {
@@ -74,9 +75,9 @@ std::string_view TrimKey(std::string_view key) noexcept
     return key;
 }
 
-std::string HeaderFieldValue(HeaderKind kind, std::string_view line, bool utf8)
+std::string HeaderFieldValue(HeaderKind kind, std::string_view line, const TextCodec& codec)
 {
-    std::string value = LowerCase(DecodeText(Unquote(SplitLine(line).value), utf8));
+    std::string value = LowerCase(codec.Decode(Unquote(SplitLine(line).value)));
     if (kind == HeaderKind::LanguageName && !value.empty() && value.front() >= 'a' && value.front() <= 'z')
         value.front() = static_cast<char>(value.front() - 'a' + 'A');
     return value;
@@ -102,15 +103,16 @@ std::string SingleLineText(std::string_view text)
     return out;
 }
 
-bool DeclaresUtf8(const TextLines& lines)
+int CharsetDeclaration(const TextLines& lines)
 {
-    bool utf8 = false;
+    const TextCodec ansi(kAnsiEncoding);
+    int utf8 = -1;
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
         if (line.empty() || IsCommentLine(line) || IsAsciiDigit(line.front()))
             continue;
         if (HeaderOf(line) == HeaderKind::Charset)
-            utf8 = IsUtf8Charset(HeaderFieldValue(HeaderKind::Charset, line, false));
+            utf8 = IsUtf8Charset(HeaderFieldValue(HeaderKind::Charset, line, ansi)) ? 1 : 0;
     }
     return utf8;
 }

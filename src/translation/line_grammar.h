@@ -56,7 +56,7 @@ inline bool IsUtf8Charset(std::string_view charset) noexcept
 
 // Header values as the fields hold them: decoded, lower-cased; the language
 // name with its first character upper-cased when it is a to z.
-std::string HeaderFieldValue(HeaderKind kind, std::string_view line, bool utf8);
+std::string HeaderFieldValue(HeaderKind kind, std::string_view line, const class TextCodec& codec);
 
 // A text is one line of a file: a line break (CR LF, CR, LF, U+2028, U+2029)
 // or a NUL in a text entered by the user becomes one blank.
@@ -68,7 +68,8 @@ inline bool BreaksLine(std::string_view text) noexcept
     return FindLineEnd(text, 0) != text.size();
 }
 
-// Whether the last "Charset=" header line of a .lng file says UTF-8.
-bool DeclaresUtf8(const class TextLines& lines);
+// What the last "Charset=" header line of a .lng file says: 1 UTF-8,
+// 0 anything else, -1 when it has none.
+int CharsetDeclaration(const class TextLines& lines);
 
 }  // namespace glossator

@@ -2,6 +2,7 @@
 
 #include "platform/key_index.h"
 #include "platform/text_codec.h"
+#include "platform/text_encoding.h"
 #include "translation/line_grammar.h"
 
 namespace glossator {
@@ -97,12 +98,11 @@ void TranslationState::ParseOriginal()
     LST_MsgOriginale.SetSorted(false);
     const TextLines& lines = LST_FileOriginale;
     const bool lng = FileKind == fkLng;
-    // .lng values switch to UTF-8 after a Charset line that says so; isl and
-    // any-kind files are UTF-8 when they begin with the byte-order mark.
     // The mark counts whatever filter the reference was read under: a custom
     // file picked as isl or any-kind is then saved in UTF-8 behind it.
-    ReferenceHasBom = !lines.Empty() && lines[0].substr(0, 3) == kUtf8ByteOrderMark;
-    bool utf8 = !lng && ReferenceHasBom;
+    ReferenceHasBom = lines.HasByteOrderMark();
+    ReferenceEncoding = DetectFileEncoding(lines, FileKind);
+    const TextCodec codec(ReferenceEncoding.encoding);
 
     // One entry per key: the first line of a key wins.
     std::vector<std::string_view> identities;
@@ -112,11 +112,8 @@ void TranslationState::ParseOriginal()
 
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
-        if (!IsMessageLine(line, FileKind, IdentifierKind)) {
-            if (lng && !IsCommentLine(line) && HeaderOf(line) == HeaderKind::Charset)
-                utf8 = IsUtf8Charset(HeaderFieldValue(HeaderKind::Charset, line, false));
+        if (!IsMessageLine(line, FileKind, IdentifierKind))
             continue;
-        }
         const KeyValue kv = SplitLine(line);
         if (static_cast<int>(kv.key.size()) > MaxKeyLength)
             MaxKeyLength = static_cast<int>(kv.key.size());
@@ -128,7 +125,7 @@ void TranslationState::ParseOriginal()
             continue;
         }
         const std::string_view value = lng ? Unquote(kv.value) : kv.value;
-        auto element = std::make_unique<TMsgElement>(DecodeText(value, utf8), msNone);
+        auto element = std::make_unique<TMsgElement>(codec.Decode(value), msNone);
         LST_MsgOriginale.AddObject(std::string(kv.key), element.get());
         element.release();
     }
@@ -138,25 +135,36 @@ void TranslationState::ParseOriginal()
     values_.AdjustColumns();
 }
 
-void TranslationState::TakeHeader(std::string_view line, bool utf8)
+TextEncoding TranslationState::WrittenEncoding() const noexcept
+{
+    if (FileKind == fkLng)
+        return IsUtf8 ? TextEncoding{kUtf8CodePage, ReferenceHasBom} : kAnsiEncoding;
+    if (ReferenceHasBom)
+        return kUtf8WithBomEncoding;
+    return CustomEncoding.ownEncoding ? CustomEncoding.encoding : kUtf8Encoding;
+}
+
+void TranslationState::TakeHeader(std::string_view line, const TextCodec& codec)
 {
     const HeaderKind kind = HeaderOf(line);
     if (kind == HeaderKind::LanguageCode)
-        values_.SetLanguageCode(HeaderFieldValue(kind, line, utf8));
+        values_.SetLanguageCode(HeaderFieldValue(kind, line, codec));
     else if (kind == HeaderKind::LanguageName)
-        values_.SetLanguageName(HeaderFieldValue(kind, line, utf8));
+        values_.SetLanguageName(HeaderFieldValue(kind, line, codec));
     else if (kind == HeaderKind::Charset)
-        values_.SetCharset(HeaderFieldValue(kind, line, utf8));  // updates IsUtf8 at once
+        values_.SetCharset(HeaderFieldValue(kind, line, codec));  // updates IsUtf8 at once
 }
 
-void TranslationState::TakeHeaders(const TextLines& lines)
+void TranslationState::TakeHeaders(const TextLines& lines, const FileEncoding& encoding)
 {
-    const bool utf8 = DeclaresUtf8(lines);
+    const TextCodec codec(encoding.encoding);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
         if (!line.empty() && !IsCommentLine(line) && !IsAsciiDigit(line.front()))
-            TakeHeader(line, utf8);
+            TakeHeader(line, codec);
     }
+    if (!encoding.declared && encoding.encoding.IsUtf8())
+        values_.SetCharset("utf-8");
 }
 
 StandaloneTranslation::StandaloneTranslation() : state(values)

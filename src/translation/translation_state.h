@@ -6,6 +6,7 @@
 
 #include "platform/string_list.h"
 #include "platform/text_lines.h"
+#include "translation/file_encoding.h"
 #include "translation/memory_window_values.h"
 #include "translation/msg_element.h"
 #include "translation/window_values.h"
@@ -61,8 +62,17 @@ public:
     int TotalCount = 0;
     TFileKind FileKind = fkNone;
     TIdentifierKind IdentifierKind = idNumeric;
-    // Whether the reference began with the UTF-8 byte-order mark (isl, any).
+    // Whether the reference began with the UTF-8 byte-order mark.
     bool ReferenceHasBom = false;
+    // How each file's texts were read. A new translation has no encoding of
+    // its own.
+    FileEncoding ReferenceEncoding;
+    FileEncoding CustomEncoding;
+
+    // The encoding a save writes: .lng by the charset value (with the
+    // reference's mark); otherwise UTF-8 with the mark behind a reference
+    // that has it, else the translation's own, else UTF-8.
+    TextEncoding WrittenEncoding() const noexcept;
 
     TextLines LST_FileOriginale;
     TMsgList LST_MsgOriginale;
@@ -70,8 +80,10 @@ public:
 
 private:
     // Puts the value of a header line into its field; other lines change nothing.
-    void TakeHeader(std::string_view line, bool utf8);
-    void TakeHeaders(const TextLines& lines);
+    void TakeHeader(std::string_view line, const TextCodec& codec);
+    // Takes the header lines of a .lng file; one without a Charset line that
+    // reads as UTF-8 sets the charset to utf-8, so a save keeps it so.
+    void TakeHeaders(const TextLines& lines, const FileEncoding& encoding);
     // The form under which keys match file lines (trimmed under idNumeric)
     // and the form they rest in while shown (right-aligned under idNumeric).
     std::string_view MatchForm(std::string_view key) const noexcept;

@@ -77,12 +77,19 @@ TEST(CliStats, CountsAndHeaderFieldsPerKindAndOption)
          {"stats", "{REF}", "{CUSTOM}", "--check-dup"}, StatsLines(4, 0, 3, 3, 1, 0)},
         {"--charset utf-8 decodes a file without header", {"ref.lng", kRefLng, "c.lng", cafeUtf8},
          {"stats", "--charset=UTF-8", "{REF}", "{CUSTOM}"}, StatsLines(4, 0, 3, 3, 0, 1, "", "", "utf-8")},
-        {"without --charset the same bytes are ANSI", {"ref.lng", kRefLng, "c.lng", cafeUtf8},
-         {"stats", "{REF}", "{CUSTOM}"}, StatsLines(4, 0, 3, 3, 1, 0)},
-        {"isl", kIsl, {"stats", "{REF}", "{CUSTOM}"}, StatsLines(5, 1, 3, 3, 1, 1)},
+        {"without --charset UTF-8 bytes make the file UTF-8", {"ref.lng", kRefLng, "c.lng", cafeUtf8},
+         {"stats", "{REF}", "{CUSTOM}"}, StatsLines(4, 0, 3, 3, 0, 1, "", "", "utf-8")},
+        {"--charset names the encoding of an ANSI file", {"ref.lng", kRefLng, "c.lng", "25=\"Caf\xE9\"\r\n"},
+         {"stats", "--charset", "iso-8859-1", "{REF}", "{CUSTOM}"},
+         StatsLines(4, 0, 3, 3, 0, 1, "", "", "iso-8859-1")},
+        {"isl of ASCII only is written in UTF-8", kIsl, {"stats", "{REF}", "{CUSTOM}"},
+         StatsLines(5, 1, 3, 3, 1, 1, "", "", "", "UTF-8")},
+        {"isl in the code page it names", {"ref.isl", kRefIsl, "c.isl", "LanguageCodePage=1251\r\nWelcome=\xC4\xEE\r\n"},
+         {"stats", "{REF}", "{CUSTOM}"}, StatsLines(5, 1, 4, 4, 1, 0, "", "", "", "Windows-1251")},
         {"any with numeric keys", kTxt, {"stats", "--keys", "numeric", "{REF}", "{CUSTOM}"},
-         StatsLines(3, 1, 1, 1, 1, 1)},
-        {"any with alpha keys by default", kTxt, {"stats", "{REF}", "{CUSTOM}"}, StatsLines(1, 0, 1, 1, 0, 0)},
+         StatsLines(3, 1, 1, 1, 1, 1, "", "", "", "UTF-8")},
+        {"any with alpha keys by default", kTxt, {"stats", "{REF}", "{CUSTOM}"},
+         StatsLines(1, 0, 1, 1, 0, 0, "", "", "", "UTF-8")},
         {"--kind lng on a .txt file", {"ref.txt", kRefLng, "custom.txt", kCustomLng},
          {"stats", "--kind", "lng", "{REF}", "{CUSTOM}"}, lngStats},
         {"--keys is ignored for lng", kLng, {"stats", "--keys", "alpha", "{REF}", "{CUSTOM}"}, lngStats},
@@ -99,11 +106,11 @@ TEST(CliStats, JsonObject)
     RunCases({
         {"counts and fields in order", kLng, {"stats", "--json", "{REF}", "{CUSTOM}"},
          R"({"total":4,"deleted":1,"inserted":1,"new":1,"done":2,"todo":1,"modified":0,)"
-         R"("language":"it","languageName":"Italiano","charset":"utf-8"})"
+         R"("language":"it","languageName":"Italiano","charset":"utf-8","encoding":"UTF-8"})"
          "\n"},
         {"escaped header value", {"ref.lng", kRefLng, "c.lng", nameWithQuote}, {"stats", "{REF}", "{CUSTOM}", "--json"},
          R"({"total":4,"deleted":0,"inserted":4,"new":4,"done":0,"todo":0,"modified":0,)"
-         "\"language\":\"\",\"languageName\":\"Fran\\\"\xC3\xA7\x61is\",\"charset\":\"utf-8\"}\n"},
+         "\"language\":\"\",\"languageName\":\"Fran\\\"\xC3\xA7\x61is\",\"charset\":\"utf-8\",\"encoding\":\"UTF-8\"}\n"},
     });
 }
 
@@ -177,9 +184,12 @@ TEST(CliUpdate, WritesTheTranslationOntoTheReference)
         {"lng new translation gives the reference back", {"ref.lng", kRefLng, "new.lng", std::nullopt}, {}, kRefLng},
         {"ANSI lng new translation gives the reference back", {"ref.lng", ansiLng, "new.lng", std::nullopt}, {},
          ansiLng},
-        {"isl in Windows-1252", kIsl, {},
-         "[Messages]\r\nWelcome=Benvenuto\r\nexitSetup=Exit Setup?\r\nButtonNext=&Next >\r\nCaf\xE9=Caf\xE9 cr\xE8me\r\n"
-         "Path=say \"hi\"\tC:\\dir\r\n; note\r\n"},
+        {"isl of ASCII only: UTF-8, the reference's ANSI lines converted", kIsl, {},
+         "[Messages]\r\nWelcome=Benvenuto\r\nexitSetup=Exit Setup?\r\nButtonNext=&Next >\r\n"
+         "Caf\xC3\xA9=Caf\xC3\xA9 cr\xC3\xA8me\r\nPath=say \"hi\"\tC:\\dir\r\n; note\r\n"},
+        {"isl in Windows-1252 stays so", {"ref.isl", kRefIsl, "c.isl", "Welcome=Bienvenue \xE0 vous\r\n"}, {},
+         "[Messages]\r\nWelcome=Bienvenue \xE0 vous\r\nexitSetup=Exit Setup?\r\nButtonNext=&Next >\r\n"
+         "Caf\xE9=Caf\xE9 cr\xE8me\r\nPath=say \"hi\"\tC:\\dir\r\n; note\r\n"},
         {"any numeric: LF becomes CR LF", kTxt, {"--keys", "numeric"},
          "1=one\r\n20=venti\r\n300=three hundred\r\nname=skip\r\n"},
     };

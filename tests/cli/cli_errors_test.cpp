@@ -80,17 +80,18 @@ TEST(CliExitCodes, FileErrorsExitOneAndKeepTheCustomFile)
 
 TEST(CliExitCodes, TextTheFileCannotHoldWritesNothing)
 {
-    // The custom file's byte-order mark makes its values UTF-8; the reference
-    // has none, so the translation is written in Windows-1252, which has no omega.
+    // The translation is in Windows-1251; the message it lacks takes the
+    // UTF-8 reference's omega, which that code page cannot hold.
     TempDir dir;
-    const std::string ref = dir.Write("ref.isl", "[Messages]\r\nGreek=Omega\r\n");
-    const std::string customBytes = "\xEF\xBB\xBF[Messages]\r\nGreek=\xCE\xA9\r\n";
+    const std::string ref = dir.Write("ref.isl", "[Messages]\r\nGreek=\xCE\xA9mega\r\nHello=Hello\r\n");
+    const std::string customBytes = "LanguageCodePage=1251\r\n[Messages]\r\nHello=\xCF\xF0\xE8\xE2\xE5\xF2\r\n";
     const std::string custom = dir.Write("custom.isl", customBytes);
     const CliRun run = RunGlossatorCli({"update", ref, custom});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind("glossator-cli: ", 0), 0u) << run.err;
     EXPECT_NE(run.err.find("Greek"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("(Windows-1251)"), std::string::npos) << run.err;
     EXPECT_EQ(ReadBytes(custom), customBytes);
 }
 

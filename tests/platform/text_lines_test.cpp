@@ -39,11 +39,32 @@ TEST(TextLines, CutsAtLineEnds)
         {"NUL ends the reading", std::string("a\r\nb\0c\r\nd", 9), V{"a", "b"}},
         {"NUL after a line end", std::string("a\r\n\0b", 5), V{"a"}},
         {"NUL first", std::string("\0a", 2), V{""}},
-        {"high bytes kept", "\xEF\xBB\xBF[Setup]\r\n\xE8=1", V{"\xEF\xBB\xBF[Setup]", "\xE8=1"}},
+        {"high bytes kept", "[Setup]\r\n\xE8=1", V{"[Setup]", "\xE8=1"}},
+        {"byte-order mark is no part of the first line", "\xEF\xBB\xBFTitle=Hello\r\nx", V{"Title=Hello", "x"}},
+        {"mark alone", "\xEF\xBB\xBF", V{}},
+        {"a mark further on is text", "a\r\n\xEF\xBB\xBF" "b", V{"a", "\xEF\xBB\xBF" "b"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LinesOf(c.content), c.lines);
+    }
+}
+
+TEST(TextLines, ContentIsWhatWasReadWithoutTheMark)
+{
+    const struct {
+        std::string content;
+        bool mark;
+        std::string read;
+    } cases[] = {
+        {"\xEF\xBB\xBF" "a=\xC3\xA8\r\n", true, "a=\xC3\xA8\r\n"},
+        {std::string("a\r\nb\0\xE8", 6), false, "a\r\nb"},
+        {"\xEF\xBB", false, "\xEF\xBB"},
+    };
+    for (const auto& c : cases) {
+        const TextLines lines = TextLines::FromContent(c.content);
+        EXPECT_EQ(lines.HasByteOrderMark(), c.mark) << c.read;
+        EXPECT_EQ(lines.Content(), c.read);
     }
 }
 

@@ -105,12 +105,26 @@ TEST(CustomMerge, HeaderFields)
     }
 }
 
-TEST(CustomMerge, ConversionSwitchesAtTheCharsetLine)
+TEST(CustomMerge, CharsetLineDecidesTheWholeFile)
 {
     MergeFixture f(fkLng, idNumeric, "1=\"caff\xE8\"\r\n2=\"caff\xE8\"\r\n3=\"x\"");
     f.Merge("1=\"caff\xC3\xA8\"\r\nCharset=\"utf-8\"\r\n2=\"caff\xC3\xA8\"\r\n3=\"\xE0\"");
-    const Rows expected = {{"1", "caff\u00C3\u00A8", msDone}, {"2", "caff\u00E8", msToDo}, {"3", "\u00E0", msDone}};
+    // Statuses compare characters: the ANSI reference and the UTF-8 translation hold the same text.
+    const Rows expected = {{"1", "caff\u00E8", msToDo}, {"2", "caff\u00E8", msToDo}, {"3", "\u00E0", msDone}};
     EXPECT_EQ(testing::CustomRows(f.t.state), expected);  // 3: a lone E0 is not UTF-8 and is kept as its ANSI letter
+}
+
+TEST(CustomMerge, FileWithoutCharsetLineThatReadsAsUtf8SetsTheCharset)
+{
+    MergeFixture f(fkLng, idNumeric, "1=\"a\"");
+    f.t.values.SetCharset("iso-8859-1");
+    f.Merge("LanguageName=\"Fran\xC3\xA7" "ais\"\r\n1=\"Caf\xC3\xA9\"");
+    EXPECT_EQ(f.t.values.LanguageName(), "Fran\u00E7ais");
+    EXPECT_EQ(f.t.values.Charset(), "utf-8");
+    EXPECT_TRUE(f.t.state.IsUtf8);
+    f.Merge("1=\"Caf\xE9\"");  // ANSI bytes leave the field as it is
+    EXPECT_EQ(f.t.values.Charset(), "utf-8");
+    EXPECT_EQ(testing::CustomRows(f.t.state)[0].text, "Caf\u00E9");
 }
 
 TEST(CustomMerge, HeaderValuesDecodedByTheDeclaredCharsetWhereverItStands)

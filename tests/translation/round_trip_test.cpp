@@ -33,7 +33,7 @@ TEST(RoundTrip, WrittenTextsComeBack)
         // The mark makes the written file UTF-8, so the save must write UTF-8 behind it.
         {"reference with byte-order mark read as lng, custom picked as any-kind", fkLng, idNumeric, fkAny,
          "\xEF\xBB\xBF[x]\r\n1=\"a\"\r\n2=\"\xC3\xA8\"\r\n", "1=t\xE8\r\n",
-         "\xEF\xBB\xBF[x]\r\n1=t\xC3\xA8\r\n2=\xC3\x83\xC2\xA8\r\n"},
+         "\xEF\xBB\xBF[x]\r\n1=t\xC3\xA8\r\n2=\xC3\xA8\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

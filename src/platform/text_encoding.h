@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace glossator {
+
+// How a file's bytes map to characters, as Windows numbers its code pages.
+inline constexpr int kUtf8CodePage = 65001;
+inline constexpr int kAnsiCodePage = 1252;
+
+struct TextEncoding {
+    int codePage = kAnsiCodePage;
+    bool byteOrderMark = false;  // only with UTF-8
+
+    bool IsUtf8() const noexcept { return codePage == kUtf8CodePage; }
+    friend bool operator==(const TextEncoding&, const TextEncoding&) = default;
+};
+
+inline constexpr TextEncoding kUtf8Encoding{kUtf8CodePage, false};
+inline constexpr TextEncoding kUtf8WithBomEncoding{kUtf8CodePage, true};
+inline constexpr TextEncoding kAnsiEncoding{kAnsiCodePage, false};
+
+// "UTF-8", "UTF-8 with BOM", "Windows-1252", "Windows-1251", ...
+std::string EncodingName(TextEncoding encoding);
+
+bool HasByteAbove127(std::string_view bytes) noexcept;
+
+// The Windows ANSI code pages that a file may name: 874, 932, 936, 949, 950
+// and 1250 to 1258.
+bool IsWindowsCodePage(int codePage) noexcept;
+
+// Whether the bytes decode in the code page and encode back to the very same
+// bytes (some pages compose accents or fold duplicate codes on the way).
+bool RoundTripsInCodePage(std::string_view bytes, int codePage);
+
+// Converts between one encoding and UTF-8. Windows-1252 uses our lossless
+// table; other code pages go through iconv, opened once per codec.
+class TextCodec {
+public:
+    explicit TextCodec(TextEncoding encoding);
+    ~TextCodec();
+    TextCodec(const TextCodec&) = delete;
+    TextCodec& operator=(const TextCodec&) = delete;
+
+    TextEncoding Encoding() const noexcept { return encoding_; }
+
+    // Never drops a byte: what the code page cannot decode is taken as its
+    // Windows-1252 character.
+    std::string Decode(std::string_view bytes) const;
+
+    // Appends the text's bytes in this encoding. Returns false when a
+    // character has no byte in it; out then holds a part of the text.
+    bool Append(std::string& out, std::string_view utf8) const;
+
+private:
+    TextEncoding encoding_;
+    void* toUtf8_ = nullptr;    // iconv_t
+    void* fromUtf8_ = nullptr;  // iconv_t
+};
+
+}  // namespace glossator
