@@ -21,8 +21,8 @@ std::string IconvName(int codePage)
     return "CP" + std::to_string(codePage);
 }
 
-// Runs a whole conversion; false when the input holds a sequence the
-// converter cannot take.
+// Runs a whole conversion, flushing what a stateful page holds back at the
+// end; false when the input holds a sequence the converter cannot take.
 bool Convert(iconv_t converter, std::string_view in, std::string& out)
 {
     ::iconv(converter, nullptr, nullptr, nullptr, nullptr);
@@ -32,15 +32,17 @@ bool Convert(iconv_t converter, std::string_view in, std::string& out)
     for (;;) {
         char* outPtr = buffer;
         std::size_t outLeft = sizeof buffer;
-        const std::size_t result = ::iconv(converter, inLeft ? &inPtr : nullptr, &inLeft, &outPtr, &outLeft);
+        const bool flushing = inLeft == 0;
+        const std::size_t result =
+            flushing ? ::iconv(converter, nullptr, nullptr, &outPtr, &outLeft)
+                     : ::iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
         out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-        if (result != static_cast<std::size_t>(-1)) {
-            if (inLeft == 0)
-                return true;
-            continue;
+        if (result == static_cast<std::size_t>(-1)) {
+            if (errno != E2BIG)
+                return false;
+        } else if (flushing) {
+            return true;
         }
-        if (errno != E2BIG)
-            return false;
     }
 }
 

@@ -1,29 +1,20 @@
 // Merging a custom file against the reference.
-#include <sys/stat.h>
-
 #include <memory>
 #include <vector>
 
 #include "platform/key_index.h"
+#include "platform/path_status.h"
 #include "platform/text_encoding.h"
 #include "translation/line_grammar.h"
 #include "translation/translation_state.h"
 
 namespace glossator {
 
-namespace {
-
-bool FileExists(const std::string& path)
-{
-    struct stat info {};
-    return !path.empty() && ::stat(path.c_str(), &info) == 0;
-}
-
-}  // namespace
-
 void TranslationState::MergeCustomFile(const std::string& path)
 {
-    const bool newTranslation = !FileExists(path);
+    // Only a path that is not there starts a new translation; one that
+    // cannot be checked is an error, not an empty file.
+    const bool newTranslation = ProbePath(path) == PathState::Missing;
     // Read first: a file that cannot be read leaves every table as it was.
     std::string content = newTranslation ? std::string() : ReadFileContent(path);
     const TextLines lines = TextLines::FromContent(std::move(content));

@@ -60,6 +60,21 @@ TEST(CliExitCodes, FileErrorsExitOneAndKeepTheCustomFile)
              return std::vector<std::string>{"update", s.ref, s.custom};
          },
          [](ErrorScene& s) { return "Cannot create file " + s.custom; }},
+        // A path that cannot be checked is no new translation.
+        {"custom is a link loop", false,
+         [](ErrorScene& s) {
+             ::symlink("loop.lng", s.dir.File("loop.lng").c_str());
+             return std::vector<std::string>{"stats", s.ref, s.dir.File("loop.lng")};
+         },
+         [](ErrorScene& s) { return "Cannot open file " + s.dir.File("loop.lng"); }},
+        {"custom in a folder without search permission", true,
+         [](ErrorScene& s) {
+             std::filesystem::create_directory(s.dir.File("locked"));
+             s.dir.Write("locked/custom.lng", kCustomLng);
+             ::chmod(s.dir.File("locked").c_str(), 0600);
+             return std::vector<std::string>{"stats", s.ref, s.dir.File("locked/custom.lng")};
+         },
+         [](ErrorScene& s) { return "Cannot open file " + s.dir.File("locked/custom.lng"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,6 +88,7 @@ TEST(CliExitCodes, FileErrorsExitOneAndKeepTheCustomFile)
         EXPECT_EQ(run.err, "glossator-cli: " + c.message(scene) + "\n");
         ::chmod(scene.dir.path().c_str(), 0755);
         ::chmod(scene.custom.c_str(), 0644);
+        ::chmod(scene.dir.File("locked").c_str(), 0755);
         EXPECT_EQ(ReadBytes(scene.custom), kCustomLng);
         EXPECT_FALSE(std::filesystem::exists(scene.dir.File("no")));
     }

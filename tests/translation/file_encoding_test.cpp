@@ -1,0 +1,198 @@
+// Files in the encodings real translations have: each read, merged, saved and
+// read again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "merge_fixture.h"
+#include "platform/platform_error.h"
+#include "platform/text_encoding.h"
+
+namespace glossator {
+namespace {
+
+using testing::MergeFixture;
+using testing::Row;
+using Rows = std::vector<Row>;
+
+const std::string kRefIsl = "[LangOptions]\r\nLanguageCodePage=0\r\n[Messages]\r\nHello=Hello\r\nBye=Bye\r\n";
+
+// Rows in an order that does not depend on how the grid sorts them.
+Rows ByKey(Rows rows)
+{
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
+    return rows;
+}
+
+struct EncodingCase {
+    const char* name;
+    TFileKind kind;
+    std::string reference;
+    std::string custom;
+    Rows rows;
+    std::string written;                 // the encoding the save writes
+    std::optional<std::string> saved;    // nullopt: the custom file's own bytes
+};
+
+TEST(FileEncoding, EachTranslationReadsAndSavesInItsOwnEncoding)
+{
+    const std::string cp1251 = "[LangOptions]\r\nLanguageCodePage=1251\r\n[Messages]\r\n"
+                               "Hello=\xCF\xF0\xE8\xE2\xE5\xF2\r\nBye=\xCF\xEE\xEA\xE0\r\n";
+    const Rows russian = {{"LanguageCodePage", "1251", msDone},
+                          {"Hello", "\u041F\u0440\u0438\u0432\u0435\u0442", msDone},
+                          {"Bye", "\u041F\u043E\u043A\u0430", msDone}};
+    const EncodingCase cases[] = {
+        {"UTF-8 with the mark", fkIsl, kRefIsl,
+         "\xEF\xBB\xBF[LangOptions]\r\nLanguageCodePage=0\r\n[Messages]\r\nHello=Gr\xC3\xBC\xC3\x9F dich\r\nBye=Bye\r\n",
+         {{"LanguageCodePage", "0", msToDo}, {"Hello", "Gr\u00FC\u00DF dich", msDone}, {"Bye", "Bye", msToDo}},
+         "UTF-8 with BOM", std::nullopt},
+        {"UTF-8 without the mark", fkIsl, kRefIsl,
+         "[LangOptions]\r\nLanguageCodePage=1252\r\n[Messages]\r\nHello=Bitte ausw\xC3\xA4hlen\r\nBye=Bye\r\n",
+         {{"LanguageCodePage", "1252", msDone}, {"Hello", "Bitte ausw\u00E4hlen", msDone}, {"Bye", "Bye", msToDo}},
+         "UTF-8", std::nullopt},
+        {"ASCII only has no encoding of its own: UTF-8", fkIsl, kRefIsl,
+         "[LangOptions]\r\nLanguageCodePage=0\r\n[Messages]\r\nHello=Hallo\r\nBye=Bye\r\n",
+         {{"LanguageCodePage", "0", msToDo}, {"Hello", "Hallo", msDone}, {"Bye", "Bye", msToDo}}, "UTF-8",
+         std::nullopt},
+        {"Windows-1251 named by LanguageCodePage", fkIsl, kRefIsl, cp1251, russian, "Windows-1251", std::nullopt},
+        {"Windows-1250 named by LanguageCodePage", fkIsl, kRefIsl,
+         "[LangOptions]\r\nLanguageCodePage=1250\r\n[Messages]\r\nHello=Cze\x9C\xE6\r\nBye=Bye\r\n",
+         {{"LanguageCodePage", "1250", msDone}, {"Hello", "Cze\u015B\u0107", msDone}, {"Bye", "Bye", msToDo}},
+         "Windows-1250", std::nullopt},
+        {"blanks and lower case in the LanguageCodePage line", fkIsl,
+         "[LangOptions]\r\nLanguageCodePage = 0\r\n[Messages]\r\nHello=Hello\r\nBye=Bye\r\n",
+         "[LangOptions]\r\nlanguagecodepage = 1251\t\r\n[Messages]\r\nHello=\xCF\xF0\xE8\xE2\xE5\xF2\r\n",
+         {{"languagecodepage ", " 1251\t", msDone}, {"Hello", "\u041F\u0440\u0438\u0432\u0435\u0442", msDone},
+          {"Bye", "Bye", msNew}},
+         "Windows-1251",
+         "[LangOptions]\r\nLanguageCodePage = 1251\t\r\n[Messages]\r\nHello=\xCF\xF0\xE8\xE2\xE5\xF2\r\nBye=Bye\r\n"},
+        {"a byte the named page lacks: Windows-1252", fkIsl, kRefIsl,
+         "[LangOptions]\r\nLanguageCodePage=1251\r\n[Messages]\r\nHello=\x98\xCF\r\nBye=Bye\r\n",
+         {{"LanguageCodePage", "1251", msDone}, {"Hello", "\u02DC\u00CF", msDone}, {"Bye", "Bye", msToDo}},
+         "Windows-1252", std::nullopt},
+        {"the page only counts in an .isl", fkAny, kRefIsl, cp1251,
+         {{"LanguageCodePage", "1251", msDone}, {"Hello", "\u00CF\u00F0\u00E8\u00E2\u00E5\u00F2", msDone},
+          {"Bye", "\u00CF\u00EE\u00EA\u00E0", msDone}},
+         "Windows-1252", std::nullopt},
+        {"a reference with the mark makes the save UTF-8 with it", fkIsl, "\xEF\xBB\xBF" + kRefIsl, cp1251, russian,
+         "UTF-8 with BOM",
+         "\xEF\xBB\xBF[LangOptions]\r\nLanguageCodePage=1251\r\n[Messages]\r\n"
+         "Hello=\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\r\nBye=\xD0\x9F\xD0\xBE\xD0\xBA\xD0\xB0\r\n"},
+        {"UTF-8 translation of an ANSI reference compares characters, copied lines converted", fkIsl,
+         "[Messages]\r\n; \xE9t\xE9\r\nHello=Caf\xE9\r\nBye=Bye\r\n", "[Messages]\r\nHello=Caf\xC3\xA9\r\nBye=Ciao\r\n",
+         {{"Hello", "Caf\u00E9", msToDo}, {"Bye", "Ciao", msDone}}, "UTF-8",
+         "[Messages]\r\n; \xC3\xA9t\xC3\xA9\r\nHello=Caf\xC3\xA9\r\nBye=Ciao\r\n"},
+        {"a copied line the written page cannot hold keeps its bytes", fkIsl,
+         "[Messages]\r\n; \xCE\xA9 stays\r\n; \xD0\x94\r\nLanguageCodePage=0\r\nHello=Hello\r\n",
+         "LanguageCodePage=1251\r\nHello=\xC4\xE0\r\n",
+         {{"LanguageCodePage", "1251", msDone}, {"Hello", "\u0414\u0430", msDone}}, "Windows-1251",
+         "[Messages]\r\n; \xCE\xA9 stays\r\n; \xC4\r\nLanguageCodePage=1251\r\nHello=\xC4\xE0\r\n"},
+        {"a message behind the mark is a message", fkAny, "Title=Hello\r\nBody=World\r\n",
+         "\xEF\xBB\xBFTitle=Bonjour\r\nBody=Monde\r\n", {{"Title", "Bonjour", msDone}, {"Body", "Monde", msDone}},
+         "UTF-8 with BOM", std::nullopt},
+        {"lng: the Charset line decides, even behind the mark", fkLng,
+         "Charset=\"utf-8\"\r\n1=\"Coffee\"\r\n",
+         "\xEF\xBB\xBF" "1=\"Caf\xC3\xA9\"\r\nCharset=\"iso-8859-1\"\r\n",
+         {{"1", "Caf\u00C3\u00A9", msDone}}, "Windows-1252", "Charset=\"iso-8859-1\"\r\n1=\"Caf\xC3\xA9\"\r\n"},
+        {"lng: text above the Charset line is read as the line says", fkLng,
+         "LanguageName=\"English\"\r\nCharset=\"utf-8\"\r\n1=\"Coffee\"\r\n",
+         "LanguageName=\"Fran\xC3\xA7" "ais\"\r\nCharset=\"utf-8\"\r\n1=\"Caf\xC3\xA9\"\r\n",
+         {{"1", "Caf\u00E9", msDone}}, "UTF-8", std::nullopt},
+        {"lng: no Charset line, UTF-8 bytes", fkLng, "LanguageName=\"English\"\r\n1=\"Coffee\"\r\n",
+         "LanguageName=\"Fran\xC3\xA7" "ais\"\r\n1=\"Caf\xC3\xA9\"\r\n", {{"1", "Caf\u00E9", msDone}}, "UTF-8",
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MergeFixture f(c.kind, c.kind == fkLng ? idNumeric : idAlpha, c.reference);
+        f.Merge(c.custom);
+        const Rows rows = testing::CustomRows(f.t.state);
+        EXPECT_EQ(ByKey(rows), ByKey(c.rows));
+        EXPECT_EQ(EncodingName(f.t.state.WrittenEncoding()), c.written);
+        const std::string saved = f.Save();
+        EXPECT_EQ(saved, c.saved.value_or(c.custom));
+        // Read again: the same texts, and a second save writes the same bytes.
+        f.MergePath(f.customPath);
+        std::vector<std::string> texts, again;
+        for (const auto& row : rows)
+            texts.push_back(row.text);
+        for (const auto& row : testing::CustomRows(f.t.state))
+            again.push_back(row.text);
+        EXPECT_EQ(again, texts);
+        EXPECT_EQ(f.Save(), saved);
+    }
+}
+
+TEST(FileEncoding, SaveEncodingForEachReferenceAndTranslation)
+{
+    const struct {
+        const char* name;
+        std::string reference;
+        std::string written;  // per translation: new, ASCII, ANSI, UTF-8, UTF-8 with the mark, Windows-1251
+    } references[] = {
+        {"ASCII", "Hello=Hello\r\n", "UTF-8|UTF-8|Windows-1252|UTF-8|UTF-8 with BOM|Windows-1251"},
+        {"ANSI", "Hello=Caf\xE9\r\n", "UTF-8|UTF-8|Windows-1252|UTF-8|UTF-8 with BOM|Windows-1251"},
+        {"UTF-8", "Hello=Caf\xC3\xA9\r\n", "UTF-8|UTF-8|Windows-1252|UTF-8|UTF-8 with BOM|Windows-1251"},
+        {"UTF-8 with the mark", "\xEF\xBB\xBFHello=Hi\r\n",
+         "UTF-8 with BOM|UTF-8 with BOM|UTF-8 with BOM|UTF-8 with BOM|UTF-8 with BOM|UTF-8 with BOM"},
+    };
+    const std::optional<std::string> translations[] = {
+        std::nullopt,
+        "Hello=Ciao\r\n",
+        "Hello=Caff\xE8\r\n",
+        "Hello=Caff\xC3\xA8\r\n",
+        "\xEF\xBB\xBFHello=Ciao\r\n",
+        "LanguageCodePage=1251\r\nHello=\xC4\xE0\r\n",
+    };
+    for (const auto& r : references) {
+        std::string expected;
+        for (std::size_t i = 0; i < std::size(translations); ++i) {
+            MergeFixture f(fkIsl, idAlpha, r.reference);
+            if (translations[i])
+                f.Merge(*translations[i]);
+            else
+                f.MergePath(f.dir.File("new.isl"));
+            expected += (i ? "|" : "") + EncodingName(f.t.state.WrittenEncoding());
+        }
+        EXPECT_EQ(expected, r.written) << r.name;
+    }
+}
+
+TEST(FileEncoding, TextTheEncodingCannotHoldStopsTheSaveNamingIt)
+{
+    MergeFixture f(fkIsl, idAlpha, kRefIsl);
+    const std::string custom = "LanguageCodePage=1251\r\nHello=\xC4\xE0\r\nBye=\xC4\xE0\r\n";
+    f.Merge(custom);
+    const int at = f.t.state.LST_MsgUtente.IndexOf("Bye");
+    ASSERT_GE(at, 0);
+    f.t.state.LST_MsgUtente.Objects(at)->Text = "\u03A9 \u0414\u0430";
+    try {
+        f.t.state.SaveCustomFile();
+        FAIL() << "saved";
+    } catch (const EncodingError& error) {
+        const std::string text = error.what();
+        EXPECT_NE(text.find("message Bye"), std::string::npos) << text;
+        EXPECT_NE(text.find("(Windows-1251)"), std::string::npos) << text;
+    }
+    EXPECT_EQ(testing::ReadBytes(f.customPath), custom);
+}
+
+TEST(FileEncoding, LngSavedInUtf8ReadsBackTheSameEveryTime)
+{
+    // A translation without a Charset line, saved with --charset utf-8 again and again.
+    MergeFixture f(fkLng, idNumeric, "LanguageName=\"English\"\r\n1=\"Coffee\"\r\n");
+    f.t.values.SetCharset("utf-8");
+    f.Merge("LanguageName=\"Fran\xC3\xA7" "ais\"\r\n1=\"Caf\xC3\xA9\"\r\n");
+    const std::string first = f.Save();
+    for (int round = 0; round < 3; ++round) {
+        f.t.values.SetCharset("utf-8");
+        f.MergePath(f.customPath);
+        EXPECT_EQ(f.t.values.LanguageName(), "Fran\u00E7ais");
+        EXPECT_EQ(f.Save(), first);
+    }
+    EXPECT_EQ(first, "LanguageName=\"Fran\xC3\xA7" "ais\"\r\n1=\"Caf\xC3\xA9\"\r\n");
+}
+
+}  // namespace
+}  // namespace glossator
