@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QValidator>
@@ -343,12 +344,14 @@ void TFRM_Glossator::ConnectHandlers()
     connect(BTN_SfogliaFileOriginale, &QToolButton::clicked, this, &TFRM_Glossator::BTN_SfogliaFileOriginaleClick);
     connect(BTN_SfogliaFileUtente, &QToolButton::clicked, this, &TFRM_Glossator::BTN_SfogliaFileUtenteClick);
     connect(EDT_Charset, &QLineEdit::textChanged, this, &TFRM_Glossator::EDT_CharsetChange);
+    // Every change counts, whatever made it: typing, Delete, a context menu, a paste.
     for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
-        header->installEventFilter(this);
+        connect(header, &QLineEdit::textChanged, this, &TFRM_Glossator::EditFieldsChange);
+    connect(MEM_Utente, &QPlainTextEdit::textChanged, this, &TFRM_Glossator::EditFieldsChange);
+    connect(MEM_Utente->document(), &QTextDocument::modificationChanged, this, &TFRM_Glossator::EditFieldsChange);
     MEM_Utente->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
         return MEM_UtenteKeyDown(key, modifiers);
     };
-    MEM_Utente->OnCharacterKey = [this] { EditFieldsKeyPress(); };
     MEM_Utente->OnFocusIn = [this] { MEM_UtenteEnter(); };
     connect(CBX_Filter, &QComboBox::activated, this, &TFRM_Glossator::CBX_FilterChange);
     connect(SGR_FileOriginale, &TMessageGridView::CurrentRowChanged, this,
@@ -365,13 +368,8 @@ void TFRM_Glossator::ConnectHandlers()
 
 bool TFRM_Glossator::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == gridArea_ && event->type() == QEvent::Resize) {
+    if (watched == gridArea_ && event->type() == QEvent::Resize)
         FormResize();
-    } else if (event->type() == QEvent::KeyPress &&
-               (watched == EDT_LanguageCode || watched == EDT_LanguageName || watched == EDT_Charset)) {
-        if (TTranslationMemo::ProducesCharacter(*static_cast<QKeyEvent*>(event)))
-            EditFieldsKeyPress();
-    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -408,6 +406,7 @@ void TFRM_Glossator::EnableControls(bool on)
         for (QLabel* counter : {LBL_DeletedMessages, LBL_FilteredMessages, LBL_InsertedMessages, LBL_TotalMessages})
             SetLabelText(counter, QString());
         MEM_Originale->SetText(QString());
+        MemoStoredText_.clear();
         MEM_Utente->SetText(QString());
     }
     if (!on || state_.FileKind == fkLng) {
@@ -457,7 +456,9 @@ std::string TFRM_Glossator::LanguageCode() const
 
 void TFRM_Glossator::SetLanguageCode(const std::string& code)
 {
-    SetEditText(EDT_LanguageCode, QString::fromStdString(LowerCase(code)));
+    // A value set from the program is the one loaded: the field is not edited.
+    HeaderTexts_[0] = QString::fromStdString(LowerCase(code));
+    SetEditText(EDT_LanguageCode, HeaderTexts_[0]);
 }
 
 std::string TFRM_Glossator::LanguageName() const
@@ -467,7 +468,8 @@ std::string TFRM_Glossator::LanguageName() const
 
 void TFRM_Glossator::SetLanguageName(const std::string& name)
 {
-    SetEditText(EDT_LanguageName, QString::fromStdString(name));
+    HeaderTexts_[1] = QString::fromStdString(name);
+    SetEditText(EDT_LanguageName, HeaderTexts_[1]);
 }
 
 std::string TFRM_Glossator::Charset() const
@@ -478,7 +480,8 @@ std::string TFRM_Glossator::Charset() const
 void TFRM_Glossator::SetCharset(const std::string& charset)
 {
     // A different text runs EDT_CharsetChange before this returns.
-    SetEditText(EDT_Charset, QString::fromStdString(LowerCase(charset)));
+    HeaderTexts_[2] = QString::fromStdString(LowerCase(charset));
+    SetEditText(EDT_Charset, HeaderTexts_[2]);
 }
 
 bool TFRM_Glossator::CheckDup() const
@@ -493,7 +496,40 @@ bool TFRM_Glossator::SaveEnabled() const
 
 void TFRM_Glossator::SetSaveEnabled(bool enabled)
 {
-    BTN_Salva->setEnabled(enabled);
+    SavePending_ = enabled;
+    ShowUnsaved();
+}
+
+// ---------------------------------------------------------------- unsaved mark
+
+bool TFRM_Glossator::Unsaved() const
+{
+    return SavePending_ || MemoEdited() || HeadersEdited();
+}
+
+bool TFRM_Glossator::MemoEdited() const
+{
+    // Undoing back to the stored text keeps the memo's mark but loses nothing.
+    return MEM_Utente->Modified() && customModel_->Message(CurrentRow_) && MEM_Utente->Text() != MemoStoredText_;
+}
+
+bool TFRM_Glossator::HeadersEdited() const
+{
+    // Without a custom file there is nowhere to save them yet.
+    if (EDT_FileUtente->text().isEmpty())
+        return false;
+    return EDT_LanguageCode->text() != HeaderTexts_[0] || EDT_LanguageName->text() != HeaderTexts_[1] ||
+           EDT_Charset->text() != HeaderTexts_[2];
+}
+
+void TFRM_Glossator::TakeHeaderTexts()
+{
+    HeaderTexts_ = {EDT_LanguageCode->text(), EDT_LanguageName->text(), EDT_Charset->text()};
+}
+
+void TFRM_Glossator::ShowUnsaved()
+{
+    BTN_Salva->setEnabled(Unsaved());
 }
 
 // ---------------------------------------------------------------- handlers
@@ -532,9 +568,9 @@ void TFRM_Glossator::EDT_CharsetChange()
     state_.CharsetChanged(EDT_Charset->text().toStdString());
 }
 
-void TFRM_Glossator::EditFieldsKeyPress()
+void TFRM_Glossator::EditFieldsChange()
 {
-    BTN_Salva->setEnabled(true);
+    ShowUnsaved();
 }
 
 void TFRM_Glossator::MEM_UtenteEnter()
@@ -674,8 +710,10 @@ void TFRM_Glossator::LoadRow(int row)
 {
     CurrentRow_ = row;
     RowSavedText_ = customModel_->Text(row);
+    MemoStoredText_ = RowSavedText_;
     MEM_Originale->SetText(originalModel_->Text(row));
-    MEM_Utente->SetText(customModel_->Text(row));
+    MEM_Utente->SetText(RowSavedText_);
+    ShowUnsaved();
     PreselectTranslation();
 }
 
@@ -698,23 +736,27 @@ void TFRM_Glossator::CommitEdit()
     TMsgElement* message = customModel_->Message(CurrentRow_);
     if (!message)
         return;
-    BTN_Salva->setEnabled(true);
     message->Text = SingleLineText(MEM_Utente->Text().toStdString());  // a pasted line break would split the line
     message->Status = msModified;
     customModel_->RowChanged(CurrentRow_);
+    MemoStoredText_ = MEM_Utente->Text();
+    SavePending_ = true;
+    ShowUnsaved();
 }
 
 // ---------------------------------------------------------------- file commands
 
 void TFRM_Glossator::ConfirmSave()
 {
-    if (!BTN_Salva->isEnabled())
+    if (!Unsaved())
         return;
     CommitEdit();
     if (!dialogs_.Confirm(this, QStringLiteral("Do you want to save the current language file?")))
         return;
     state_.SaveCustomFile();
-    BTN_Salva->setEnabled(false);
+    SavePending_ = false;
+    TakeHeaderTexts();
+    ShowUnsaved();
 }
 
 void TFRM_Glossator::BTN_SalvaClick()
@@ -753,10 +795,9 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
     Guarded([this] {
         ConfirmSave();
         DLG_Open.FileMustExist = true;
-        const bool saveWasEnabled = BTN_Salva->isEnabled();
         BTN_SfogliaFileUtente->setEnabled(false);
-        BTN_Salva->setEnabled(false);
         EnableControls(false);
+        BTN_Salva->setEnabled(false);
         if (!DLG_Open.Execute()) {
             if (!EDT_FileUtente->text().isEmpty()) {
                 EnableControls(true);
@@ -764,9 +805,10 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
                 LoadRow(CurrentRow_);
             }
             // Cancelling loses no unsaved-changes mark.
-            BTN_Salva->setEnabled(saveWasEnabled);
+            ShowUnsaved();
             return;
         }
+        SavePending_ = false;
         for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
             header->setEnabled(false);
         const auto fileKind = static_cast<TFileKind>(DLG_Open.FilterIndex);
@@ -791,9 +833,9 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
         // Frees both message tables, reads the lines and parses them.
         state_.LoadReference(ToPath(DLG_Open.FileName), fileKind, identifierKind);
         BTN_SfogliaFileUtente->setEnabled(true);
-        SetEditText(EDT_LanguageCode, QString());
-        SetEditText(EDT_LanguageName, QString());
-        SetEditText(EDT_Charset, QString());
+        SetLanguageCode({});
+        SetLanguageName({});
+        SetCharset({});
     });
 }
 
@@ -813,10 +855,14 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
         // the window shows the translation it had.
         std::vector<int> originalRows = originalModel_->TakePositions();
         std::vector<int> customRows = customModel_->TakePositions();
+        const bool oldPending = SavePending_;
         SetEditText(EDT_FileUtente, DLG_Open.FileName);
         try {
+            // A load is a clean point; the merge marks what it changed itself.
+            SavePending_ = false;
             state_.MergeCustomFile(ToPath(DLG_Open.FileName));
         } catch (...) {
+            SavePending_ = oldPending;
             state_.FileKind = oldFileKind;
             SetEditText(EDT_FileUtente, oldPath);
             originalModel_->Fill(std::move(originalRows));
@@ -824,6 +870,7 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
             SGR_FileOriginale->SetSelectionRow(oldRow);
             SGR_FileUtente->SetSelectionRow(oldRow);
             SGR_FileUtente->SetTopRow(oldTop);
+            ShowUnsaved();
             throw;
         }
         ClearGrid(SGR_FileUtente);
@@ -831,7 +878,8 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
         CBX_FilterChange();
         EnableControls(true);
         if (state_.DeletedCount != 0 || state_.InsertedCount != 0)
-            BTN_Salva->setEnabled(true);
+            SavePending_ = true;
+        ShowUnsaved();
     });
 }
 
@@ -918,7 +966,8 @@ void TFRM_Glossator::ReplaceInRow(int row, int position)
         message->Text = text;
         message->Status = msModified;
     }
-    BTN_Salva->setEnabled(true);
+    SavePending_ = true;
+    ShowUnsaved();
 }
 
 bool TFRM_Glossator::ReplaceAll()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
     void OpenFiles(const QString& referencePath, const QString& customPath);
 
     TranslationState& State() noexcept { return state_; }
+    // Whether anything would be lost without a save: a stored edit not yet
+    // written, or a memo or header field whose text differs from what was
+    // loaded, stored or saved. Save is enabled exactly then.
+    bool Unsaved() const;
     int CurrentRow() const noexcept { return CurrentRow_; }
     bool SearchActive() const noexcept { return SearchActive_; }
     TMessageGridModel* OriginalModel() const noexcept { return originalModel_; }
@@ -96,7 +101,7 @@ public:
     void BTN_SfogliaFileOriginaleClick();
     void BTN_SfogliaFileUtenteClick();
     void EDT_CharsetChange();
-    void EditFieldsKeyPress();
+    void EditFieldsChange();
     void MEM_UtenteEnter();
     bool MEM_UtenteKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void CBX_FilterChange();
@@ -155,6 +160,12 @@ private:
     // Both models give up their rows, before any table is freed or rebuilt.
     void DetachGrids();
     void SendKeyToCustomGrid(int key, Qt::KeyboardModifiers modifiers);
+    // The memo holds an edit that leaving the row would store as a new text.
+    bool MemoEdited() const;
+    bool HeadersEdited() const;
+    // The header fields' texts become the ones a save has written or a load read.
+    void TakeHeaderTexts();
+    void ShowUnsaved();
     std::vector<int> FilteredPositions(const TMsgList& table) const;
 
     TDialogs& dialogs_;
@@ -169,6 +180,11 @@ private:
     int CurrentRow_ = 0;
     std::u32string SearchText_;
     QString RowSavedText_;
+    // Stored edits not yet written; the rest of the unsaved mark is derived.
+    bool SavePending_ = false;
+    // What the memo held when its row was loaded or its edit last stored.
+    QString MemoStoredText_;
+    std::array<QString, 3> HeaderTexts_;
 };
 
 }  // namespace glossator::ui

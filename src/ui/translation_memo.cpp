@@ -40,20 +40,12 @@ bool TTranslationMemo::Modified() const
     return document()->isModified();
 }
 
-bool TTranslationMemo::ProducesCharacter(const QKeyEvent& event)
-{
-    const QString text = event.text();
-    return !text.isEmpty() && text.front() != QChar(0x7F);
-}
-
 void TTranslationMemo::keyPressEvent(QKeyEvent* event)
 {
     if (OnKeyDown && OnKeyDown(event->key(), event->modifiers()))
         event->accept();
     else
         QPlainTextEdit::keyPressEvent(event);
-    if (OnCharacterKey && ProducesCharacter(*event))
-        OnCharacterKey();
 }
 
 void TTranslationMemo::focusInEvent(QFocusEvent* event)

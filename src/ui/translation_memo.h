@@ -6,10 +6,10 @@
 namespace glossator::ui {
 
 // The memo that edits a translation. Its owner sees each key before the memo
-// does (and may swallow it), each key that produced a character after it,
-// and the focus coming in. The document's modified flag is the memo's
-// modified mark: set by the user's edits, cleared when the program sets a
-// different text.
+// does (and may swallow it) and the focus coming in; every change of the text,
+// whatever made it, comes as textChanged. The document's modified flag is the
+// memo's modified mark: set by the user's edits, cleared when the program sets
+// a different text.
 class TTranslationMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -17,7 +17,6 @@ public:
 
     // Returns true to swallow the key.
     std::function<bool(int key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
-    std::function<void()> OnCharacterKey;
     std::function<void()> OnFocusIn;
 
     // The text exactly as held (no-break spaces stay; lines end in "\n").
@@ -25,10 +24,6 @@ public:
     // Replaces the text and clears the modified mark, only when it differs.
     void SetText(const QString& text);
     bool Modified() const;
-
-    // Whether a key event produces a character (Backspace, Enter, Esc and
-    // Ctrl+letter do; Delete and the arrows do not).
-    static bool ProducesCharacter(const QKeyEvent& event);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

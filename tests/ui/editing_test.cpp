@@ -12,7 +12,7 @@ using EditingTest = WindowTest;
 TEST_F(EditingTest, EnterStoresTheEditAndMovesToTheNextRow)
 {
     OpenPair();
-    window->BTN_Salva->setEnabled(false);
+    SaveNow();
     TypeInMemo("Uno!");
     Press(window->MEM_Utente, Qt::Key_Return);
     EXPECT_EQ(CustomMessage(0).Text, "Uno!");
@@ -47,25 +47,26 @@ TEST_F(EditingTest, EnterOnTheLastRowStoresAndStays)
     EXPECT_TRUE(window->MEM_Utente->Modified());
 }
 
-TEST_F(EditingTest, EnterOnAnUneditedRowStoresNothingButEnablesSave)
+TEST_F(EditingTest, EnterOnAnUneditedRowStoresNothingAndLeavesNothingUnsaved)
 {
     OpenPair();
-    window->BTN_Salva->setEnabled(false);
+    SaveNow();
     Press(window->MEM_Utente, Qt::Key_Return);
     EXPECT_EQ(CustomMessage(0).Status, msDone);
     EXPECT_EQ(window->CurrentRow(), 1);
-    EXPECT_TRUE(window->BTN_Salva->isEnabled());
+    EXPECT_FALSE(window->BTN_Salva->isEnabled());
 }
 
 TEST_F(EditingTest, EscRestoresTheLoadedTextSoLeavingStoresNothing)
 {
     OpenPair();
-    window->BTN_Salva->setEnabled(false);
+    SaveNow();
     TypeInMemo("Sbagliato");
+    EXPECT_TRUE(window->BTN_Salva->isEnabled());
     Press(window->MEM_Utente, Qt::Key_Escape);
     EXPECT_EQ(window->MEM_Utente->Text(), "Uno");
     EXPECT_FALSE(window->MEM_Utente->Modified());
-    EXPECT_TRUE(window->BTN_Salva->isEnabled());
+    EXPECT_FALSE(window->BTN_Salva->isEnabled());
     QTest::mouseClick(window->BTN_Next, Qt::LeftButton);
     EXPECT_EQ(CustomMessage(0).Text, "Uno");
     EXPECT_EQ(CustomMessage(0).Status, msDone);
@@ -134,7 +135,7 @@ TEST_F(EditingTest, LeavingARowInAnyWayStoresItsEdit)
         EXPECT_EQ(CustomMessage(1).Status, msModified) << way.way;
         EXPECT_TRUE(window->BTN_Salva->isEnabled()) << way.way;
         window->DLG_Replace->close();
-        window->BTN_Salva->setEnabled(false);
+        SaveNow();
     }
 }
 
@@ -160,10 +161,14 @@ TEST_F(EditingTest, ARowWithTheSameTextKeepsTheModifiedMark)
     const std::string reference = "1=\"Same\"\n2=\"Same\"\n3=\"Other\"\n";
     OpenReference(Write("r.lng", reference));
     OpenCustom(Write("c.lng", "1=\"Uguale\"\n2=\"Uguale\"\n3=\"Altro\"\n"));
-    window->BTN_Salva->setEnabled(false);
-    // Retyping the same text marks the memo modified; row 1 shows the same text.
+    EXPECT_FALSE(window->BTN_Salva->isEnabled());
+    // Retyping the same text marks the memo modified, which alone loses
+    // nothing; leaving stores it as Modified. Row 1 shows the same text.
     TypeInMemo("Uguale");
+    EXPECT_FALSE(window->BTN_Salva->isEnabled());
     ClickRow(window->SGR_FileUtente, 1);
+    EXPECT_EQ(CustomMessage(0).Status, msModified);
+    EXPECT_TRUE(window->BTN_Salva->isEnabled());
     EXPECT_TRUE(window->MEM_Utente->Modified());
     ClickRow(window->SGR_FileUtente, 2);
     EXPECT_EQ(CustomMessage(1).Status, msModified);

@@ -94,6 +94,7 @@ TEST_F(FileCommandsTest, OpeningACustomFileEntersWorkingWithSaveByTheMerge)
     };
     const std::string reference = Write("r.lng", "1=\"One\"\n2=\"Two\"\n");
     for (const auto& c : cases) {
+        DiscardOnNextQuestion();
         OpenReference(reference);
         const std::string custom = c.custom ? Write(std::string(c.name) + ".lng", c.custom) : dir.File("none.lng");
         OpenCustom(custom);
@@ -102,7 +103,6 @@ TEST_F(FileCommandsTest, OpeningACustomFileEntersWorkingWithSaveByTheMerge)
         EXPECT_EQ(Custom().rowCount(), 2) << c.name;
         EXPECT_EQ(window->LBL_TotalMessages->text(), "2");
         EXPECT_EQ(window->MEM_Originale->Text(), "One");
-        window->BTN_Salva->setEnabled(false);
     }
 }
 
@@ -133,7 +133,9 @@ TEST_F(FileCommandsTest, CancellingTheReferenceDialogGoesBackAsTheStatesSay)
     OpenCustom(Write("c.lng", kCustomLng));
     ClickRow(window->SGR_FileUtente, 3);
     for (bool saveBefore : {true, false}) {
-        window->BTN_Salva->setEnabled(saveBefore);
+        if (!saveBefore)
+            SaveNow();
+        ASSERT_EQ(window->BTN_Salva->isEnabled(), saveBefore);
         if (saveBefore)
             dialogs.AnswerConfirm(false);
         dialogs.CancelOpen();
@@ -291,6 +293,7 @@ TEST_F(FileCommandsTest, FilesWithoutMessagesOpenToEmptyGrids)
 {
     const std::string binary("\x01\x02\xFF\xFE\x00" "1=\"x\"", 10);
     for (const std::string& content : {std::string("; only a comment\n[Section]\n"), binary}) {
+        DiscardOnNextQuestion();
         OpenReference(Write("empty.lng", content));
         OpenCustom(Write("empty-it.lng", content));
         EXPECT_TRUE(dialogs.errors.isEmpty());
@@ -300,7 +303,6 @@ TEST_F(FileCommandsTest, FilesWithoutMessagesOpenToEmptyGrids)
         EXPECT_TRUE(window->MEM_Utente->Text().isEmpty());
         Press(window->MEM_Utente, Qt::Key_Return);
         QTest::mouseClick(window->BTN_Next, Qt::LeftButton);
-        window->BTN_Salva->setEnabled(false);
     }
 }
 

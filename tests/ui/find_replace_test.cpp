@@ -15,7 +15,7 @@ protected:
         WindowTest::SetUp();
         OpenReference(Write("r.lng", "1=\"cat\"\n2=\"b\"\n3=\"c\"\n4=\"d\"\n5=\"e\"\n"));
         OpenCustom(Write("c.lng", "1=\"cat\"\n2=\"dog\"\n3=\"cat cat\"\n4=\"bird\"\n5=\"Cat\"\n"));
-        window->BTN_Salva->setEnabled(false);
+        EXPECT_FALSE(window->BTN_Salva->isEnabled());
         window->BTN_FindClick();
         dialog = window->DLG_Replace;
     }

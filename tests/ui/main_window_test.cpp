@@ -193,15 +193,15 @@ TEST_F(MainWindowTest, IsUtf8FollowsTheCharsetFieldAsTyped)
     EXPECT_EQ(window->EDT_LanguageName->text(), "ItalianoX");
 }
 
-TEST_F(MainWindowTest, KeysThatTypeACharacterInAHeaderFieldEnableSave)
+TEST_F(MainWindowTest, KeysThatChangeAHeaderFieldEnableSaveAndCaretKeysDoNot)
 {
     OpenPair();
-    window->BTN_Salva->setEnabled(false);
+    SaveNow();
     window->EDT_LanguageName->setCursorPosition(0);
-    Press(window->EDT_LanguageName, Qt::Key_Delete);
     Press(window->EDT_LanguageName, Qt::Key_Right);
+    Press(window->EDT_LanguageName, Qt::Key_Left);
     EXPECT_FALSE(window->BTN_Salva->isEnabled());
-    Press(window->EDT_LanguageName, Qt::Key_Backspace);
+    Press(window->EDT_LanguageName, Qt::Key_Delete);
     EXPECT_TRUE(window->BTN_Salva->isEnabled());
 }
 

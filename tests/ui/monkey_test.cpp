@@ -184,7 +184,7 @@ TFilePair IslPair()
 // ---------------------------------------------------------------- actions
 
 enum class TAct {
-    ClickRow, Scroll, GridKey, MemoKey, ClickMemo, Type, HeaderType, Filter,
+    ClickRow, Scroll, GridKey, MemoKey, ClickMemo, Type, HeaderType, HeaderKey, Filter,
     Next, Prev, ToggleFind, Find, Replace, ReplaceAll, Save, ReopenCustom, Resize, PasteText, ToggleCheckDup
 };
 
@@ -258,6 +258,13 @@ TAction HeaderType(int field, const QString& text)
 {
     TAction a = Make(TAct::HeaderType, field);
     a.text = text;
+    return a;
+}
+TAction HeaderKey(int field, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    TAction a = Make(TAct::HeaderKey, field);
+    a.second = key;
+    a.modifiers = modifiers;
     return a;
 }
 TAction Filter(int index) { return Make(TAct::Filter, index); }
@@ -377,6 +384,11 @@ std::string Describe(const TAction& a)
     case TAct::MemoKey: return "MemoKey(" + keyAndModifiers() + ")";
     case TAct::Type: return "Type(" + Quoted(a.text) + ")";
     case TAct::HeaderType: return "HeaderType(" + std::string(fields[a.number]) + ", " + Quoted(a.text) + ")";
+    case TAct::HeaderKey: {
+        const std::string modifiers = ModifierNames(a.modifiers);
+        return "HeaderKey(" + std::string(fields[a.number]) + ", " + KeyName(a.second) +
+               (modifiers.empty() ? "" : ", " + modifiers) + ")";
+    }
     case TAct::Filter: return "Filter(" + std::to_string(a.number) + ")";
     case TAct::Next: return "Next()";
     case TAct::Prev: return "Prev()";
@@ -493,6 +505,11 @@ private:
 
     // The model's steps, as the user sees them.
     void ModelCommit();
+    // Whatever a save would keep from being lost: stored edits not yet
+    // written, a memo edit that leaving the row would store, a header field
+    // that differs from what was last loaded or saved.
+    bool ModelUnsaved() const;
+    void ModelTakeHeaders();
     void ModelSetMemo(const QString& text);
     void ModelLoad(int row);
     void ModelSelect(int row);
@@ -537,7 +554,9 @@ private:
     QString memoText_;
     bool memoEdited_ = false;  // typed into since the program last set a different text
     QString rowSavedText_;
-    bool saveEnabled_ = false;
+    QString memoStoredText_;  // as loaded or last stored
+    bool savePending_ = false;  // stored edits not yet written
+    QStringList headerTexts_;   // as last loaded or saved
     bool searchActive_ = false;
     bool findShown_ = false;
     QStringList warnings_;
@@ -568,7 +587,9 @@ void TMonkeySession::TakeModelFromTables()
     currentRow_ = 0;
     memoText_ = QString::fromStdString(RowText(0));
     rowSavedText_ = memoText_;
-    saveEnabled_ = window_->BTN_Salva->isEnabled();
+    memoStoredText_ = memoText_;
+    savePending_ = window_->BTN_Salva->isEnabled();
+    ModelTakeHeaders();
     for (const std::string& key : keys_)
         written_.push_back(expected_.at(key).text);
     if (keys_.size() < 20)
@@ -579,7 +600,8 @@ void TMonkeySession::RememberWritten()
 {
     for (std::size_t i = 0; i < keys_.size(); ++i)
         written_[i] = expected_.at(keys_[i]).text;
-    saveEnabled_ = false;
+    savePending_ = false;
+    ModelTakeHeaders();
     checkWrittenFile_ = true;
 }
 
@@ -604,7 +626,27 @@ void TMonkeySession::ModelCommit()
     stored.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     message.text = stored.toStdString();
     message.status = msModified;
-    saveEnabled_ = true;
+    memoStoredText_ = memoText_;
+    savePending_ = true;
+}
+
+bool TMonkeySession::ModelUnsaved() const
+{
+    const bool memoDiffers =
+        memoEdited_ && currentRow_ < static_cast<int>(shown_.size()) && memoText_ != memoStoredText_;
+    QStringList headers;
+    for (int field : {kLanguageCode, kLanguageName, kCharset})
+        headers << Header(field)->text();
+    return savePending_ || memoDiffers || headers != headerTexts_;
+}
+
+void TMonkeySession::ModelTakeHeaders()
+{
+    // The merge's reading of the header lines is tested elsewhere; the fields
+    // as it left them, or as a save wrote them, are the clean values.
+    headerTexts_.clear();
+    for (int field : {kLanguageCode, kLanguageName, kCharset})
+        headerTexts_ << Header(field)->text();
 }
 
 void TMonkeySession::ModelSetMemo(const QString& text)
@@ -620,6 +662,7 @@ void TMonkeySession::ModelLoad(int row)
 {
     currentRow_ = row;
     rowSavedText_ = QString::fromStdString(RowText(row));
+    memoStoredText_ = rowSavedText_;
     ModelSetMemo(rowSavedText_);
 }
 
@@ -686,7 +729,7 @@ void TMonkeySession::ModelReplace(const TAction& a)
         TExpected& message = expected_[shown_[row]];
         message.text = ReplaceInText(message.text, position, search.size(), a.with.toStdString());
         message.status = msModified;
-        saveEnabled_ = true;
+        savePending_ = true;
         return true;
     };
     if (a.act == TAct::Replace) {
@@ -754,13 +797,11 @@ std::string TMonkeySession::Perform(const TAction& a)
     case TAct::MemoKey:
         if (a.number == Qt::Key_Return) {
             QTest::keyClick(memo, Qt::Key_Return, a.modifiers);
-            saveEnabled_ = true;  // Enter produces a character
             ModelCommit();
             if (!ctrl)
                 ModelSelect(currentRow_ + 1);
         } else if (a.number == Qt::Key_Escape) {
             QTest::keyClick(memo, Qt::Key_Escape, a.modifiers);
-            saveEnabled_ = true;
             ModelSetMemo(rowSavedText_);
         } else if ((a.number == Qt::Key_Up || a.number == Qt::Key_Down) && shift) {
             QTest::keyClick(memo, static_cast<Qt::Key>(a.number), a.modifiers);
@@ -772,9 +813,6 @@ std::string TMonkeySession::Perform(const TAction& a)
             ModelTypeKey([&] { QTest::keyClick(memo, static_cast<Qt::Key>(a.number), a.modifiers); });
             if (pastes)
                 memoEdited_ = true;
-            // Backspace and Ctrl+letter produce a character; Delete and the arrows do not.
-            if (a.number == Qt::Key_Backspace || (ctrl && a.number >= Qt::Key_A && a.number <= Qt::Key_Z))
-                saveEnabled_ = true;
         }
         break;
     case TAct::ClickMemo:
@@ -787,17 +825,17 @@ std::string TMonkeySession::Perform(const TAction& a)
         QGuiApplication::clipboard()->setText(a.text);
         ModelTypeKey([&] { QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier); });
         memoEdited_ = memoEdited_ || !a.text.isEmpty();
-        saveEnabled_ = true;
         break;
     case TAct::ToggleCheckDup:
         QTest::mouseClick(window_->CKB_Check, Qt::LeftButton);
         break;
     case TAct::ReopenCustom: {
+        const bool unsavedBefore = ModelUnsaved();
         if (window_->BTN_Salva->isEnabled())
             dialogs_.AnswerConfirm(a.yes);
         dialogs_.AnswerOpen(QString::fromStdString(customPath_), static_cast<int>(files_.kind));
         QTest::mouseClick(window_->BTN_SfogliaFileUtente, Qt::LeftButton);
-        if (saveEnabled_) {
+        if (unsavedBefore) {
             ModelCommit();
             if (a.yes)
                 RememberWritten();
@@ -815,25 +853,27 @@ std::string TMonkeySession::Perform(const TAction& a)
                        Quoted(QString::fromStdString(written_[i]));
         }
         TakeModelFromTables();
-        // The command leaves Save as the question left it, and enables it when
-        // the merge dropped or added messages (the counts are the merge's own tests).
-        if (window_->State().DeletedCount != 0 || window_->State().InsertedCount != 0)
-            saveEnabled_ = true;
+        // A load is a clean point, unless the merge dropped or added messages
+        // (the counts are the merge's own tests).
+        savePending_ = window_->State().DeletedCount != 0 || window_->State().InsertedCount != 0;
+        ModelTakeHeaders();
         break;
     }
     case TAct::Type:
-        for (QChar c : a.text) {
+        for (QChar c : a.text)
             ModelTypeKey([&] { QTest::keyClick(memo, c.toLatin1()); });
-            saveEnabled_ = true;
-        }
         break;
     case TAct::HeaderType: {
         QLineEdit* field = Header(a.number);
         if (!field->isEnabled())
             break;
         QTest::keyClicks(field, a.text);
-        if (!a.text.isEmpty())
-            saveEnabled_ = true;
+        break;
+    }
+    case TAct::HeaderKey: {
+        QLineEdit* field = Header(a.number);
+        if (field->isEnabled())
+            QTest::keyClick(field, static_cast<Qt::Key>(a.second), a.modifiers);
         break;
     }
     case TAct::Filter:
@@ -880,16 +920,18 @@ std::string TMonkeySession::Perform(const TAction& a)
                           Qt::LeftButton);
         ModelReplace(a);
         break;
-    case TAct::Save:
+    case TAct::Save: {
+        const bool unsavedBefore = ModelUnsaved();
         if (window_->BTN_Salva->isEnabled())
             dialogs_.AnswerConfirm(a.yes);
         QTest::mouseClick(window_->BTN_Salva, Qt::LeftButton);
-        if (saveEnabled_) {
+        if (unsavedBefore) {
             ModelCommit();
             if (a.yes)
                 RememberWritten();
         }
         break;
+    }
     }
     // What the event loop would run before the next user action.
     QCoreApplication::processEvents();
@@ -1003,8 +1045,8 @@ std::string TMonkeySession::Check()
     }
 
     // Save, the find dialog and the messages shown.
-    if (window_->BTN_Salva->isEnabled() != saveEnabled_) {
-        out << "Save is " << (saveEnabled_ ? "disabled" : "enabled");
+    if (window_->BTN_Salva->isEnabled() != ModelUnsaved() || window_->Unsaved() != ModelUnsaved()) {
+        out << "Save is " << (ModelUnsaved() ? "disabled" : "enabled");
         return out.str();
     }
     if (window_->SearchActive() != searchActive_ || window_->DLG_Replace->isVisible() != findShown_) {
@@ -1231,6 +1273,17 @@ TAction TMonkeySession::RandomAction(std::mt19937& random)
          [&] {
              const int field = pick(3);
              return HeaderType(field, word());
+         }},
+        {files_.kind == fkLng ? 2 : 0,
+         [&] {
+             // Delete, Backspace and the caret keys; undo and redo put texts back.
+             static const std::pair<int, Qt::KeyboardModifiers> keys[] = {
+                 {Qt::Key_Delete, Qt::NoModifier},       {Qt::Key_Backspace, Qt::NoModifier},
+                 {Qt::Key_Home, Qt::NoModifier},         {Qt::Key_End, Qt::NoModifier},
+                 {Qt::Key_Z, Qt::ControlModifier},       {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+             };
+             const auto& key = keys[pick(std::size(keys))];
+             return HeaderKey(pick(3), key.first, key.second);
          }},
         {2, [&] { return Save(chance(50)); }},
     };

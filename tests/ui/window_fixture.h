@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -118,12 +120,68 @@ public:
         bool ascii = true;
         for (QChar c : text)
             ascii = ascii && c.unicode() < 0x80;
-        if (ascii) {
+        if (ascii)
             QTest::keyClicks(window->MEM_Utente, text);
-        } else {
+        else
             window->MEM_Utente->insertPlainText(text);
-            window->BTN_Salva->setEnabled(true);  // as the paste key would
+    }
+
+    // Saves, answering Yes: nothing is unsaved afterwards.
+    void SaveNow()
+    {
+        if (!window->BTN_Salva->isEnabled())
+            return;
+        dialogs.AnswerConfirm(true);
+        QTest::mouseClick(window->BTN_Salva, Qt::LeftButton);
+        ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+        ASSERT_FALSE(window->BTN_Salva->isEnabled());
+    }
+
+    // The next command that asks the save question gets No.
+    void DiscardOnNextQuestion()
+    {
+        if (window->Unsaved())
+            dialogs.AnswerConfirm(false);
+    }
+
+    // Runs an entry of the widget's own context menu ("Delete", "Paste",
+    // "Select All"), opened afresh as the user opens it.
+    void ContextMenuEntry(QWidget* widget, const QString& entry)
+    {
+        std::unique_ptr<QMenu> menu;
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+            menu.reset(memo->createStandardContextMenu());
+        else
+            menu.reset(qobject_cast<QLineEdit*>(widget)->createStandardContextMenu());
+        for (QAction* action : menu->actions()) {
+            QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+            text.remove(QLatin1Char('&'));
+            if (text == entry) {
+                ASSERT_TRUE(action->isEnabled()) << entry.toStdString();
+                action->trigger();
+                return;
+            }
         }
+        FAIL() << "no menu entry " << entry.toStdString();
+    }
+
+    // Drags a text in with the mouse and drops it at the caret (memo) or the start (field).
+    void DropText(QWidget* widget, const QString& text)
+    {
+        QMimeData data;
+        data.setText(text);
+        QWidget* target = widget;
+        QPoint at(4, widget->height() / 2);
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+            target = memo->viewport();
+            at = memo->cursorRect().center();
+        }
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
     }
 
     void Press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
