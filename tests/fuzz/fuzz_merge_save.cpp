@@ -1,5 +1,6 @@
 // Merge of an arbitrary custom file against an arbitrary reference, a save,
-// and a second merge of the written file, checking the tables and the file.
+// and a second merge of the written file: the tables, the encodings and the
+// written bytes against a model of the reading and writing rules.
 //
 // Input: byte 0 picks the kinds and switches, byte 1 the charset field at the
 // start; the rest is the reference, then kSeparator, then the custom file.
@@ -65,11 +66,6 @@ int FilesIn(const std::string& folder)
     return n;
 }
 
-bool EndsWithBlank(std::string_view text)
-{
-    return !text.empty() && text.back() == ' ';
-}
-
 // The state right after a merge: statuses, counters, texts.
 void CheckMerged(const TranslationState& state, bool newTranslation)
 {
@@ -107,109 +103,256 @@ void CheckMerged(const TranslationState& state, bool newTranslation)
     }
 }
 
-// The written file: one line per reference line, CR LF after each; message
-// lines keep the reference's key, other lines are copied or are header lines.
-void CheckWritten(const TranslationState& state, const std::string& written)
+std::string_view Identity(std::string_view key, TIdentifierKind id)
 {
-    const TextLines& reference = state.LST_FileOriginale;
-    std::size_t pos = 0;
-    for (int i = 0; i < reference.Count(); ++i) {
-        const auto end = written.find("\r\n", pos);
-        FUZZ_CHECK(end != std::string::npos, "line " + std::to_string(i) + " missing");
-        const std::string_view line = std::string_view(written).substr(pos, end - pos);
-        const std::string_view original = reference[static_cast<std::size_t>(i)];
-        FUZZ_CHECK(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos, Show(line));
-        if (line != original) {
-            const bool lng = state.FileKind == fkLng;
-            const bool header = lng && !original.empty() && original[0] != ';' && !IsAsciiDigit(original[0]) &&
-                                HeaderOf(original) != HeaderKind::None;
-            if (header) {
-                FUZZ_CHECK(line.substr(0, HeaderName(HeaderOf(original)).size()) == HeaderName(HeaderOf(original)),
-                           Show(line) + " for " + Show(original));
-            } else {
-                const KeyValue kv = SplitLine(original);
-                FUZZ_CHECK(!kv.key.empty() && !IsCommentLine(original) && (!lng || IsAsciiDigit(original[0])),
-                           Show(line) + " for " + Show(original));
-                FUZZ_CHECK(line.substr(0, kv.key.size() + 1) == std::string(kv.key) + "=",
-                           Show(line) + " for " + Show(original));
-            }
-        }
-        pos = end + 2;
-    }
-    FUZZ_CHECK(pos == written.size(), "bytes after the last line: " + Show(written.substr(pos)));
-    FUZZ_CHECK(TextLines::FromContent(written).Count() == reference.Count(), "");
+    return id == idNumeric ? Trimmed(key) : key;
 }
 
-// The identity under which the save and the merge match a file line's key.
-std::string Folded(std::string_view key)
-{
-    std::string out(key);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 32);
-    return out;
-}
-
-// After merging the written file: every message that the save wrote comes back
-// with the text written (a blank added by the .lng rule included); the others
-// come back as inserted, with the reference text.
-void CheckSecondMerge(const TranslationState& state, const Rows& saved)
-{
-    CheckMerged(state, false);
-    const TextLines& lines = state.LST_FileOriginale;
-    const bool lng = state.FileKind == fkLng;
-    const bool numeric = state.IdentifierKind == idNumeric;
-
-    // First line of each key that the save rebuilds, and the first line without "=".
-    std::unordered_map<std::string, int> rebuilt;
-    int firstWithoutKey = -1;
-    for (int i = 0; i < lines.Count(); ++i) {
-        const std::string_view line = lines[static_cast<std::size_t>(i)];
-        if (line.empty() || IsCommentLine(line) || (lng && !IsAsciiDigit(line[0])))
-            continue;
-        const KeyValue kv = SplitLine(line);
-        if (kv.key.empty()) {
-            if (firstWithoutKey < 0 && IsMessageLine(line, state.FileKind, state.IdentifierKind))
-                firstWithoutKey = i;
-            continue;
-        }
-        rebuilt.emplace(Folded(kv.key), i);
-    }
-
-    const auto& reference = state.LST_MsgOriginale.Entries();
-    const auto& custom = state.LST_MsgUtente.Entries();
+// What a merge must give, read from the rules.
+struct MergeModel {
+    Rows rows;  // in reference order
     int inserted = 0;
-    for (std::size_t i = 0; i < custom.size(); ++i) {
-        const std::string identity(numeric ? TrimKey(reference[i].key) : std::string_view(reference[i].key));
-        const std::string& referenceText = reference[i].object->Text;
-        std::string expected = referenceText;
-        bool comesBack = false;
-        if (identity.empty()) {
-            if (firstWithoutKey >= 0) {
-                // A line without a key is copied, and reads back as itself.
-                const std::string_view line = lines[static_cast<std::size_t>(firstWithoutKey)];
-                expected = lng ? DecodeText(Unquote(line), state.IsUtf8) : DecodeText(line, state.ReferenceHasBom);
-                comesBack = true;
-            }
-        } else if (const auto found = rebuilt.find(Folded(identity)); found != rebuilt.end()) {
-            const std::string_view line = lines[static_cast<std::size_t>(found->second)];
-            if (IsMessageLine(line, state.FileKind, state.IdentifierKind)) {
-                expected = std::get<1>(saved[i]);
-                if (lng && line.size() >= 2 && line[line.size() - 2] == ' ' && !EndsWithBlank(expected))
-                    expected.push_back(' ');
-                comesBack = true;
-            }
+    int deleted = 0;
+    bool utf8 = false;  // IsUtf8 after the merge
+    ModelEncoding encoding;
+};
+
+// The Charset field after taking a .lng file's header lines: its last Charset
+// line; without one, a file that reads as UTF-8 makes it utf-8.
+bool Utf8AfterHeaders(const ModelFile& file, const ModelEncoding& encoding, bool before)
+{
+    bool utf8 = before;
+    for (const std::string& line : file.lines)
+        if (HeaderLine(line) == ModelHeader::Charset)
+            utf8 = SaysUtf8(line);
+    if (!encoding.declared && encoding.page == kModelUtf8)
+        utf8 = true;
+    return utf8;
+}
+
+struct MergeInput {
+    const Rows& reference;  // keys at rest
+    TFileKind kind;
+    TIdentifierKind id;
+    bool checkDup;
+    bool utf8Before;
+    int width;
+};
+
+// A new translation: a copy of the reference, with its header lines.
+MergeModel ModelNewTranslation(const MergeInput& in, const ModelFile& reference, const ModelEncoding& encoding)
+{
+    MergeModel m;
+    for (const auto& [key, text, status] : in.reference)
+        m.rows.emplace_back(key, text, msNew);
+    m.utf8 = in.kind == fkLng ? Utf8AfterHeaders(reference, encoding, in.utf8Before) : in.utf8Before;
+    return m;
+}
+
+// An existing custom file: each reference key takes the first message line
+// with the same key (as spelled, ASCII case aside), decoded in the custom
+// file's own encoding.
+MergeModel ModelMerge(const MergeInput& in, const ModelFile& custom)
+{
+    MergeModel m;
+    const bool lng = in.kind == fkLng;
+    m.encoding = ModelDetect(custom, in.kind);
+    m.utf8 = lng ? Utf8AfterHeaders(custom, m.encoding, in.utf8Before) : in.utf8Before;
+    std::unordered_map<std::string, std::size_t> index;
+    for (std::size_t k = 0; k < in.reference.size(); ++k)
+        index.emplace(Folded(Identity(std::get<0>(in.reference[k]), in.id)), k);
+    std::vector<bool> filled(in.reference.size(), false);
+    m.rows.resize(in.reference.size());
+    for (const std::string& line : custom.lines) {
+        if (!ModelIsMessage(line, in.kind, in.id))
+            continue;
+        const auto [key, value] = KeyAndValue(line);
+        // The line's own spelling: a numeric key with a blank before "=" matches none.
+        const auto found = index.find(Folded(key));
+        if (found == index.end()) {
+            ++m.deleted;
+            continue;
         }
-        const TMsgElement& m = *custom[i].object;
-        FUZZ_CHECK(m.Text == expected, "key " + Show(reference[i].key) + ": " + Show(m.Text) + " vs " + Show(expected));
-        if (comesBack) {
-            FUZZ_CHECK(m.Status == (expected == referenceText ? msToDo : msDone), Show(reference[i].key));
-        } else {
-            FUZZ_CHECK(m.Status == msNew, Show(reference[i].key));
-            ++inserted;
+        const std::size_t k = found->second;
+        if (filled[k]) {
+            if (!(lng && in.checkDup))
+                ++m.deleted;
+            continue;
+        }
+        filled[k] = true;
+        std::string text = ModelDecode(lng ? Unquoted(value) : value, m.encoding.page);
+        const TMsgStatus status = text == std::get<1>(in.reference[k]) ? msToDo : msDone;
+        m.rows[k] = {in.id == idNumeric ? RightAligned(key, in.width) : std::string(key), std::move(text), status};
+    }
+    for (std::size_t k = 0; k < in.reference.size(); ++k) {
+        if (!filled[k]) {
+            m.rows[k] = {std::get<0>(in.reference[k]), std::get<1>(in.reference[k]), msNew};
+            ++m.inserted;
         }
     }
-    FUZZ_CHECK(state.InsertedCount == inserted, "");
+    return m;
+}
+
+void CheckMergeAsModel(const TranslationState& state, const MergeModel& m, bool newTranslation)
+{
+    const Rows rows = Snapshot(state.LST_MsgUtente);
+    FUZZ_CHECK(rows.size() == m.rows.size(), std::to_string(rows.size()) + " vs " + std::to_string(m.rows.size()));
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const auto& [key, text, status] = rows[k];
+        const auto& [modelKey, modelText, modelStatus] = m.rows[k];
+        FUZZ_CHECK(key == modelKey && text == modelText && status == modelStatus,
+                   Show(key) + " " + Show(text) + " " + std::to_string(status) + " vs " + Show(modelKey) + " " +
+                       Show(modelText) + " " + std::to_string(modelStatus));
+    }
+    FUZZ_CHECK(state.InsertedCount == m.inserted,
+               std::to_string(state.InsertedCount) + " vs " + std::to_string(m.inserted));
+    FUZZ_CHECK(state.DeletedCount == m.deleted, std::to_string(state.DeletedCount) + " vs " + std::to_string(m.deleted));
+    FUZZ_CHECK(state.IsUtf8 == m.utf8, std::to_string(state.IsUtf8) + " vs " + std::to_string(m.utf8));
+    const FileEncoding& found = state.CustomEncoding;
+    const ModelEncoding expected = newTranslation ? ModelEncoding{} : m.encoding;
+    FUZZ_CHECK(found.encoding.codePage == expected.page && found.encoding.byteOrderMark == expected.byteOrderMark &&
+                   found.ownEncoding == expected.own && found.declared == expected.declared,
+               Describe(ModelEncoding{found.encoding.codePage, found.encoding.byteOrderMark, found.ownEncoding,
+                                      found.declared}) +
+                   " vs " + Describe(expected));
+}
+
+// What a save must write, read from the rules.
+struct SaveModel {
+    bool refused = false;  // a text the written encoding cannot hold
+    int page = kModelUtf8;
+    std::string bytes;
+    std::vector<int> rebuiltRows;    // per reference line: the custom row written into it, or -1
+    std::vector<bool> blankAdded;    // per reference line: a .lng blank added after the text
+};
+
+struct SaveInput {
+    const ModelFile& reference;
+    const ModelEncoding& referenceEncoding;
+    TFileKind kind;
+    TIdentifierKind id;
+    const Rows& custom;
+    const ModelEncoding& customEncoding;  // none of its own for a new translation
+    bool utf8;                            // the charset field says UTF-8
+    std::string languageCode;
+    std::string languageName;
+    std::string charset;
+};
+
+SaveModel ModelSave(const SaveInput& in)
+{
+    SaveModel m;
+    const bool lng = in.kind == fkLng;
+    const bool mark = in.reference.byteOrderMark;
+    bool writtenMark = false;
+    if (lng) {
+        m.page = in.utf8 ? kModelUtf8 : kModelAnsi;
+        writtenMark = mark;  // whatever the .lng is written in
+    } else if (mark) {
+        writtenMark = true;
+    } else if (in.customEncoding.own) {
+        m.page = in.customEncoding.page;
+        writtenMark = in.customEncoding.byteOrderMark;
+    }
+    if (writtenMark)
+        m.bytes = "\xEF\xBB\xBF";
+
+    // Copied bytes move from the reference's encoding into the written one,
+    // unless the written one lacks a character of them.
+    const auto copy = [&](std::string_view bytes) {
+        if (in.referenceEncoding.page == m.page || !HasHighByte(bytes)) {
+            m.bytes.append(bytes);
+            return;
+        }
+        std::string moved;
+        if (ModelEncode(ModelDecode(bytes, in.referenceEncoding.page), m.page, moved))
+            m.bytes.append(moved);
+        else
+            m.bytes.append(bytes);
+    };
+    const auto encode = [&](std::string_view text) {
+        if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos ||
+            !ModelEncode(text, m.page, m.bytes))
+            m.refused = true;
+    };
+
+    std::unordered_map<std::string, std::size_t> index;
+    for (std::size_t k = 0; k < in.custom.size(); ++k)
+        index.emplace(Folded(Identity(std::get<0>(in.custom[k]), in.id)), k);
+
+    for (const std::string& line : in.reference.lines) {
+        int row = -1;
+        bool blank = false;
+        const ModelHeader header = lng ? HeaderLine(line) : ModelHeader::None;
+        const bool maybeMessage = !line.empty() && line[0] != ';' && (!lng || ModelDigit(line[0]));
+        const auto [key, value] = KeyAndValue(line);
+        if (header != ModelHeader::None) {
+            m.bytes.append(header == ModelHeader::Code   ? "Language=\""
+                           : header == ModelHeader::Name ? "LanguageName=\""
+                                                         : "Charset=\"");
+            encode(header == ModelHeader::Code ? in.languageCode
+                   : header == ModelHeader::Name ? in.languageName
+                                                 : in.charset);
+            m.bytes.push_back('"');
+        } else if (const auto found = index.find(Folded(Identity(key, in.id)));
+                   !maybeMessage || key.empty() || found == index.end()) {
+            copy(line);
+        } else {
+            row = static_cast<int>(found->second);
+            copy(key);
+            m.bytes.push_back('=');
+            if (lng)
+                m.bytes.push_back('"');
+            const std::size_t textStart = m.bytes.size();
+            encode(std::get<1>(in.custom[found->second]));
+            // A reference value ending in a blank keeps its translation ending in one.
+            if (lng && line.size() >= 2 && line[line.size() - 2] == ' ' &&
+                (m.bytes.size() == textStart || m.bytes.back() != ' ')) {
+                m.bytes.push_back(' ');
+                blank = true;
+            }
+            if (lng)
+                m.bytes.push_back('"');
+        }
+        m.bytes.append("\r\n");
+        m.rebuiltRows.push_back(row);
+        m.blankAdded.push_back(blank);
+    }
+    return m;
+}
+
+// A saved file reads back as it was written: where the written file decides
+// the encoding it was written in, every key whose translation went into one
+// of its message lines comes back with that translation.
+void CheckReadsBack(const SaveModel& save, const ModelFile& reference, const ModelFile& written,
+                    const MergeModel& second, const Rows& saved, TFileKind kind, TIdentifierKind id)
+{
+    const ModelEncoding reread = ModelDetect(written, kind);
+    if (reread.page != save.page && HasHighByte(written.content))
+        return;
+    std::vector<int> lineOfRow(saved.size(), -1);
+    for (std::size_t i = 0; i < save.rebuiltRows.size(); ++i) {
+        const int row = save.rebuiltRows[i];
+        if (row < 0 || lineOfRow[static_cast<std::size_t>(row)] >= 0 || !ModelIsMessage(written.lines[i], kind, id))
+            continue;
+        const std::string_view key = KeyAndValue(reference.lines[i]).first;
+        // Known gaps: a key moved into another encoding no longer spells the
+        // reference's key, and one with a blank before "=" matches no key.
+        if (KeyAndValue(written.lines[i]).first != key || Identity(key, id) != key)
+            continue;
+        lineOfRow[static_cast<std::size_t>(row)] = static_cast<int>(i);
+    }
+    for (std::size_t k = 0; k < saved.size(); ++k) {
+        const int line = lineOfRow[k];
+        if (line < 0)
+            continue;
+        std::string expected = std::get<1>(saved[k]);
+        if (save.blankAdded[static_cast<std::size_t>(line)])
+            expected.push_back(' ');
+        FUZZ_CHECK(std::get<1>(second.rows[k]) == expected && std::get<2>(second.rows[k]) != msNew,
+                   "key " + Show(std::get<0>(saved[k])) + " written on line " + std::to_string(line) + ": " +
+                       Show(std::get<1>(second.rows[k])) + " vs " + Show(expected));
+    }
 }
 
 }  // namespace
@@ -243,6 +386,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     t.state.LoadReference(referencePath, options.referenceKind, options.identifierKind);
     t.values.SetCharset(options.charset);
     FUZZ_CHECK(t.state.IsUtf8 == IsUtf8Charset(t.values.Charset()), t.values.Charset());
+    const bool utf8Before = Folded(options.charset.substr(0, 3)) == "UTF";
+    const ModelFile referenceFile = ModelRead(referenceBytes);
+    const ModelEncoding referenceEncoding = ModelDetect(referenceFile, options.referenceKind);
 
     t.state.FileKind = options.customKind;
     t.values.SetCustomPath(customPath);
@@ -253,13 +399,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(t.values.SaveEnabled(), "");
 
     const Rows reference = Snapshot(t.state.LST_MsgOriginale);
+    const MergeInput mergeInput{reference,        options.customKind, options.identifierKind, options.checkDup,
+                                utf8Before,       t.state.MaxKeyLength};
+    const MergeModel first = options.newTranslation
+                                 ? ModelNewTranslation(mergeInput, referenceFile, referenceEncoding)
+                                 : ModelMerge(mergeInput, ModelRead(customBytes));
+    CheckMergeAsModel(t.state, first, options.newTranslation);
+
     const Rows custom = Snapshot(t.state.LST_MsgUtente);
+    const SaveModel save = ModelSave(SaveInput{referenceFile, referenceEncoding, options.customKind,
+                                               options.identifierKind, custom,
+                                               options.newTranslation ? ModelEncoding{} : first.encoding,
+                                               first.utf8, t.values.LanguageCode(), t.values.LanguageName(),
+                                               t.values.Charset()});
     const int filesBefore = FilesIn(folder.path());
     t.values.SetCustomPath(outPath);
     try {
         t.state.SaveCustomFile();
-    } catch (const EncodingError&) {
-        // A text the file's character set cannot hold: refused before writing.
+    } catch (const EncodingError& e) {
+        // A text the written encoding cannot hold: refused before writing.
+        FUZZ_CHECK(save.refused, e.what());
         FUZZ_CHECK(!std::filesystem::exists(outPath), "written despite the error");
         FUZZ_CHECK(FilesIn(folder.path()) == filesBefore, "a temporary file was left");
         FUZZ_CHECK(Snapshot(t.state.LST_MsgOriginale) == reference && Snapshot(t.state.LST_MsgUtente) == custom,
@@ -267,17 +426,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckTablesAtRest(t.state, true);
         return 0;
     }
+    FUZZ_CHECK(!save.refused, "saved in " + std::to_string(save.page) + " what it cannot hold");
     FUZZ_CHECK(FilesIn(folder.path()) == filesBefore + 1, "a temporary file was left");
     FUZZ_CHECK(Snapshot(t.state.LST_MsgOriginale) == reference && Snapshot(t.state.LST_MsgUtente) == custom,
                "tables changed by the save");
     CheckTablesAtRest(t.state, true);
-    CheckWritten(t.state, testing::ReadBytes(outPath));
+    const std::string written = testing::ReadBytes(outPath);
+    FUZZ_CHECK(written == save.bytes, Show(written) + " vs " + Show(save.bytes));
+    FUZZ_CHECK(TextLines::FromContent(written).Count() == static_cast<int>(referenceFile.lines.size()), "");
 
-    const bool utf8AtSave = t.state.IsUtf8;
+    const ModelFile writtenFile = ModelRead(written);
     t.values.SetCustomPath(outPath);
     t.state.MergeCustomFile(outPath);
-    // The written Charset lines carry the field's own value.
-    FUZZ_CHECK(t.state.IsUtf8 == utf8AtSave, t.values.Charset());
-    CheckSecondMerge(t.state, custom);
+    CheckMerged(t.state, false);
+    const MergeModel second =
+        ModelMerge(MergeInput{reference, options.customKind, options.identifierKind, options.checkDup, first.utf8,
+                              t.state.MaxKeyLength},
+                   writtenFile);
+    CheckMergeAsModel(t.state, second, false);
+    CheckReadsBack(save, referenceFile, writtenFile, second, custom, options.customKind, options.identifierKind);
     return 0;
 }

@@ -2,10 +2,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iconv.h>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/key_compare.h"
+#include "platform/text_codec.h"
 #include "test_support.h"
 #include "translation/line_grammar.h"
 #include "translation/translation_state.h"
@@ -74,6 +79,294 @@ inline void CheckTablesAtRest(const TranslationState& state, bool merged)
     if (merged)
         for (std::size_t i = 0; i < reference.size(); ++i)
             FUZZ_CHECK(KeysEqual(reference[i].key, custom[i].key), Show(reference[i].key) + " " + Show(custom[i].key));
+}
+
+// A model of how a file is read, written from the rules rather than from the
+// code under test: the lines, the encoding each file decides, the decoding.
+// Only the UTF-8 and Windows-1252 tables and iconv are shared with the code.
+
+constexpr int kModelUtf8 = 65001;
+constexpr int kModelAnsi = 1252;
+
+inline bool ModelDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+inline bool ModelLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+inline bool HasHighByte(std::string_view bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return true;
+    return false;
+}
+
+// ASCII letters in upper case, every other byte as it is.
+inline std::string Folded(std::string_view key)
+{
+    std::string out(key);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+    return out;
+}
+
+// Without the bytes of code 32 or below at either end.
+inline std::string_view Trimmed(std::string_view key)
+{
+    while (!key.empty() && static_cast<unsigned char>(key.front()) <= 32)
+        key.remove_prefix(1);
+    while (!key.empty() && static_cast<unsigned char>(key.back()) <= 32)
+        key.remove_suffix(1);
+    return key;
+}
+
+// Without spaces and tabs at either end.
+inline std::string_view Unblanked(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// First and last byte dropped, whatever they are.
+inline std::string_view Unquoted(std::string_view value)
+{
+    if (!value.empty())
+        value.remove_prefix(1);
+    if (!value.empty())
+        value.remove_suffix(1);
+    return value;
+}
+
+// Key and value of a line split at its first "="; without one the key is empty.
+inline std::pair<std::string_view, std::string_view> KeyAndValue(std::string_view line)
+{
+    const auto eq = line.find('=');
+    if (eq == std::string_view::npos)
+        return {std::string_view(), line};
+    return {line.substr(0, eq), line.substr(eq + 1)};
+}
+
+inline bool ModelIsMessage(std::string_view line, TFileKind kind, TIdentifierKind id)
+{
+    if (line.empty())
+        return false;
+    switch (kind) {
+    case fkLng:
+        return ModelDigit(line[0]);
+    case fkIsl:
+        return ModelLetter(line[0]);
+    case fkAny:
+        return id == idNumeric ? ModelDigit(line[0]) : ModelLetter(line[0]);
+    default:
+        return false;
+    }
+}
+
+// .lng header lines, tested in this order anywhere in a line that is no
+// comment and does not begin with a digit.
+enum class ModelHeader { None, Code, Name, Charset };
+
+inline ModelHeader HeaderLine(std::string_view line)
+{
+    if (line.empty() || line[0] == ';' || ModelDigit(line[0]))
+        return ModelHeader::None;
+    if (line.find("Language=") != std::string_view::npos)
+        return ModelHeader::Code;
+    if (line.find("LanguageName=") != std::string_view::npos)
+        return ModelHeader::Name;
+    if (line.find("Charset=") != std::string_view::npos)
+        return ModelHeader::Charset;
+    return ModelHeader::None;
+}
+
+inline bool SaysUtf8(std::string_view charsetLine)
+{
+    return Folded(Unquoted(KeyAndValue(charsetLine).second).substr(0, 3)) == "UTF";
+}
+
+// The bytes of a file as read: the mark apart, nothing from a NUL on; CR LF,
+// lone CR and lone LF each end a line; a line end at the very end adds none.
+struct ModelFile {
+    bool byteOrderMark = false;
+    std::string content;
+    std::vector<std::string> lines;
+};
+
+inline ModelFile ModelRead(std::string_view bytes)
+{
+    ModelFile file;
+    const auto nul = bytes.find('\0');
+    const bool cutAtNul = nul != std::string_view::npos;
+    std::string_view text = bytes.substr(0, nul);
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        file.byteOrderMark = true;
+        text.remove_prefix(3);
+    }
+    file.content = std::string(text);
+    std::string unified;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;  // the LF that follows ends the line
+        unified.push_back(text[i] == '\r' ? '\n' : text[i]);
+    }
+    if (unified.empty()) {
+        if (cutAtNul)
+            file.lines.emplace_back();  // a NUL at a line's start still ends an (empty) line
+        return file;
+    }
+    if (unified.back() == '\n')
+        unified.pop_back();
+    std::size_t start = 0;
+    for (;;) {
+        const auto end = unified.find('\n', start);
+        file.lines.push_back(unified.substr(start, end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return file;
+}
+
+// One converter per page and direction for the whole run.
+inline bool ModelIconv(int page, bool toUtf8, std::string_view in, std::string& out)
+{
+    static std::map<std::pair<int, bool>, iconv_t> converters;
+    auto [it, added] = converters.try_emplace({page, toUtf8}, reinterpret_cast<iconv_t>(-1));
+    if (added) {
+        const std::string name = "CP" + std::to_string(page);
+        it->second = toUtf8 ? ::iconv_open("UTF-8", name.c_str()) : ::iconv_open(name.c_str(), "UTF-8");
+    }
+    const iconv_t cd = it->second;
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return false;
+    ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    std::string buffer(in.size() * 4 + 16, '\0');
+    char* inPtr = const_cast<char*>(in.data());
+    std::size_t inLeft = in.size();
+    char* outPtr = buffer.data();
+    std::size_t outLeft = buffer.size();
+    const auto failed = static_cast<std::size_t>(-1);
+    if (::iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == failed ||
+        ::iconv(cd, nullptr, nullptr, &outPtr, &outLeft) == failed)
+        return false;
+    out.append(buffer.data(), static_cast<std::size_t>(outPtr - buffer.data()));
+    return true;
+}
+
+inline bool IsNamedCodePage(int page)
+{
+    return page == 874 || page == 932 || page == 936 || page == 949 || page == 950 || (page >= 1250 && page <= 1258);
+}
+
+// The page named by the first line whose key is LanguageCodePage (ASCII case
+// and outer blanks aside); 0 when there is none or its value is no number.
+inline int NamedCodePage(const ModelFile& file)
+{
+    for (const std::string& line : file.lines) {
+        const auto [key, value] = KeyAndValue(line);
+        if (Folded(Unblanked(key)) != "LANGUAGECODEPAGE")
+            continue;
+        const std::string_view number = Unblanked(value);
+        if (number.empty() || number.size() > 9)
+            return 0;
+        int page = 0;
+        for (const char c : number) {
+            if (!ModelDigit(c))
+                return 0;
+            page = page * 10 + (c - '0');
+        }
+        return page;
+    }
+    return 0;
+}
+
+inline bool ModelRoundTrips(std::string_view bytes, int page)
+{
+    if (page == kModelAnsi)
+        return true;
+    std::string text;
+    std::string back;
+    return ModelIconv(page, true, bytes, text) && ModelIconv(page, false, text, back) && back == bytes;
+}
+
+struct ModelEncoding {
+    int page = kModelAnsi;
+    bool byteOrderMark = false;
+    bool own = false;       // an isl or any-kind file of ASCII only has none
+    bool declared = false;  // a .lng Charset line decided
+};
+
+inline std::string Describe(const ModelEncoding& e)
+{
+    return std::to_string(e.page) + (e.byteOrderMark ? " mark" : "") + (e.own ? " own" : "") +
+           (e.declared ? " declared" : "");
+}
+
+inline ModelEncoding ModelDetect(const ModelFile& file, TFileKind kind)
+{
+    ModelEncoding e;
+    const bool utf8Bytes = HasHighByte(file.content) && IsWellFormedUtf8(file.content);
+    if (kind == fkLng) {
+        e.own = true;
+        int said = -1;  // the last Charset line decides, wherever it stands
+        for (const std::string& line : file.lines)
+            if (HeaderLine(line) == ModelHeader::Charset)
+                said = SaysUtf8(line) ? 1 : 0;
+        if (said >= 0) {
+            e.declared = true;
+            e.page = said ? kModelUtf8 : kModelAnsi;
+        } else if (file.byteOrderMark || utf8Bytes) {
+            e.page = kModelUtf8;
+        }
+        e.byteOrderMark = e.page == kModelUtf8 && file.byteOrderMark;
+        return e;
+    }
+    if (file.byteOrderMark)
+        return ModelEncoding{kModelUtf8, true, true, false};
+    if (!HasHighByte(file.content))
+        return e;
+    e.own = true;
+    if (utf8Bytes) {
+        e.page = kModelUtf8;
+    } else if (kind == fkIsl) {
+        const int page = NamedCodePage(file);
+        if (IsNamedCodePage(page) && ModelRoundTrips(file.content, page))
+            e.page = page;
+    }
+    return e;
+}
+
+inline std::string ModelDecode(std::string_view bytes, int page)
+{
+    if (page == kModelUtf8)
+        return DecodeUtf8(bytes);
+    std::string text;
+    if (page == kModelAnsi || !HasHighByte(bytes) || !ModelIconv(page, true, bytes, text))
+        return DecodeAnsi(bytes);
+    return text;
+}
+
+// Appends the text in the page; false when the page lacks a character of it.
+inline bool ModelEncode(std::string_view text, int page, std::string& out)
+{
+    if (page == kModelUtf8) {
+        out.append(text);
+        return true;
+    }
+    std::string bytes;
+    if (page == kModelAnsi ? !EncodeAnsi(text, &bytes) : !ModelIconv(page, false, text, bytes))
+        return false;
+    out.append(bytes);
+    return true;
 }
 
 // One scratch folder for the whole run.
