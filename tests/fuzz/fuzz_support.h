@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iconv.h>
-#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -236,30 +235,25 @@ inline ModelFile ModelRead(std::string_view bytes)
     return file;
 }
 
-// One converter per page and direction for the whole run.
 inline bool ModelIconv(int page, bool toUtf8, std::string_view in, std::string& out)
 {
-    static std::map<std::pair<int, bool>, iconv_t> converters;
-    auto [it, added] = converters.try_emplace({page, toUtf8}, reinterpret_cast<iconv_t>(-1));
-    if (added) {
-        const std::string name = "CP" + std::to_string(page);
-        it->second = toUtf8 ? ::iconv_open("UTF-8", name.c_str()) : ::iconv_open(name.c_str(), "UTF-8");
-    }
-    const iconv_t cd = it->second;
+    const std::string name = "CP" + std::to_string(page);
+    const iconv_t cd = toUtf8 ? ::iconv_open("UTF-8", name.c_str()) : ::iconv_open(name.c_str(), "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1))
         return false;
-    ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
     std::string buffer(in.size() * 4 + 16, '\0');
     char* inPtr = const_cast<char*>(in.data());
     std::size_t inLeft = in.size();
     char* outPtr = buffer.data();
     std::size_t outLeft = buffer.size();
     const auto failed = static_cast<std::size_t>(-1);
-    if (::iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == failed ||
-        ::iconv(cd, nullptr, nullptr, &outPtr, &outLeft) == failed)
-        return false;
-    out.append(buffer.data(), static_cast<std::size_t>(outPtr - buffer.data()));
-    return true;
+    // The second call flushes what a composing page holds back.
+    const bool converted = ::iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != failed &&
+                           ::iconv(cd, nullptr, nullptr, &outPtr, &outLeft) != failed;
+    ::iconv_close(cd);
+    if (converted)
+        out.append(buffer.data(), static_cast<std::size_t>(outPtr - buffer.data()));
+    return converted;
 }
 
 inline bool IsNamedCodePage(int page)
