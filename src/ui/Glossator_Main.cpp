@@ -4,8 +4,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,6 +26,7 @@
 #include "translation/line_grammar.h"
 #include "translation/text_search.h"
 #include "ui/dialogs.h"
+#include "ui/file_names.h"
 #include "ui/filter_combo.h"
 #include "ui/message_grid_model.h"
 #include "ui/message_grid_view.h"
@@ -65,16 +64,6 @@ void SetLabelText(QLabel* label, const QString& text)
 {
     if (label->text() != text)
         label->setText(text);
-}
-
-QString FromPath(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-std::string ToPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
 }
 
 QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback)
@@ -431,22 +420,25 @@ void TFRM_Glossator::ShowCounters()
 
 std::string TFRM_Glossator::ReferencePath() const
 {
-    return ToPath(EDT_FileOriginale->text());
+    return referencePath_;
 }
 
 void TFRM_Glossator::SetReferencePath(const std::string& path)
 {
-    SetEditText(EDT_FileOriginale, FromPath(path));
+    // The field shows the name; the bytes are what opens the file.
+    referencePath_ = path;
+    SetEditText(EDT_FileOriginale, ShownFileName(path));
 }
 
 std::string TFRM_Glossator::CustomPath() const
 {
-    return ToPath(EDT_FileUtente->text());
+    return customPath_;
 }
 
 void TFRM_Glossator::SetCustomPath(const std::string& path)
 {
-    SetEditText(EDT_FileUtente, FromPath(path));
+    customPath_ = path;
+    SetEditText(EDT_FileUtente, ShownFileName(path));
 }
 
 std::string TFRM_Glossator::LanguageCode() const
@@ -516,7 +508,7 @@ bool TFRM_Glossator::MemoEdited() const
 bool TFRM_Glossator::HeadersEdited() const
 {
     // Without a custom file there is nowhere to save them yet.
-    if (EDT_FileUtente->text().isEmpty())
+    if (customPath_.empty())
         return false;
     return EDT_LanguageCode->text() != HeaderTexts_[0] || EDT_LanguageName->text() != HeaderTexts_[1] ||
            EDT_Charset->text() != HeaderTexts_[2];
@@ -799,7 +791,7 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
         EnableControls(false);
         BTN_Salva->setEnabled(false);
         if (!DLG_Open.Execute()) {
-            if (!EDT_FileUtente->text().isEmpty()) {
+            if (!customPath_.empty()) {
                 EnableControls(true);
                 BTN_SfogliaFileUtente->setEnabled(true);
                 LoadRow(CurrentRow_);
@@ -825,13 +817,13 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
             identifierKind = RGP_IdentifierItems->checkedId() == kIdentifierNumeric ? idNumeric : idAlpha;
         }
         state_.IdentifierKind = identifierKind;
-        SetEditText(EDT_FileUtente, QString());
+        SetCustomPath({});
         DetachGrids();
         ClearGrid(SGR_FileOriginale);
         ClearGrid(SGR_FileUtente);
-        SetEditText(EDT_FileOriginale, DLG_Open.FileName);
+        SetReferencePath(DLG_Open.FilePath);
         // Frees both message tables, reads the lines and parses them.
-        state_.LoadReference(ToPath(DLG_Open.FileName), fileKind, identifierKind);
+        state_.LoadReference(referencePath_, fileKind, identifierKind);
         BTN_SfogliaFileUtente->setEnabled(true);
         SetLanguageCode({});
         SetLanguageName({});
@@ -847,7 +839,7 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
         if (!DLG_Open.Execute())
             return;
         const TFileKind oldFileKind = state_.FileKind;
-        const QString oldPath = EDT_FileUtente->text();
+        const std::string oldPath = customPath_;
         const int oldRow = CurrentRow_;
         const int oldTop = SGR_FileUtente->TopRow();
         state_.FileKind = static_cast<TFileKind>(DLG_Open.FilterIndex);
@@ -856,15 +848,15 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
         std::vector<int> originalRows = originalModel_->TakePositions();
         std::vector<int> customRows = customModel_->TakePositions();
         const bool oldPending = SavePending_;
-        SetEditText(EDT_FileUtente, DLG_Open.FileName);
+        SetCustomPath(DLG_Open.FilePath);
         try {
             // A load is a clean point; the merge marks what it changed itself.
             SavePending_ = false;
-            state_.MergeCustomFile(ToPath(DLG_Open.FileName));
+            state_.MergeCustomFile(customPath_);
         } catch (...) {
             SavePending_ = oldPending;
             state_.FileKind = oldFileKind;
-            SetEditText(EDT_FileUtente, oldPath);
+            SetCustomPath(oldPath);
             originalModel_->Fill(std::move(originalRows));
             customModel_->Fill(std::move(customRows));
             SGR_FileOriginale->SetSelectionRow(oldRow);
@@ -883,17 +875,17 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
     });
 }
 
-void TFRM_Glossator::OpenFiles(const QString& referencePath, const QString& customPath)
+void TFRM_Glossator::OpenFiles(const std::string& referencePath, const std::string& customPath)
 {
-    if (referencePath.isEmpty())
+    if (referencePath.empty())
         return;
-    const QString reference = QFileInfo(referencePath).absoluteFilePath();
-    DLG_Open.Preset(reference, TOpenDialog::FilterIndexFor(reference));
+    const std::string reference = AbsoluteFileName(referencePath);
+    DLG_Open.Preset(reference, TOpenDialog::FilterIndexFor(ShownFileName(reference)));
     BTN_SfogliaFileOriginaleClick();
-    if (customPath.isEmpty() || !BTN_SfogliaFileUtente->isEnabled())
+    if (customPath.empty() || !BTN_SfogliaFileUtente->isEnabled())
         return;
-    const QString custom = QFileInfo(customPath).absoluteFilePath();
-    DLG_Open.Preset(custom, TOpenDialog::FilterIndexFor(custom));
+    const std::string custom = AbsoluteFileName(customPath);
+    DLG_Open.Preset(custom, TOpenDialog::FilterIndexFor(ShownFileName(custom)));
     BTN_SfogliaFileUtenteClick();
 }
 

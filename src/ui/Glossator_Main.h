@@ -37,7 +37,8 @@ public:
 
     // Opens the files as if chosen in the dialog under the filter that
     // matches their extension; an empty custom path opens the reference only.
-    void OpenFiles(const QString& referencePath, const QString& customPath);
+    // Paths are the system's bytes, as the command line gives them.
+    void OpenFiles(const std::string& referencePath, const std::string& customPath);
 
     TranslationState& State() noexcept { return state_; }
     // Whether anything would be lost without a save: a stored edit not yet
@@ -173,6 +174,9 @@ private:
     TMessageGridModel* originalModel_;
     TMessageGridModel* customModel_;
     QWidget* gridArea_ = nullptr;
+    // The files' names as the system spells them; the path fields show them decoded.
+    std::string referencePath_;
+    std::string customPath_;
     bool exitConfirmed_ = false;
     int guardDepth_ = 0;
 

@@ -4,6 +4,9 @@
 #include <QScreen>
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "glossator_version.h"
 #include "ui/Glossator_Main.h"
@@ -22,23 +25,26 @@ constexpr const char* kUsage =
 
 int main(int argc, char* argv[])
 {
-    QStringList files;
+    // File names stay the bytes the system gave: a name that is not UTF-8
+    // would not survive a trip through QString.
+    std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument == QLatin1String("--version")) {
+        const std::string_view argument = argv[i];
+        if (argument == "--version") {
             std::fputs("glossator " GLOSSATOR_VERSION "\n", stdout);
             return 0;
         }
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+        if (argument == "--help" || argument == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (argument.startsWith(QLatin1Char('-')) || files.size() == 2) {
+        if (argument.starts_with('-') || files.size() == 2) {
             std::fputs(kUsage, stderr);
             return 2;
         }
-        files << argument;
+        files.emplace_back(argument);
     }
+    files.resize(2);
 
     QApplication app(argc, argv);
     app.setWindowIcon(QIcon::fromTheme(QStringLiteral("glossator"), QIcon(QStringLiteral(":/glossator.svg"))));
@@ -48,7 +54,7 @@ int main(int argc, char* argv[])
         if (const QScreen* screen = window.screen())
             window.move(screen->availableGeometry().center() - window.rect().center());
         window.show();
-        window.OpenFiles(files.value(0), files.value(1));
+        window.OpenFiles(files[0], files[1]);
         return app.exec();
     } catch (const std::exception& error) {
         dialogs.Error(nullptr, QString::fromUtf8(error.what()));

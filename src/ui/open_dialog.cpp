@@ -1,32 +1,59 @@
 #include "ui/open_dialog.h"
 
 #include <QFileInfo>
+#include <exception>
+#include <filesystem>
+
+#include "ui/file_names.h"
 
 namespace glossator::ui {
 
+namespace {
+
+std::string WithDefaultExtension(std::string path)
+{
+    const std::size_t slash = path.rfind('/');
+    const bool dotInName = path.find('.', slash == std::string::npos ? 0 : slash + 1) != std::string::npos;
+    std::error_code error;
+    if (!dotInName && !std::filesystem::exists(path, error))
+        path += ".lng";
+    return path;
+}
+
+}  // namespace
+
 bool TOpenDialog::Execute()
 {
-    std::optional<TOpenAnswer> answer;
+    std::string path;
+    int filterIndex = FilterIndex;
     if (preset_) {
-        answer = std::move(preset_);
+        path = std::move(preset_->path);
+        filterIndex = preset_->filterIndex;
         preset_.reset();
     } else {
-        answer = dialogs_.OpenFile(parent_, TOpenRequest{FileName, FilterIndex, FileMustExist});
+        const std::optional<TOpenAnswer> answer =
+            dialogs_.OpenFile(parent_, TOpenRequest{FileName, FilterIndex, FileMustExist});
+        if (!answer || answer->fileName.isEmpty())
+            return false;
+        try {
+            path = ChosenFileName(answer->fileName);
+        } catch (const std::exception& error) {
+            dialogs_.Error(parent_, QString::fromUtf8(error.what()));
+            return false;
+        }
+        filterIndex = answer->filterIndex;
     }
-    if (!answer || answer->fileName.isEmpty())
+    if (path.empty())
         return false;
-    QString name = answer->fileName;
-    const QFileInfo info(name);
-    if (info.suffix().isEmpty() && !info.exists() && !name.endsWith(QLatin1Char('.')))
-        name += QStringLiteral(".lng");
-    FileName = name;
-    FilterIndex = answer->filterIndex;
+    FilePath = WithDefaultExtension(std::move(path));
+    FileName = ShownFileName(FilePath);
+    FilterIndex = filterIndex;
     return true;
 }
 
-void TOpenDialog::Preset(const QString& fileName, int filterIndex)
+void TOpenDialog::Preset(const std::string& path, int filterIndex)
 {
-    preset_ = TOpenAnswer{fileName, filterIndex};
+    preset_ = TPreset{path, filterIndex};
 }
 
 int TOpenDialog::FilterIndexFor(const QString& fileName)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "ui/dialogs.h"
 
@@ -15,6 +16,8 @@ class TOpenDialog {
 public:
     TOpenDialog(TDialogs& dialogs, QWidget* parent) : dialogs_(dialogs), parent_(parent) {}
 
+    // The name last confirmed: as the system spells it, and as shown.
+    std::string FilePath;
     QString FileName;
     int FilterIndex = 1;
     bool FileMustExist = false;
@@ -25,15 +28,20 @@ public:
 
     // The next Execute takes this answer without showing the dialog: a file
     // given on the command line opens as if chosen in it.
-    void Preset(const QString& fileName, int filterIndex);
+    void Preset(const std::string& path, int filterIndex);
 
     // The filter that matches a file's extension: .lng 1, .isl 2, else 3.
     static int FilterIndexFor(const QString& fileName);
 
 private:
+    struct TPreset {
+        std::string path;
+        int filterIndex;
+    };
+
     TDialogs& dialogs_;
     QWidget* parent_;
-    std::optional<TOpenAnswer> preset_;
+    std::optional<TPreset> preset_;
 };
 
 }  // namespace glossator::ui

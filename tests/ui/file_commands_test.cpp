@@ -1,5 +1,8 @@
 // Opening the reference and the custom file, the save question, saving and exiting.
 #include <filesystem>
+#include <set>
+
+#include <QFile>
 
 #include <QRadioButton>
 
@@ -310,7 +313,7 @@ TEST_F(FileCommandsTest, FilesFromTheCommandLineOpenUnderTheFilterOfTheirExtensi
 {
     const std::string reference = Write("english.isl", "[Messages]\nHello=Hello\nBye=Bye\n");
     const std::string custom = Write("italiano.isl", "[Messages]\nHello=Ciao\n");
-    window->OpenFiles(QString::fromStdString(reference), QString::fromStdString(custom));
+    window->OpenFiles(reference, custom);
     EXPECT_TRUE(dialogs.openRequests.empty());
     EXPECT_EQ(window->State().FileKind, fkIsl);
     EXPECT_EQ(window->RGP_IdentifierItems->checkedId(), 1);
@@ -318,6 +321,48 @@ TEST_F(FileCommandsTest, FilesFromTheCommandLineOpenUnderTheFilterOfTheirExtensi
     // The dialog then remembers them as if chosen in it.
     EXPECT_EQ(window->DLG_Open.FileName.toStdString(), custom);
     EXPECT_EQ(window->DLG_Open.FilterIndex, 2);
+}
+
+TEST_F(FileCommandsTest, NamesThatAreNotUtf8OpenAndSaveUnderTheirOwnBytes)
+{
+    // Latin-1 names, as an older system or an archive leaves them.
+    const std::string reference = Write("r\xe9" "f.lng", kReferenceLng);
+    const std::string custom = Write("caf\xe9.lng", kCustomLng);
+    const QString shownCustom = QFile::decodeName(QByteArray::fromStdString(custom));
+    const auto folder = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            names.insert(entry.path().filename().string());
+        return names;
+    };
+    const std::set<std::string> names = {"r\xe9" "f.lng", "caf\xe9.lng"};
+
+    window->OpenFiles(reference, custom);
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window->State().Values().ReferencePath(), reference);
+    EXPECT_EQ(window->State().Values().CustomPath(), custom);
+    EXPECT_EQ(window->EDT_FileUtente->text(), shownCustom);
+    EXPECT_EQ(Column(Custom(), 1), QStringList({"Uno", "Two", "Three", "Dieci", "Cento"}));
+    EXPECT_EQ(CustomMessage(0).Status, msDone);
+    EXPECT_EQ(window->EDT_LanguageName->text(), "Italiano");
+
+    TypeInMemo("Uno!");
+    Press(window->MEM_Utente, Qt::Key_Return);
+    SaveNow();
+    EXPECT_EQ(folder(), names);
+    EXPECT_NE(ReadBytes(custom).find("1=\"Uno!\""), std::string::npos);
+
+    // The dialog offers the name as shown; taking it opens the same file.
+    dialogs.AnswerOpen(shownCustom, 1);
+    QTest::mouseClick(window->BTN_SfogliaFileUtente, Qt::LeftButton);
+    ASSERT_EQ(dialogs.openRequests.size(), 1u);
+    EXPECT_EQ(dialogs.openRequests[0].fileName, shownCustom);
+    EXPECT_EQ(window->State().Values().CustomPath(), custom);
+    EXPECT_EQ(Custom().index(0, 1).data().toString(), "Uno!");
+    TypeInMemo("Uno?");
+    SaveNow();
+    EXPECT_EQ(folder(), names);
+    EXPECT_NE(ReadBytes(custom).find("1=\"Uno?\""), std::string::npos);
 }
 
 TEST_F(FileCommandsTest, TheWholeCycleSavesWhatWasEditedAndReopensIt)

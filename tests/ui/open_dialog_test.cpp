@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <filesystem>
+
 #include "scripted_dialogs.h"
 #include "test_support.h"
+#include "ui/file_names.h"
 
 namespace glossator::ui::testing {
 namespace {
@@ -42,6 +46,49 @@ TEST(OpenDialogTest, CancellingKeepsTheLastConfirmedNameAndFilter)
     EXPECT_EQ(dialog.FilterIndex, 2);
     EXPECT_EQ(dialogs.openRequests.back().fileName, "/tmp/a.isl");
     EXPECT_EQ(dialogs.openRequests.back().filterIndex, 2);
+}
+
+TEST(OpenDialogTest, ANameShownWithoutItsBytesComesBackAsTheFileItShows)
+{
+    // Qt shows a byte that is not UTF-8 as U+FFFD and encodes it back as
+    // three other bytes; the dialog's answer has to find the file again.
+    glossator::testing::TempDir dir;
+    const std::string latin1 = dir.Write("caf\xe9.lng", "x");
+    std::filesystem::create_directory(dir.File("d\xe9"));
+    const std::string inFolder = dir.Write("d\xe9/x.lng", "x");
+    std::filesystem::create_directory(dir.File("twice"));
+    dir.Write("twice/a\xe9.lng", "x");
+    dir.Write("twice/a\xe8.lng", "x");
+    const auto shown = [](const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); };
+    const struct {
+        const char* what;
+        QString answer;
+        std::string expected;  // empty: refused with an error
+    } cases[] = {
+        {"a file", shown(latin1), latin1},
+        {"a file in a folder", shown(inFolder), inFolder},
+        {"a new name in the folder", shown(dir.File("d\xe9/neu")), dir.File("d\xe9/neu.lng")},
+        {"a name typed in UTF-8 is another file", QString::fromStdString(dir.File("caf\xc3\xa9.lng")),
+         dir.File("caf\xc3\xa9.lng")},
+        {"a name shown as two files", shown(dir.File("twice/a\xe9.lng")), ""},
+    };
+    for (const auto& c : cases) {
+        TScriptedDialogs dialogs;
+        TOpenDialog dialog(dialogs, nullptr);
+        dialogs.AnswerOpen(c.answer, 1);
+        EXPECT_EQ(dialog.Execute(), !c.expected.empty()) << c.what;
+        EXPECT_EQ(dialog.FilePath, c.expected) << c.what;
+        EXPECT_EQ(dialog.FileName, c.expected.empty() ? QString() : shown(c.expected)) << c.what;
+        EXPECT_EQ(dialogs.errors.size(), c.expected.empty() ? 1 : 0) << c.what;
+    }
+}
+
+TEST(OpenDialogTest, ACommandLinePathIsMadeAbsoluteWithItsBytes)
+{
+    const std::string here = std::filesystem::current_path().string();
+    EXPECT_EQ(AbsoluteFileName("a/./b/../caf\xe9.lng"), here + "/a/caf\xe9.lng");
+    EXPECT_EQ(AbsoluteFileName("/x/../y/r\xe9" "f.lng"), "/y/r\xe9" "f.lng");
+    EXPECT_EQ(AbsoluteFileName(""), "");
 }
 
 TEST(OpenDialogTest, TheFilterFollowsTheExtension)
