@@ -12,11 +12,21 @@
 
 namespace glossator {
 
+// The order of entries whose keys compare equal, when sorting puts them in
+// order: by default they keep the order they stood in.
+struct NoRank {
+    template <class T>
+    std::uint32_t operator()(const T*) const noexcept
+    {
+        return 0;
+    }
+};
+
 // An indexed list of keys, each with an associated object that the list does
 // not own: emptying it leaves the objects alive, whoever owns them frees them.
-// While Sorted is on the keys stay in CompareKeys order and a key already
-// present is not added again.
-template <class T>
+// While Sorted is on the keys stay in CompareKeys order, equal keys in Rank
+// order, and a key already present is not added again.
+template <class T, class Rank = NoRank>
 class StringList {
 public:
     struct Entry {
@@ -125,27 +135,38 @@ public:
     const std::vector<Entry>& Entries() const noexcept { return entries_; }
 
 private:
-    // Sorts small records (a key prefix, a view of the key, the position) and
-    // moves every entry once: far cheaper than swapping strings a million
-    // times, and the prefix settles most comparisons without touching the key.
+    // Sorts small records (a key prefix, a view of the key, the rank, the
+    // position) and moves every entry once: far cheaper than swapping strings
+    // a million times, and the prefix settles most comparisons without
+    // touching the key. Equal keys go by rank, then stay as they stood.
     void SortEntries()
     {
-        const auto less = [](const Entry& a, const Entry& b) { return CompareKeys(a.key, b.key) < 0; };
+        const Rank rank{};
+        const auto less = [&rank](const Entry& a, const Entry& b) {
+            const int c = CompareKeys(a.key, b.key);
+            return c < 0 || (c == 0 && rank(a.object) < rank(b.object));
+        };
         if (std::is_sorted(entries_.begin(), entries_.end(), less))
             return;
         struct Item {
             std::uint64_t prefix;
             std::string_view key;
-            std::size_t position;
+            std::uint32_t rank;
+            std::uint32_t position;  // a list holds at most INT_MAX entries
         };
         std::vector<Item> items;
         items.reserve(entries_.size());
         for (std::size_t i = 0; i < entries_.size(); ++i)
-            items.push_back(Item{KeyPrefix(entries_[i].key), entries_[i].key, i});
+            items.push_back(Item{KeyPrefix(entries_[i].key), entries_[i].key, rank(entries_[i].object),
+                                 static_cast<std::uint32_t>(i)});
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.prefix != b.prefix)
                 return a.prefix < b.prefix;
-            return CompareKeys(a.key, b.key) < 0;
+            if (const int c = CompareKeys(a.key, b.key); c != 0)
+                return c < 0;
+            if (a.rank != b.rank)
+                return a.rank < b.rank;
+            return a.position < b.position;
         });
         std::vector<Entry> sorted;
         sorted.reserve(entries_.size());

@@ -38,7 +38,7 @@ void TranslationState::MergeCustomFile(const std::string& path)
         // A new translation starts as a copy of the reference.
         values_.SetSaveEnabled(true);
         for (const auto& entry : reference) {
-            auto element = std::make_unique<TMsgElement>(entry.object->Text, msNew);
+            auto element = std::make_unique<TMsgElement>(entry.object->Text, msNew, entry.object->Section);
             LST_MsgUtente.AddObject(entry.key, element.get());
             element.release();
         }
@@ -68,15 +68,25 @@ void TranslationState::MergeCustomFile(const std::string& path)
         TakeHeaders(lines, CustomEncoding);
     const auto referenceKeyAt = [this, &reference](std::size_t i) { return MatchForm(reference[i].key); };
     const KeyIndex referenceIndex(reference.size(), referenceKeyAt);
+    // A key that stands in several sections of the reference matches the
+    // line of its own section; the section of a line is that of the last
+    // section line above it.
+    const bool sectioned = Sections.AnyQualified();
+    std::uint32_t section = KeySections::kAboveFirst;
 
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
         if (line.empty() || IsCommentLine(line))
             continue;
-        if (!IsMessageLine(line, FileKind, IdentifierKind))
+        if (!IsMessageLine(line, FileKind, IdentifierKind)) {
+            if (const auto name = sectioned ? SectionNameOf(line) : std::nullopt)
+                section = Sections.Find(*name);
             continue;
+        }
         const KeyValue kv = SplitLine(line);
-        const long at = referenceIndex.Find(kv.key, referenceKeyAt);
+        long at = referenceIndex.Find(kv.key, referenceKeyAt);
+        if (at >= 0 && reference[static_cast<std::size_t>(at)].object->Section != KeySections::kUnqualified)
+            at = FindInSection(LST_MsgOriginale, at, section);
         const bool known = at >= 0;
         Slot* slot = known ? &slots[static_cast<std::size_t>(at)] : nullptr;
         if (checkDup && slot && slot->element)
@@ -88,7 +98,8 @@ void TranslationState::MergeCustomFile(const std::string& path)
         std::string text = codec.Decode(lng ? Unquote(kv.value) : kv.value);
         const TMsgStatus status = text == reference[static_cast<std::size_t>(at)].object->Text ? msToDo : msDone;
         slot->key = RestingForm(kv.key);
-        slot->element = std::make_unique<TMsgElement>(std::move(text), status);
+        slot->element = std::make_unique<TMsgElement>(std::move(text), status,
+                                                      reference[static_cast<std::size_t>(at)].object->Section);
     }
 
     for (int i = 0; i < count; ++i) {
@@ -96,7 +107,7 @@ void TranslationState::MergeCustomFile(const std::string& path)
         const auto& entry = reference[static_cast<std::size_t>(i)];
         if (!slot.element) {
             slot.key = entry.key;
-            slot.element = std::make_unique<TMsgElement>(entry.object->Text, msNew);
+            slot.element = std::make_unique<TMsgElement>(entry.object->Text, msNew, entry.object->Section);
             ++InsertedCount;
         }
         LST_MsgUtente.AddObject(std::move(slot.key), slot.element.get());

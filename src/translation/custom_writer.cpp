@@ -68,6 +68,15 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
     // Reference lines are matched against the trimmed form of the keys.
     const auto customKeyAt = [this, &custom](std::size_t i) { return MatchForm(custom[i].key); };
     const KeyIndex customIndex(custom.size(), customKeyAt);
+    // A key that stands in several sections takes the translation of its own.
+    const bool sectioned = Sections.AnyQualified();
+    std::uint32_t section = KeySections::kAboveFirst;
+    const auto findCustom = [&](std::string_view key) {
+        long at = customIndex.Find(MatchForm(key), customKeyAt);
+        if (at >= 0 && custom[static_cast<std::size_t>(at)].object->Section != KeySections::kUnqualified)
+            at = FindInSection(LST_MsgUtente, at, section);
+        return at;
+    };
 
     // Handed to the sink in pieces, so a large file is never held twice.
     constexpr std::size_t kChunk = 1 << 20;
@@ -77,6 +86,8 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
         out.append(kUtf8ByteOrderMark);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
+        if (const auto name = sectioned ? SectionNameOf(line) : std::nullopt)
+            section = Sections.Find(*name);
         const HeaderKind header =
             lng && !line.empty() && !IsCommentLine(line) && !IsAsciiDigit(line.front()) ? HeaderOf(line)
                                                                                          : HeaderKind::None;
@@ -95,12 +106,15 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
             out.push_back('"');
         } else if (const KeyValue kv = SplitLine(line); !maybeMessage || kv.key.empty()) {
             copied.Append(out, line);  // a line without a key is never rebuilt: that would lose its text
-        } else if (const long at = customIndex.Find(MatchForm(kv.key), customKeyAt); at < 0) {
+        } else if (const long at = findCustom(kv.key); at < 0) {
             copied.Append(out, line);
         } else {
             // The line keeps its own spelling of the key ("12 =" stays so).
-            const std::string& text = custom[static_cast<std::size_t>(at)].object->Text;
-            const auto name = [&kv] { return "message " + DecodeAnsi(TrimKey(kv.key)); };
+            const TMsgElement& message = *custom[static_cast<std::size_t>(at)].object;
+            const std::string& text = message.Text;
+            const auto name = [this, &kv, &message] {
+                return "message " + DecodeAnsi(Sections.ShownKey(TrimKey(kv.key), message.Section));
+            };
             copied.Append(out, kv.key);
             out.push_back('=');
             if (lng) {

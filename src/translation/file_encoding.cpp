@@ -8,15 +8,6 @@ namespace glossator {
 
 namespace {
 
-std::string_view TrimBlanks(std::string_view s) noexcept
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
 bool ReadsAsUtf8(const TextLines& lines)
 {
     const std::string_view content = lines.Content();

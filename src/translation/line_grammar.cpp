@@ -66,6 +66,29 @@ std::string_view HeaderName(HeaderKind kind) noexcept
     }
 }
 
+std::string_view TrimBlanks(std::string_view s) noexcept
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::optional<std::string_view> SectionNameOf(std::string_view line) noexcept
+{
+    // Message lines begin with a letter or digit: most lines leave at the first byte.
+    if (line.empty() || (line.front() != '[' && line.front() != ' ' && line.front() != '\t'))
+        return std::nullopt;
+    line = TrimBlanks(line);
+    if (line.empty() || line.front() != '[')
+        return std::nullopt;
+    const auto close = line.find(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return TrimBlanks(line.substr(1, close - 1));
+}
+
 std::string_view TrimKey(std::string_view key) noexcept
 {
     while (!key.empty() && static_cast<unsigned char>(key.front()) <= 32)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,14 @@ std::string_view Unquote(std::string_view value) noexcept;
 enum class HeaderKind { None, LanguageCode, LanguageName, Charset };
 HeaderKind HeaderOf(std::string_view line) noexcept;
 std::string_view HeaderName(HeaderKind kind) noexcept;  // "Language=", ...
+
+// Without spaces and tabs at either end.
+std::string_view TrimBlanks(std::string_view s) noexcept;
+
+// The name of a section line ("[Name]", blanks allowed around the brackets
+// and the name): the text up to the first "]", without outer blanks. No value
+// for any other line.
+std::optional<std::string_view> SectionNameOf(std::string_view line) noexcept;
 
 // A key without the characters of code 32 or below at either end.
 std::string_view TrimKey(std::string_view key) noexcept;

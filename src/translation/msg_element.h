@@ -30,10 +30,21 @@ enum TIdentifierKind : std::uint8_t {
 // One message: its text (Unicode, UTF-8) and, for a custom message, its status.
 struct TMsgElement {
     TMsgElement() = default;
-    TMsgElement(std::string text, TMsgStatus status) : Text(std::move(text)), Status(status) {}
+    TMsgElement(std::string text, TMsgStatus status, std::uint32_t section = 0)
+        : Text(std::move(text)), Status(status), Section(section)
+    {
+    }
 
     std::string Text;
     TMsgStatus Status = msNone;
+    // For a key that stands in more than one section of the reference, the
+    // place of this message's section there (KeySections); 0 for any other key.
+    std::uint32_t Section = 0;
+};
+
+// Messages of one key sort by the place of their section.
+struct SectionRank {
+    std::uint32_t operator()(const TMsgElement* message) const noexcept { return message ? message->Section : 0; }
 };
 
 }  // namespace glossator

@@ -1,5 +1,8 @@
 #include "translation/translation_state.h"
 
+#include <cstdint>
+#include <unordered_set>
+
 #include "platform/key_index.h"
 #include "platform/text_codec.h"
 #include "platform/text_encoding.h"
@@ -88,7 +91,16 @@ void TranslationState::LoadReference(const std::string& path, TFileKind fileKind
     IdentifierKind = identifierKind;
     FreeMessages(LST_MsgOriginale);
     FreeMessages(LST_MsgUtente);
-    LST_FileOriginale = ReadLines(path);
+    LoadReference(ReadLines(path), fileKind, identifierKind);
+}
+
+void TranslationState::LoadReference(TextLines lines, TFileKind fileKind, TIdentifierKind identifierKind)
+{
+    FileKind = fileKind;
+    IdentifierKind = identifierKind;
+    FreeMessages(LST_MsgOriginale);
+    FreeMessages(LST_MsgUtente);
+    LST_FileOriginale = std::move(lines);
     ParseOriginal();
 }
 
@@ -103,29 +115,63 @@ void TranslationState::ParseOriginal()
     ReferenceHasBom = lines.HasByteOrderMark();
     ReferenceEncoding = DetectFileEncoding(lines, FileKind);
     const TextCodec codec(ReferenceEncoding.encoding);
+    Sections.Clear();
 
-    // One entry per key: the first line of a key wins.
+    // One entry per key: the first line of a key wins. A key met again in
+    // another section becomes one entry per section, each at its first line,
+    // so the table stays in file order.
     std::vector<std::string_view> identities;
     const auto identityAt = [&identities](std::size_t i) { return identities[i]; };
     KeyIndex seen(static_cast<std::size_t>(lines.Count()));
+    constexpr std::uint32_t kInSeveral = UINT32_MAX;
+    struct FirstLine {
+        std::uint32_t entry;
+        std::uint32_t section;  // kInSeveral once the key stands in more than one
+    };
+    std::vector<FirstLine> firstLines;
+    std::unordered_set<std::uint64_t> keyInSection;  // key number << 32 | section, for keys in several
+    const auto inSection = [](std::uint32_t key, std::uint32_t section) {
+        return (std::uint64_t{key} << 32) | section;
+    };
     LST_MsgOriginale.Reserve(static_cast<std::size_t>(lines.Count()));
 
+    std::uint32_t section = KeySections::kAboveFirst;
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
-        if (!IsMessageLine(line, FileKind, IdentifierKind))
+        if (!IsMessageLine(line, FileKind, IdentifierKind)) {
+            if (const auto name = SectionNameOf(line))
+                section = Sections.Add(*name);
             continue;
+        }
         const KeyValue kv = SplitLine(line);
         if (static_cast<int>(kv.key.size()) > MaxKeyLength)
             MaxKeyLength = static_cast<int>(kv.key.size());
         const std::string_view identity = IdentifierKind == idNumeric ? TrimKey(kv.key) : kv.key;
         const auto position = static_cast<std::uint32_t>(identities.size());
         identities.push_back(identity);
-        if (seen.Insert(identity, position, identityAt) != position) {
+        const std::uint32_t key = seen.Insert(identity, position, identityAt);
+        std::uint32_t qualifier = KeySections::kUnqualified;
+        if (key != position) {
             identities.pop_back();
-            continue;
+            FirstLine& first = firstLines[key];
+            if (first.section == section)
+                continue;  // a repeat within its section
+            if (first.section != kInSeveral) {
+                // Met in a second section: its first entry becomes that of its first section.
+                LST_MsgOriginale.Objects(static_cast<int>(first.entry))->Section = first.section;
+                Sections.NoteQualified(first.section);
+                keyInSection.insert(inSection(key, first.section));
+                first.section = kInSeveral;
+            }
+            if (!keyInSection.insert(inSection(key, section)).second)
+                continue;
+            Sections.NoteQualified(section);
+            qualifier = section;
+        } else {
+            firstLines.push_back(FirstLine{static_cast<std::uint32_t>(LST_MsgOriginale.Count()), section});
         }
         const std::string_view value = lng ? Unquote(kv.value) : kv.value;
-        auto element = std::make_unique<TMsgElement>(codec.Decode(value), msNone);
+        auto element = std::make_unique<TMsgElement>(codec.Decode(value), msNone, qualifier);
         LST_MsgOriginale.AddObject(std::string(kv.key), element.get());
         element.release();
     }
@@ -133,6 +179,31 @@ void TranslationState::ParseOriginal()
     if (LST_MsgOriginale.Empty())
         MaxKeyLength = 6;
     values_.AdjustColumns();
+}
+
+long TranslationState::FindInSection(const TMsgList& table, long first, std::uint32_t section) const
+{
+    // The entries of one key follow each other in section order: bisect them.
+    const auto& entries = table.Entries();
+    const std::string_view key = MatchForm(entries[static_cast<std::size_t>(first)].key);
+    auto low = static_cast<std::size_t>(first);
+    std::size_t high = entries.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (KeysEqual(MatchForm(entries[middle].key), key) && entries[middle].object->Section < section)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low < entries.size() && entries[low].object->Section == section &&
+        KeysEqual(MatchForm(entries[low].key), key))
+        return static_cast<long>(low);
+    return -1;
+}
+
+std::string TranslationState::ShownKey(const TMsgList::Entry& entry) const
+{
+    return Sections.ShownKey(entry.key, entry.object ? entry.object->Section : KeySections::kUnqualified);
 }
 
 TextEncoding TranslationState::WrittenEncoding() const noexcept

@@ -7,17 +7,20 @@
 #include "platform/string_list.h"
 #include "platform/text_lines.h"
 #include "translation/file_encoding.h"
+#include "translation/key_sections.h"
 #include "translation/memory_window_values.h"
 #include "translation/msg_element.h"
 #include "translation/window_values.h"
 
 namespace glossator {
 
-using TMsgList = StringList<TMsgElement>;
+using TMsgList = StringList<TMsgElement, SectionRank>;
 
 // The reference file and its translation: the raw reference lines, the two
 // message tables (which own their records) and the counters. Both message
-// tables hold one entry per key; after a merge entry i of both has the same key.
+// tables hold one entry per key, or per key and section for a key that stands
+// in more than one section of the reference; after a merge entry i of both is
+// the same message.
 class TranslationState {
 public:
     explicit TranslationState(TWindowValues& values);
@@ -29,6 +32,8 @@ public:
     // message tables, reads the lines and parses them. A file that cannot be
     // opened throws "Cannot open file PATH" and leaves the old lines.
     void LoadReference(const std::string& path, TFileKind fileKind, TIdentifierKind identifierKind);
+    // The same with the file's lines already read.
+    void LoadReference(TextLines lines, TFileKind fileKind, TIdentifierKind identifierKind);
 
     // Fills LST_MsgOriginale from LST_FileOriginale (expects it empty).
     void ParseOriginal();
@@ -54,6 +59,12 @@ public:
 
     TWindowValues& Values() noexcept { return values_; }
 
+    // A table entry's key as the grids show it, with its section where the
+    // key stands in several ("[Error] 001"); bytes, like keys.
+    std::string ShownKey(const TMsgList::Entry& entry) const;
+    // Characters of the longest key as the grids show it.
+    int ShownKeyLength() const noexcept { return MaxKeyLength + Sections.LongestPrefix(); }
+
     bool IsUtf8 = false;
     int MaxKeyLength = 6;
     int DeletedCount = 0;
@@ -68,6 +79,9 @@ public:
     // its own.
     FileEncoding ReferenceEncoding;
     FileEncoding CustomEncoding;
+    // The reference's sections, which tell apart the messages of a key that
+    // stands in more than one.
+    KeySections Sections;
 
     // The encoding a save writes: .lng by the charset value (with the
     // reference's mark); otherwise UTF-8 with the mark behind a reference
@@ -88,6 +102,9 @@ private:
     // and the form they rest in while shown (right-aligned under idNumeric).
     std::string_view MatchForm(std::string_view key) const noexcept;
     std::string RestingForm(std::string_view trimmedKey) const;
+    // Among the entries of one key, from the first at `first` of a table in
+    // resting order, the one of this section; -1 when there is none.
+    long FindInSection(const TMsgList& table, long first, std::uint32_t section) const;
     void WriteCustomFile(const std::function<void(std::string_view)>& sink);
 
     TWindowValues& values_;

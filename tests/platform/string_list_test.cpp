@@ -74,6 +74,33 @@ TEST(StringList, BisectionStopsAtTheFirstEqualMiddle)
     EXPECT_EQ(at, 4);  // where it would be inserted
 }
 
+TEST(StringList, EqualKeysSortByRankThenKeepTheirOrder)
+{
+    struct Ranked {
+        std::uint32_t rank;
+        int id;
+    };
+    struct ByRank {
+        std::uint32_t operator()(const Ranked* item) const { return item->rank; }
+    };
+    StringList<Ranked, ByRank> list;
+    Ranked items[] = {{3, 0}, {1, 1}, {0, 2}, {2, 3}, {1, 4}, {0, 5}};
+    const char* keys[] = {"k", "K", "b", "k", "k", "a"};
+    for (int i = 0; i < 6; ++i)
+        list.AddObject(keys[i], &items[i]);
+    list.SetSorted(true);
+    std::vector<int> ids;
+    for (int i = 0; i < list.Count(); ++i)
+        ids.push_back(list.Objects(i)->id);
+    EXPECT_EQ(ids, (std::vector<int>{5, 2, 1, 4, 3, 0}));
+
+    // Already in order by key and rank: switching sorting on again moves nothing.
+    list.SetSorted(false);
+    list.SetSorted(true);
+    EXPECT_EQ(list.Objects(2)->id, 1);
+    EXPECT_EQ(list.Objects(3)->id, 4);
+}
+
 TEST(StringList, RefusesKeyChangesWhileSortedAndBadIndexes)
 {
     List list;
