@@ -14,17 +14,17 @@ namespace {
 
 constexpr const char* kProgram = "glossator-cli: ";
 
-void RunCommand(const CliOptions& options, std::ostream& out)
+void RunCommand(const CliOptions& options, std::ostream& out, std::ostream& err)
 {
     switch (options.command) {
     case Command::Stats:
-        RunStats(options, out);
+        RunStats(options, out, err);
         break;
     case Command::List:
-        RunList(options, out);
+        RunList(options, out, err);
         break;
     case Command::Update:
-        RunUpdate(options, out);
+        RunUpdate(options, out, err);
         break;
     }
 }
@@ -64,7 +64,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
 
     try {
-        RunCommand(parsed.options, out);
+        RunCommand(parsed.options, out, err);
     } catch (const std::bad_alloc&) {
         out.flush();
         err << kProgram << "Out of memory\n";

@@ -205,6 +205,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
     o.custom = positional[2];
 
     o.fileKind = kind.value_or(FileKindOfPath(o.reference));
+    o.kindGiven = kind.has_value();
+    o.givenKeys = keys;
     switch (o.fileKind) {
     case fkLng:
         o.identifierKind = idNumeric;

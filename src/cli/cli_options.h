@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct CliOptions {
 
     TFileKind fileKind = fkAny;  // from --kind, else from the reference's extension
     TIdentifierKind identifierKind = idAlpha;
+    bool kindGiven = false;                   // --kind
+    std::optional<TIdentifierKind> givenKeys;  // --keys
     bool checkDup = false;
     std::string charset;
 

@@ -27,10 +27,10 @@ bool Shows(StatusFilter filter, TMsgStatus status)
 
 }  // namespace
 
-void RunList(const CliOptions& options, std::ostream& out)
+void RunList(const CliOptions& options, std::ostream& out, std::ostream& err)
 {
     StandaloneTranslation t;
-    OpenMergedTranslation(options, t);
+    OpenMergedTranslation(options, t, err);
     // After a merge both tables pair row by row, as the two grids do; the key
     // shown is the reference grid's.
     const auto& reference = t.state.LST_MsgOriginale.Entries();
@@ -38,8 +38,14 @@ void RunList(const CliOptions& options, std::ostream& out)
     const std::size_t rows = std::min(reference.size(), custom.size());
     for (std::size_t i = 0; i < rows; ++i) {
         const TMsgElement& translation = *custom[i].object;
-        if (Shows(options.status, translation.Status))
-            WriteListRow(out, reference[i].key, translation.Status, reference[i].object->Text, translation.Text);
+        if (!Shows(options.status, translation.Status))
+            continue;
+        const TMsgElement& original = *reference[i].object;
+        // A key that stands in several sections names its own.
+        std::optional<std::string_view> section;
+        if (original.Section != KeySections::kUnqualified)
+            section = t.state.Sections.Name(original.Section);
+        WriteListRow(out, reference[i].key, section, translation.Status, original.Text, translation.Text);
     }
 }
 

@@ -1,12 +1,29 @@
 #include "cli/merged_translation.h"
 
+#include "platform/text_lines.h"
+#include "translation/lng_file_check.h"
+
 namespace glossator::cli {
 
-void OpenMergedTranslation(const CliOptions& options, StandaloneTranslation& t)
+void OpenMergedTranslation(const CliOptions& options, StandaloneTranslation& t, std::ostream& err)
 {
+    TextLines lines = ReadLines(options.reference);
+    TFileKind fileKind = options.fileKind;
+    TIdentifierKind identifierKind = options.identifierKind;
+    if (fileKind == fkLng && !options.kindGiven) {
+        // Many programs use .lng for key=value files of their own: the Opera
+        // rules would cut the first and last character off every value.
+        if (const LngFileCheck check = CheckLngFile(lines); !check.operaFile) {
+            fileKind = fkAny;
+            identifierKind = options.givenKeys.value_or(check.identifierKind);
+            err << "glossator-cli: " << options.reference
+                << " does not look like an Opera language file; read with --kind any --keys "
+                << (identifierKind == idNumeric ? "numeric" : "alpha") << " (--kind lng reads it as one)\n";
+        }
+    }
     t.values.SetCheckDup(options.checkDup);
     t.values.SetReferencePath(options.reference);
-    t.state.LoadReference(options.reference, options.fileKind, options.identifierKind);
+    t.state.LoadReference(std::move(lines), fileKind, identifierKind);
     // After the reference is opened the header fields are empty; --charset is
     // what the Charset field holds when the custom file is chosen.
     t.values.SetCharset(options.charset);

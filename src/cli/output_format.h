@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -19,8 +20,9 @@ void WriteStatsJson(std::ostream& out, const TranslationStats& stats);
 std::string_view StatusName(TMsgStatus status);
 
 // One JSON Lines row of `list`. keyBytes are the key's bytes as the table
-// holds them (shown decoded as ANSI); texts are UTF-8.
-void WriteListRow(std::ostream& out, std::string_view keyBytes, TMsgStatus status, const std::string& reference,
-                  const std::string& translation);
+// holds them and sectionBytes the section's name for a key that stands in
+// several sections (both shown decoded as ANSI); texts are UTF-8.
+void WriteListRow(std::ostream& out, std::string_view keyBytes, std::optional<std::string_view> sectionBytes,
+                  TMsgStatus status, const std::string& reference, const std::string& translation);
 
 }  // namespace glossator::cli

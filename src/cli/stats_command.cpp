@@ -5,10 +5,10 @@
 
 namespace glossator::cli {
 
-void RunStats(const CliOptions& options, std::ostream& out)
+void RunStats(const CliOptions& options, std::ostream& out, std::ostream& err)
 {
     StandaloneTranslation t;
-    OpenMergedTranslation(options, t);
+    OpenMergedTranslation(options, t, err);
     const TranslationStats stats = CollectStats(t);
     if (options.json)
         WriteStatsJson(out, stats);

@@ -5,10 +5,10 @@
 
 namespace glossator::cli {
 
-void RunUpdate(const CliOptions& options, std::ostream& out)
+void RunUpdate(const CliOptions& options, std::ostream& out, std::ostream& err)
 {
     StandaloneTranslation t;
-    OpenMergedTranslation(options, t);
+    OpenMergedTranslation(options, t, err);
     // Written even when nothing changed: a script asks for the file.
     t.values.SetCustomPath(options.output.empty() ? options.custom : options.output);
     t.state.SaveCustomFile();

@@ -165,6 +165,125 @@ TEST(CliList, AnsiKeysAndEscapedTexts)
     });
 }
 
+// A program's own .lng files: keys numbered per section, values without quotes.
+const std::string kEnglishSections =
+    "[General]\r\n001=WebP animated image\r\n002=File exists\r\n[Error]\r\n001=Error\r\n002=Missing files\r\n";
+const std::string kItalianSections =
+    "[General]\r\n001=Immagine WebP animata\r\n002=Il file esiste\r\n[Error]\r\n001=Errore\r\n002=File mancanti\r\n";
+const FilePair kSections{"english.lng", kEnglishSections, "italiano.lng", kItalianSections};
+
+std::string NotOperaNotice(const std::string& reference, const std::string& keys)
+{
+    return "glossator-cli: " + reference + " does not look like an Opera language file; read with --kind any --keys " +
+           keys + " (--kind lng reads it as one)\n";
+}
+
+TEST(CliSections, EachSectionKeepsItsOwnTranslation)
+{
+    const std::string rows =
+        R"({"key":"001","section":"General","status":"done","reference":"WebP animated image","translation":"Immagine WebP animata"})"
+        "\n"
+        R"({"key":"001","section":"Error","status":"done","reference":"Error","translation":"Errore"})"
+        "\n"
+        R"({"key":"002","section":"General","status":"done","reference":"File exists","translation":"Il file esiste"})"
+        "\n"
+        R"({"key":"002","section":"Error","status":"done","reference":"Missing files","translation":"File mancanti"})"
+        "\n";
+    RunCases({
+        {"list with the kind given", kSections, {"list", "--kind", "any", "--keys", "numeric", "{REF}", "{CUSTOM}"},
+         rows},
+        {"stats count four messages", kSections, {"stats", "--kind=any", "--keys=numeric", "{REF}", "{CUSTOM}"},
+         StatsLines(4, 0, 0, 0, 4, 0, "", "", "", "UTF-8")},
+    });
+
+    // Three sections, a key in two of them; the translation lacks one section's line.
+    const std::string reference = "[General]\r\n001=WebP animated image\r\n[Error]\r\n001=Error\r\n002=Disk full\r\n"
+                                  "[Help]\r\n003=Press F1\r\n";
+    const std::string translation = "[General]\r\n001=Immagine WebP animata\r\n[Help]\r\n003=Premi F1\r\n"
+                                    "[Error]\r\n002=Disco pieno\r\n";
+    RunCases({
+        {"a missing section's line is new", {"ref.txt", reference, "custom.txt", translation},
+         {"list", "--keys", "numeric", "{REF}", "{CUSTOM}"},
+         R"({"key":"001","section":"General","status":"done","reference":"WebP animated image","translation":"Immagine WebP animata"})"
+         "\n"
+         R"({"key":"001","section":"Error","status":"new","reference":"Error","translation":"Error"})"
+         "\n"
+         R"({"key":"002","status":"done","reference":"Disk full","translation":"Disco pieno"})"
+         "\n"
+         R"({"key":"003","status":"done","reference":"Press F1","translation":"Premi F1"})"
+         "\n"},
+    });
+}
+
+TEST(CliSections, UpdateWritesEachSectionsTranslationIntoItsSection)
+{
+    Workspace w(kSections);
+    const std::string out = w.dir.File("out.lng");
+    CliRun run = RunGlossatorCli({"update", "--quiet", "--output", out, w.ref, w.custom});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, NotOperaNotice(w.ref, "numeric"));
+    EXPECT_EQ(ReadBytes(out), kItalianSections);
+
+    // Read again: every message comes back to its own section, as done.
+    run = RunGlossatorCli({"stats", w.ref, out});
+    EXPECT_EQ(run.out, StatsLines(4, 0, 0, 0, 4, 0, "", "", "", "UTF-8"));
+}
+
+TEST(CliKind, LngThatIsNoOperaFileIsReadAsAnyKind)
+{
+    struct KindCase {
+        const char* name;
+        FilePair files;
+        std::vector<std::string> args;
+        std::string keysInNotice;  // empty: no notice
+        std::string out;
+    };
+    const std::string alphaRef = "[Strings]\r\nOpen=Open file\r\nQuit=Quit\r\n";
+    const std::string alphaCustom = "[Strings]\r\nOpen=Apri file\r\n";
+    const std::string operaRef = "; Opera language file version 2.0\r\n[Info]\r\nLanguage=\"en\"\r\n[Translation]\r\n"
+                                 "1=\"Open\"\r\n";
+    const KindCase cases[] = {
+        {"numeric keys: every character of the values kept", kSections, {"list", "{REF}", "{CUSTOM}"}, "numeric",
+         R"({"key":"001","section":"General","status":"done","reference":"WebP animated image","translation":"Immagine WebP animata"})"
+         "\n"
+         R"({"key":"001","section":"Error","status":"done","reference":"Error","translation":"Errore"})"
+         "\n"
+         R"({"key":"002","section":"General","status":"done","reference":"File exists","translation":"Il file esiste"})"
+         "\n"
+         R"({"key":"002","section":"Error","status":"done","reference":"Missing files","translation":"File mancanti"})"
+         "\n"},
+        {"alphabetic keys", {"en.lng", alphaRef, "it.lng", alphaCustom}, {"list", "{REF}", "{CUSTOM}"}, "alpha",
+         R"({"key":"Open","status":"done","reference":"Open file","translation":"Apri file"})"
+         "\n"
+         R"({"key":"Quit","status":"new","reference":"Quit","translation":"Quit"})"
+         "\n"},
+        {"--keys stands", {"en.lng", alphaRef, "it.lng", alphaCustom}, {"stats", "--keys", "numeric", "{REF}", "{CUSTOM}"},
+         "numeric", StatsLines(0, 0, 0, 0, 0, 0, "", "", "", "UTF-8")},
+        {"--kind lng stands: Opera's rules cut both ends", kSections,
+         {"list", "--kind", "lng", "--status", "done", "{REF}", "{CUSTOM}"}, "",
+         R"({"key":"001","section":"General","status":"done","reference":"ebP animated imag","translation":"mmagine WebP animat"})"
+         "\n"
+         R"({"key":"001","section":"Error","status":"done","reference":"rro","translation":"rror"})"
+         "\n"
+         R"({"key":"002","section":"General","status":"done","reference":"ile exist","translation":"l file esist"})"
+         "\n"
+         R"({"key":"002","section":"Error","status":"done","reference":"issing file","translation":"ile mancant"})"
+         "\n"},
+        {"an Opera file with its header is read as one", {"en.lng", operaRef, "it.lng", "1=\"Apri\"\r\n"},
+         {"list", "{REF}", "{CUSTOM}"}, "",
+         R"({"key":"1","status":"done","reference":"Open","translation":"Apri"})"
+         "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Workspace w(c.files);
+        const CliRun run = RunGlossatorCli(w.Args(c.args));
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, c.keysInNotice.empty() ? "" : NotOperaNotice(w.ref, c.keysInNotice));
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
 struct UpdateCase {
     const char* name;
     FilePair files;
