@@ -2,16 +2,60 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <exception>
+#include <filesystem>
+
+#include "ui/file_names.h"
 
 namespace glossator::ui {
 
+namespace {
+
+// Qt's own test of an existing file encodes the name it shows, which fails
+// for a name that is not UTF-8 (offered again as the name last confirmed);
+// this one looks for the file as TOpenDialog will.
+class TOpenFileDialog : public QFileDialog {
+public:
+    TOpenFileDialog(QWidget* parent, bool mustExist) : QFileDialog(parent), mustExist_(mustExist)
+    {
+        setFileMode(QFileDialog::AnyFile);
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (mustExist_ && !files.isEmpty() && !Exists(files.first())) {
+            QMessageBox::warning(this, windowTitle(),
+                                 tr("%1\nFile not found.\nPlease verify the correct file name was given.")
+                                     .arg(QFileInfo(files.first()).fileName()));
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    static bool Exists(const QString& name)
+    {
+        try {
+            std::error_code error;
+            return std::filesystem::exists(ChosenFileName(name), error);
+        } catch (const std::exception&) {
+            return true;  // several files show as this name: the caller says so
+        }
+    }
+
+    bool mustExist_;
+};
+
+}  // namespace
+
 std::optional<TOpenAnswer> TQtDialogs::OpenFile(QWidget* parent, const TOpenRequest& request)
 {
-    QFileDialog dialog(parent);
+    TOpenFileDialog dialog(parent, request.fileMustExist);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList filters = OpenDialogFilters();
     dialog.setNameFilters(filters);
     const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex : 1;
