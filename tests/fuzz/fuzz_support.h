@@ -270,7 +270,9 @@ inline int NamedCodePage(const ModelFile& file)
         if (Folded(Unblanked(key)) != "LANGUAGECODEPAGE")
             continue;
         const std::string_view number = Unblanked(value);
-        if (number.empty() || number.size() > 9)
+        // Code page numbers have at most five digits; a longer value (even
+        // "001251") names none.
+        if (number.empty() || number.size() > 5)
             return 0;
         int page = 0;
         for (const char c : number) {
