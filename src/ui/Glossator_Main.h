@@ -188,6 +188,7 @@ private:
     bool SavePending_ = false;
     // What the memo held when its row was loaded or its edit last stored.
     QString MemoStoredText_;
+    // Language code, name and charset as a load set them or a save wrote them.
     std::array<QString, 3> HeaderTexts_;
 };
 
