@@ -23,6 +23,7 @@
 #include <exception>
 
 #include "platform/case_mapping.h"
+#include "platform/text_encoding.h"
 #include "translation/line_grammar.h"
 #include "translation/text_search.h"
 #include "ui/dialogs.h"
@@ -172,6 +173,10 @@ void TFRM_Glossator::BuildControls()
     EDT_FileUtente = new QLineEdit(Panel3);
     for (QLineEdit* path : {EDT_FileOriginale, EDT_FileUtente})
         path->setReadOnly(true);
+    // The encoding a save writes the translation in.
+    LBL_Encoding = new QLabel(Panel3);
+    LBL_Encoding->setObjectName(QStringLiteral("LBL_Encoding"));
+    LBL_Encoding->setToolTip(QStringLiteral("The encoding the translation is saved in"));
     const auto makeBrowse = [&]() {
         auto* button = new QToolButton(Panel3);
         button->setIcon(ThemeIcon("document-open", QStyle::SP_DialogOpenButton));
@@ -267,6 +272,7 @@ void TFRM_Glossator::BuildLayout()
     paths->addWidget(Label2, 1, 0);
     paths->addWidget(EDT_FileUtente, 1, 1);
     paths->addWidget(BTN_SfogliaFileUtente, 1, 2);
+    paths->addWidget(LBL_Encoding, 1, 3);
     paths->setColumnStretch(1, 1);
 
     auto* headers = new QGridLayout;
@@ -439,6 +445,13 @@ void TFRM_Glossator::SetCustomPath(const std::string& path)
 {
     customPath_ = path;
     SetEditText(EDT_FileUtente, ShownFileName(path));
+    ShowEncoding();
+}
+
+void TFRM_Glossator::ShowEncoding()
+{
+    SetLabelText(LBL_Encoding,
+                 customPath_.empty() ? QString() : QString::fromStdString(EncodingName(state_.WrittenEncoding())));
 }
 
 std::string TFRM_Glossator::LanguageCode() const
@@ -558,6 +571,7 @@ void TFRM_Glossator::Guarded(Steps steps)
 void TFRM_Glossator::EDT_CharsetChange()
 {
     state_.CharsetChanged(EDT_Charset->text().toStdString());
+    ShowEncoding();
 }
 
 void TFRM_Glossator::EditFieldsChange()
@@ -853,6 +867,7 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
             // A load is a clean point; the merge marks what it changed itself.
             SavePending_ = false;
             state_.MergeCustomFile(customPath_);
+            ShowEncoding();
         } catch (...) {
             SavePending_ = oldPending;
             state_.FileKind = oldFileKind;

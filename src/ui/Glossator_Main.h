@@ -86,6 +86,7 @@ public:
     QToolButton* BTN_SfogliaFileOriginale;
     QToolButton* BTN_SfogliaFileUtente;
     QLabel* LBL_DeletedMessages;
+    QLabel* LBL_Encoding;
     QLabel* LBL_FilteredMessages;
     QLabel* LBL_InsertedMessages;
     QLabel* LBL_TotalMessages;
@@ -118,6 +119,8 @@ public:
     void EnableControls(bool on);
     void AdjustColumns() override;
     void ShowCounters();
+    // The encoding a save would write, beside the custom file's path.
+    void ShowEncoding();
     void LoadRow(int row);
     void CommitEdit();
     void PreselectTranslation();

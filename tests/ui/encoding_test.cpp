@@ -1,0 +1,80 @@
+// The encoding beside the custom file's path, and typed text saved in it.
+#include "window_fixture.h"
+
+namespace glossator::ui::testing {
+namespace {
+
+using glossator::testing::ReadBytes;
+using EncodingTest = WindowTest;
+
+TEST_F(EncodingTest, TypedTextIsSavedInTheTranslationsOwnEncoding)
+{
+    const std::string reference =
+        Write("Default.isl", "[LangOptions]\r\nLanguageCodePage=0\r\n[Messages]\r\nBye=Goodbye\r\nHello=Hello\r\n");
+    const struct {
+        const char* name;
+        std::string custom;
+        QString shown;
+        QString typed;
+        std::string saved;
+    } cases[] = {
+        {"UTF-8 without the mark", "[Messages]\r\nBye=Tsch\xC3\xBCss\r\nHello=Hallo\r\n", "UTF-8",
+         QString::fromUtf8("\u0393\u03B5\u03B9\u03B1 \u0441\u043E\u0443 \u00E4"),
+         "[LangOptions]\r\nLanguageCodePage=0\r\n[Messages]\r\nBye=Tsch\xC3\xBCss\r\nHello=\xCE\x93\xCE\xB5\xCE\xB9\xCE\xB1 \xD1\x81\xD0\xBE\xD1\x83 \xC3\xA4\r\n"},
+        {"Windows-1251", "LanguageCodePage=1251\r\n[Messages]\r\nBye=\xC4\xEE\r\nHello=Hello\r\n", "Windows-1251",
+         QString::fromUtf8("\u041F\u0440\u0438\u0432\u0435\u0442"),
+         "[LangOptions]\r\nLanguageCodePage=1251\r\n[Messages]\r\nBye=\xC4\xEE\r\nHello=\xCF\xF0\xE8\xE2\xE5\xF2\r\n"},
+        {"Windows-1253", "LanguageCodePage=1253\r\n[Messages]\r\nBye=\xC1\xED\xF4\xDF\xE1\xF2\xE1\xF2\r\nHello=Hello\r\n",
+         "Windows-1253", QString::fromUtf8("\u0393\u03B5\u03B9\u03B1"),
+         "[LangOptions]\r\nLanguageCodePage=1253\r\n[Messages]\r\nBye=\xC1\xED\xF4\xDF\xE1\xF2\xE1\xF2\r\nHello=\xC3\xE5\xE9\xE1\r\n"},
+        {"Windows-1252", "[Messages]\r\nBye=Au revoir\r\nHello=Caf\xE9\r\n", "Windows-1252",
+         QString::fromUtf8("D\u00E9j\u00E0 vu \u20AC"), "[LangOptions]\r\nLanguageCodePage=0\r\n[Messages]\r\nBye=Au revoir\r\nHello=D\xE9j\xE0 vu \x80\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiscardOnNextQuestion();
+        OpenReference(reference, 2);
+        const std::string custom = Write("custom.isl", c.custom);
+        OpenCustom(custom, 2);
+        EXPECT_EQ(window->LBL_Encoding->text(), c.shown);
+        ClickRow(window->SGR_FileUtente, 1);
+        TypeInMemo(c.typed);
+        Press(window->MEM_Utente, Qt::Key_Return);
+        SaveNow();
+        EXPECT_EQ(ReadBytes(custom), c.saved);
+    }
+}
+
+TEST_F(EncodingTest, TheLabelFollowsTheCharsetOfAnLngAndTheMarkOfAReference)
+{
+    OpenPair();
+    EXPECT_EQ(window->LBL_Encoding->text(), "UTF-8");
+    window->EDT_Charset->selectAll();
+    QTest::keyClicks(window->EDT_Charset, "iso-8859-1");
+    EXPECT_EQ(window->LBL_Encoding->text(), "Windows-1252");
+    DiscardOnNextQuestion();
+    OpenReference(Write("r.isl", "\xEF\xBB\xBFHello=Hello\r\n"), 2);
+    EXPECT_EQ(window->LBL_Encoding->text(), "");
+    OpenCustom(dir.File("new.isl"), 2);
+    EXPECT_EQ(window->LBL_Encoding->text(), "UTF-8 with BOM");
+}
+
+TEST_F(EncodingTest, TextTheEncodingCannotHoldIsRefusedNamingItAndTheFileKept)
+{
+    OpenReference(Write("Default.isl", "Hello=Hello\r\n"), 2);
+    const std::string bytes = "LanguageCodePage=1251\r\nHello=\xCF\xF0\xE8\xE2\xE5\xF2\r\n";
+    const std::string custom = Write("custom.isl", bytes);
+    OpenCustom(custom, 2);
+    TypeInMemo(QString::fromUtf8("\u0393\u03B5\u03B9\u03B1"));
+    Press(window->MEM_Utente, Qt::Key_Return);
+    dialogs.AnswerConfirm(true);
+    QTest::mouseClick(window->BTN_Salva, Qt::LeftButton);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].contains("Windows-1251")) << dialogs.errors[0].toStdString();
+    dialogs.errors.clear();
+    EXPECT_TRUE(window->BTN_Salva->isEnabled());
+    EXPECT_EQ(ReadBytes(custom), bytes);
+}
+
+}  // namespace
+}  // namespace glossator::ui::testing
