@@ -272,7 +272,8 @@ void TFRM_Glossator::BuildLayout()
     paths->addWidget(Label2, 1, 0);
     paths->addWidget(EDT_FileUtente, 1, 1);
     paths->addWidget(BTN_SfogliaFileUtente, 1, 2);
-    paths->addWidget(LBL_Encoding, 1, 3);
+    // Under the custom path, where the strip has a third row to spare.
+    paths->addWidget(LBL_Encoding, 2, 1, 1, 2);
     paths->setColumnStretch(1, 1);
 
     auto* headers = new QGridLayout;
