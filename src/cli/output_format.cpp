@@ -67,13 +67,13 @@ std::string_view StatusName(TMsgStatus status)
     }
 }
 
-void WriteListRow(std::ostream& out, std::string_view keyBytes, std::optional<std::string_view> sectionBytes,
+void WriteListRow(std::ostream& out, std::string_view keyBytes, std::optional<std::string_view> section,
                   TMsgStatus status, const std::string& reference, const std::string& translation)
 {
     Json row;
     row["key"] = DecodeAnsi(keyBytes);
-    if (sectionBytes)
-        row["section"] = DecodeAnsi(*sectionBytes);
+    if (section)
+        row["section"] = std::string(*section);
     row["status"] = StatusName(status);
     row["reference"] = reference;
     row["translation"] = translation;

@@ -20,9 +20,9 @@ void WriteStatsJson(std::ostream& out, const TranslationStats& stats);
 std::string_view StatusName(TMsgStatus status);
 
 // One JSON Lines row of `list`. keyBytes are the key's bytes as the table
-// holds them and sectionBytes the section's name for a key that stands in
-// several sections (both shown decoded as ANSI); texts are UTF-8.
-void WriteListRow(std::ostream& out, std::string_view keyBytes, std::optional<std::string_view> sectionBytes,
+// holds them (shown decoded as ANSI); section, for a key that stands in
+// several sections, and the texts are UTF-8.
+void WriteListRow(std::ostream& out, std::string_view keyBytes, std::optional<std::string_view> section,
                   TMsgStatus status, const std::string& reference, const std::string& translation);
 
 }  // namespace glossator::cli

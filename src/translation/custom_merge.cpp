@@ -80,7 +80,7 @@ void TranslationState::MergeCustomFile(const std::string& path)
             continue;
         if (!IsMessageLine(line, FileKind, IdentifierKind)) {
             if (const auto name = sectioned ? SectionNameOf(line) : std::nullopt)
-                section = Sections.Find(*name);
+                section = Sections.Find(codec.Decode(*name));
             continue;
         }
         const KeyValue kv = SplitLine(line);

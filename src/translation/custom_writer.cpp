@@ -87,7 +87,7 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
         if (const auto name = sectioned ? SectionNameOf(line) : std::nullopt)
-            section = Sections.Find(*name);
+            section = Sections.Find(referenceCodec.Decode(*name));
         const HeaderKind header =
             lng && !line.empty() && !IsCommentLine(line) && !IsAsciiDigit(line.front()) ? HeaderOf(line)
                                                                                          : HeaderKind::None;
@@ -113,7 +113,7 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
             const TMsgElement& message = *custom[static_cast<std::size_t>(at)].object;
             const std::string& text = message.Text;
             const auto name = [this, &kv, &message] {
-                return "message " + DecodeAnsi(Sections.ShownKey(TrimKey(kv.key), message.Section));
+                return "message " + Sections.ShownKey(TrimKey(kv.key), message.Section);
             };
             copied.Append(out, kv.key);
             out.push_back('=');

@@ -1,6 +1,7 @@
 #include "translation/key_sections.h"
 
 #include "platform/key_compare.h"
+#include "platform/text_codec.h"
 
 namespace glossator {
 
@@ -57,10 +58,9 @@ void KeySections::NoteQualified(std::uint32_t section)
 std::string KeySections::ShownKey(std::string_view key, std::uint32_t section) const
 {
     if (section <= kAboveFirst)
-        return std::string(key);
+        return DecodeAnsi(key);
     std::string shown;
-    shown.reserve(Name(section).size() + 3 + key.size());
-    shown.append("[").append(Name(section)).append("] ").append(key);
+    shown.append("[").append(Name(section)).append("] ").append(DecodeAnsi(key));
     return shown;
 }
 

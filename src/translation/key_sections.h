@@ -10,8 +10,9 @@ namespace glossator {
 
 // The sections of a reference file, numbered by the place where each first
 // stands. A key that stands in more than one of them is one message per
-// section, told apart by that number. Names compare without regard to ASCII
-// letter case.
+// section, told apart by that number. Names are text (UTF-8), each decoded
+// from its own file, so a section keeps its name in a translation saved in
+// another encoding; they compare without regard to ASCII letter case.
 class KeySections {
 public:
     // The section number of a message whose key stands in one section only.
@@ -35,7 +36,8 @@ public:
     // Characters that "[Name] " takes in front of a qualified key, for the longest name.
     int LongestPrefix() const noexcept { return longestPrefix_; }
 
-    // A key as the grids show it: "[Name] key" for a key qualified by a named section.
+    // A key (bytes, shown as ANSI characters) as the grids show it, in UTF-8:
+    // "[Name] key" for a key qualified by a named section.
     std::string ShownKey(std::string_view key, std::uint32_t section) const;
 
 private:

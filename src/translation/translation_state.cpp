@@ -140,7 +140,7 @@ void TranslationState::ParseOriginal()
         const std::string_view line = lines[static_cast<std::size_t>(i)];
         if (!IsMessageLine(line, FileKind, IdentifierKind)) {
             if (const auto name = SectionNameOf(line))
-                section = Sections.Add(*name);
+                section = Sections.Add(codec.Decode(*name));
             continue;
         }
         const KeyValue kv = SplitLine(line);

@@ -59,8 +59,8 @@ public:
 
     TWindowValues& Values() noexcept { return values_; }
 
-    // A table entry's key as the grids show it, with its section where the
-    // key stands in several ("[Error] 001"); bytes, like keys.
+    // A table entry's key as the grids show it (UTF-8), with its section
+    // where the key stands in several ("[Error] 001").
     std::string ShownKey(const TMsgList::Entry& entry) const;
     // Characters of the longest key as the grids show it.
     int ShownKeyLength() const noexcept { return MaxKeyLength + Sections.LongestPrefix(); }

@@ -6,6 +6,7 @@
 // start; the rest is the reference, then kSeparator, then the custom file.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -48,14 +49,34 @@ Options Decode(std::uint8_t flags, std::uint8_t charset)
     return o;
 }
 
-using Rows = std::vector<std::tuple<std::string, std::string, TMsgStatus>>;
+// Key, text, status and, for a key that stands in several sections, the section.
+using Rows = std::vector<std::tuple<std::string, std::string, TMsgStatus, std::optional<std::string>>>;
 
-Rows Snapshot(const TMsgList& table)
+Rows Snapshot(const TranslationState& state, const TMsgList& table)
 {
     Rows rows;
     for (const auto& e : table.Entries())
-        rows.emplace_back(e.key, e.object->Text, e.object->Status);
+        rows.emplace_back(e.key, e.object->Text, e.object->Status, SectionOf(state, *e.object));
     return rows;
+}
+
+// Rows by the folded identity of their key.
+using RowIndex = std::unordered_map<std::string, std::vector<std::size_t>>;
+
+// The row of a key met in a section: the key's only row, or where the key
+// stands in several sections the row of that one.
+std::optional<std::size_t> RowOf(const RowIndex& index, const Rows& rows, const std::string& identity,
+                                 const std::string& section)
+{
+    const auto found = index.find(identity);
+    if (found == index.end())
+        return std::nullopt;
+    for (const std::size_t k : found->second) {
+        const std::optional<std::string>& own = std::get<3>(rows[k]);
+        if (!own || *own == section)
+            return k;
+    }
+    return std::nullopt;
 }
 
 int FilesIn(const std::string& folder)
@@ -143,37 +164,41 @@ struct MergeInput {
 MergeModel ModelNewTranslation(const MergeInput& in, const ModelFile& reference, const ModelEncoding& encoding)
 {
     MergeModel m;
-    for (const auto& [key, text, status] : in.reference)
-        m.rows.emplace_back(key, text, msNew);
+    for (const auto& [key, text, status, section] : in.reference)
+        m.rows.emplace_back(key, text, msNew, section);
     m.utf8 = in.kind == fkLng ? Utf8AfterHeaders(reference, encoding, in.utf8Before) : in.utf8Before;
     return m;
 }
 
 // An existing custom file: each reference key takes the first message line
-// with the same key (as spelled, ASCII case aside), decoded in the custom
-// file's own encoding.
+// with the same key (as spelled, ASCII case aside), in the same section where
+// the key stands in several, decoded in the custom file's own encoding.
 MergeModel ModelMerge(const MergeInput& in, const ModelFile& custom)
 {
     MergeModel m;
     const bool lng = in.kind == fkLng;
     m.encoding = ModelDetect(custom, in.kind);
     m.utf8 = lng ? Utf8AfterHeaders(custom, m.encoding, in.utf8Before) : in.utf8Before;
-    std::unordered_map<std::string, std::size_t> index;
+    RowIndex index;
     for (std::size_t k = 0; k < in.reference.size(); ++k)
-        index.emplace(Folded(Identity(std::get<0>(in.reference[k]), in.id)), k);
+        index[Folded(Identity(std::get<0>(in.reference[k]), in.id))].push_back(k);
     std::vector<bool> filled(in.reference.size(), false);
     m.rows.resize(in.reference.size());
+    std::string section;
     for (const std::string& line : custom.lines) {
-        if (!ModelIsMessage(line, in.kind, in.id))
+        if (!ModelIsMessage(line, in.kind, in.id)) {
+            if (const auto name = ModelSectionName(line))
+                section = ModelSectionId(*name, m.encoding.page);
             continue;
+        }
         const auto [key, value] = KeyAndValue(line);
         // The line's own spelling: a numeric key with a blank before "=" matches none.
-        const auto found = index.find(Folded(key));
-        if (found == index.end()) {
+        const std::optional<std::size_t> found = RowOf(index, in.reference, Folded(key), section);
+        if (!found) {
             ++m.deleted;
             continue;
         }
-        const std::size_t k = found->second;
+        const std::size_t k = *found;
         if (filled[k]) {
             if (!(lng && in.checkDup))
                 ++m.deleted;
@@ -182,11 +207,12 @@ MergeModel ModelMerge(const MergeInput& in, const ModelFile& custom)
         filled[k] = true;
         std::string text = ModelDecode(lng ? Unquoted(value) : value, m.encoding.page);
         const TMsgStatus status = text == std::get<1>(in.reference[k]) ? msToDo : msDone;
-        m.rows[k] = {in.id == idNumeric ? RightAligned(key, in.width) : std::string(key), std::move(text), status};
+        m.rows[k] = {in.id == idNumeric ? RightAligned(key, in.width) : std::string(key), std::move(text), status,
+                     std::get<3>(in.reference[k])};
     }
     for (std::size_t k = 0; k < in.reference.size(); ++k) {
         if (!filled[k]) {
-            m.rows[k] = {std::get<0>(in.reference[k]), std::get<1>(in.reference[k]), msNew};
+            m.rows[k] = {std::get<0>(in.reference[k]), std::get<1>(in.reference[k]), msNew, std::get<3>(in.reference[k])};
             ++m.inserted;
         }
     }
@@ -195,12 +221,12 @@ MergeModel ModelMerge(const MergeInput& in, const ModelFile& custom)
 
 void CheckMergeAsModel(const TranslationState& state, const MergeModel& m, bool newTranslation)
 {
-    const Rows rows = Snapshot(state.LST_MsgUtente);
+    const Rows rows = Snapshot(state, state.LST_MsgUtente);
     FUZZ_CHECK(rows.size() == m.rows.size(), std::to_string(rows.size()) + " vs " + std::to_string(m.rows.size()));
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        const auto& [key, text, status] = rows[k];
-        const auto& [modelKey, modelText, modelStatus] = m.rows[k];
-        FUZZ_CHECK(key == modelKey && text == modelText && status == modelStatus,
+        const auto& [key, text, status, section] = rows[k];
+        const auto& [modelKey, modelText, modelStatus, modelSection] = m.rows[k];
+        FUZZ_CHECK(key == modelKey && text == modelText && status == modelStatus && section == modelSection,
                    Show(key) + " " + Show(text) + " " + std::to_string(status) + " vs " + Show(modelKey) + " " +
                        Show(modelText) + " " + std::to_string(modelStatus));
     }
@@ -276,11 +302,14 @@ SaveModel ModelSave(const SaveInput& in)
             m.refused = true;
     };
 
-    std::unordered_map<std::string, std::size_t> index;
+    RowIndex index;
     for (std::size_t k = 0; k < in.custom.size(); ++k)
-        index.emplace(Folded(Identity(std::get<0>(in.custom[k]), in.id)), k);
+        index[Folded(Identity(std::get<0>(in.custom[k]), in.id))].push_back(k);
 
+    std::string section;
     for (const std::string& line : in.reference.lines) {
+        if (const auto name = ModelSectionName(line))
+            section = ModelSectionId(*name, in.referenceEncoding.page);
         int row = -1;
         bool blank = false;
         const ModelHeader header = lng ? HeaderLine(line) : ModelHeader::None;
@@ -294,17 +323,17 @@ SaveModel ModelSave(const SaveInput& in)
                    : header == ModelHeader::Name ? in.languageName
                                                  : in.charset);
             m.bytes.push_back('"');
-        } else if (const auto found = index.find(Folded(Identity(key, in.id)));
-                   !maybeMessage || key.empty() || found == index.end()) {
+        } else if (const std::optional<std::size_t> found = RowOf(index, in.custom, Folded(Identity(key, in.id)), section);
+                   !maybeMessage || key.empty() || !found) {
             copy(line);
         } else {
-            row = static_cast<int>(found->second);
+            row = static_cast<int>(*found);
             copy(key);
             m.bytes.push_back('=');
             if (lng)
                 m.bytes.push_back('"');
             const std::size_t textStart = m.bytes.size();
-            encode(std::get<1>(in.custom[found->second]));
+            encode(std::get<1>(in.custom[*found]));
             // A reference value ending in a blank keeps its translation ending in one.
             if (lng && line.size() >= 2 && line[line.size() - 2] == ' ' &&
                 (m.bytes.size() == textStart || m.bytes.back() != ' ')) {
@@ -321,15 +350,30 @@ SaveModel ModelSave(const SaveInput& in)
     return m;
 }
 
+// The section each line of a file stands in, in the model's terms.
+std::vector<std::string> SectionOfEachLine(const ModelFile& file, int page)
+{
+    std::vector<std::string> sections;
+    std::string section;
+    for (const std::string& line : file.lines) {
+        if (const auto name = ModelSectionName(line))
+            section = ModelSectionId(*name, page);
+        sections.push_back(section);
+    }
+    return sections;
+}
+
 // A saved file reads back as it was written: where the written file decides
 // the encoding it was written in, every key whose translation went into one
 // of its message lines comes back with that translation.
-void CheckReadsBack(const SaveModel& save, const ModelFile& reference, const ModelFile& written,
+void CheckReadsBack(const SaveModel& save, const ModelFile& reference, int referencePage, const ModelFile& written,
                     const MergeModel& second, const Rows& saved, TFileKind kind, TIdentifierKind id)
 {
     const ModelEncoding reread = ModelDetect(written, kind);
     if (reread.page != save.page && HasHighByte(written.content))
         return;
+    const std::vector<std::string> referenceSections = SectionOfEachLine(reference, referencePage);
+    const std::vector<std::string> writtenSections = SectionOfEachLine(written, save.page);
     std::vector<int> lineOfRow(saved.size(), -1);
     for (std::size_t i = 0; i < save.rebuiltRows.size(); ++i) {
         const int row = save.rebuiltRows[i];
@@ -339,6 +383,11 @@ void CheckReadsBack(const SaveModel& save, const ModelFile& reference, const Mod
         // Known gaps: a key moved into another encoding no longer spells the
         // reference's key, and one with a blank before "=" matches no key.
         if (KeyAndValue(written.lines[i]).first != key || Identity(key, id) != key)
+            continue;
+        // Known gap: a .lng section line that holds a header name is written
+        // as that header, so a key of several sections below it is read back
+        // in the section above.
+        if (std::get<3>(saved[static_cast<std::size_t>(row)]) && writtenSections[i] != referenceSections[i])
             continue;
         lineOfRow[static_cast<std::size_t>(row)] = static_cast<int>(i);
     }
@@ -398,7 +447,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (options.newTranslation)
         FUZZ_CHECK(t.values.SaveEnabled(), "");
 
-    const Rows reference = Snapshot(t.state.LST_MsgOriginale);
+    const Rows reference = Snapshot(t.state, t.state.LST_MsgOriginale);
     const MergeInput mergeInput{reference,        options.customKind, options.identifierKind, options.checkDup,
                                 utf8Before,       t.state.MaxKeyLength};
     const MergeModel first = options.newTranslation
@@ -406,7 +455,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  : ModelMerge(mergeInput, ModelRead(customBytes));
     CheckMergeAsModel(t.state, first, options.newTranslation);
 
-    const Rows custom = Snapshot(t.state.LST_MsgUtente);
+    const Rows custom = Snapshot(t.state, t.state.LST_MsgUtente);
     const SaveModel save = ModelSave(SaveInput{referenceFile, referenceEncoding, options.customKind,
                                                options.identifierKind, custom,
                                                options.newTranslation ? ModelEncoding{} : first.encoding,
@@ -421,14 +470,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(save.refused, e.what());
         FUZZ_CHECK(!std::filesystem::exists(outPath), "written despite the error");
         FUZZ_CHECK(FilesIn(folder.path()) == filesBefore, "a temporary file was left");
-        FUZZ_CHECK(Snapshot(t.state.LST_MsgOriginale) == reference && Snapshot(t.state.LST_MsgUtente) == custom,
+        FUZZ_CHECK(Snapshot(t.state, t.state.LST_MsgOriginale) == reference && Snapshot(t.state, t.state.LST_MsgUtente) == custom,
                    "tables changed by a failed save");
         CheckTablesAtRest(t.state, true);
         return 0;
     }
     FUZZ_CHECK(!save.refused, "saved in " + std::to_string(save.page) + " what it cannot hold");
     FUZZ_CHECK(FilesIn(folder.path()) == filesBefore + 1, "a temporary file was left");
-    FUZZ_CHECK(Snapshot(t.state.LST_MsgOriginale) == reference && Snapshot(t.state.LST_MsgUtente) == custom,
+    FUZZ_CHECK(Snapshot(t.state, t.state.LST_MsgOriginale) == reference && Snapshot(t.state, t.state.LST_MsgUtente) == custom,
                "tables changed by the save");
     CheckTablesAtRest(t.state, true);
     const std::string written = testing::ReadBytes(outPath);
@@ -444,6 +493,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               t.state.MaxKeyLength},
                    writtenFile);
     CheckMergeAsModel(t.state, second, false);
-    CheckReadsBack(save, referenceFile, writtenFile, second, custom, options.customKind, options.identifierKind);
+    CheckReadsBack(save, referenceFile, referenceEncoding.page, writtenFile, second, custom, options.customKind,
+                   options.identifierKind);
     return 0;
 }

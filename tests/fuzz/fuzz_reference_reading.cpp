@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "fuzz_support.h"
@@ -25,7 +27,8 @@ void CheckLineReader(const ModelFile& expected, const TextLines& lines)
 }
 
 // What ParseOriginal must give: the encoding the file decides, and the first
-// message line of each key, in file order, its value decoded in that encoding.
+// message line of each key, in file order, its value decoded in that encoding;
+// a key that stands in more than one section: of each key and section.
 void CheckParsed(const TranslationState& state, const ModelFile& file)
 {
     const bool lng = state.FileKind == fkLng;
@@ -39,7 +42,21 @@ void CheckParsed(const TranslationState& state, const ModelFile& file)
                    " vs " + Describe(encoding));
     FUZZ_CHECK(state.ReferenceHasBom == file.byteOrderMark, "");
 
-    std::unordered_map<std::string, bool> seen;  // ASCII-folded identity of each key
+    // The sections each key (ASCII-folded identity) stands in, and the section of each line.
+    std::unordered_map<std::string, std::set<std::string>> sectionsOfKey;
+    std::vector<std::string> sectionOfLine;
+    std::string section;
+    for (const std::string& line : file.lines) {
+        if (const auto name = ModelSectionName(line); name && !ModelIsMessage(line, state.FileKind, state.IdentifierKind))
+            section = ModelSectionId(*name, encoding.page);
+        sectionOfLine.push_back(section);
+        if (ModelIsMessage(line, state.FileKind, state.IdentifierKind)) {
+            const std::string_view key = KeyAndValue(line).first;
+            sectionsOfKey[Folded(numeric ? Trimmed(key) : key)].insert(section);
+        }
+    }
+
+    std::unordered_map<std::string, bool> seen;  // identity of each message
     std::size_t next = 0;
     int longest = 0;
     const auto& entries = state.LST_MsgOriginale.Entries();
@@ -49,8 +66,14 @@ void CheckParsed(const TranslationState& state, const ModelFile& file)
             continue;
         auto [key, value] = KeyAndValue(line);
         longest = std::max(longest, static_cast<int>(key.size()));
-        if (!seen.emplace(Folded(numeric ? Trimmed(key) : key), true).second)
+        const std::string identity = Folded(numeric ? Trimmed(key) : key);
+        const bool several = sectionsOfKey[identity].size() > 1;
+        if (!seen.emplace(several ? identity + '\0' + sectionOfLine[i] : identity, true).second)
             continue;
+        FUZZ_CHECK(next < entries.size(), "missing entry for line " + std::to_string(i));
+        const std::optional<std::string> entrySection = SectionOf(state, *entries[next].object);
+        FUZZ_CHECK(several ? entrySection == sectionOfLine[i] : !entrySection,
+                   Show(key) + " in " + Show(sectionOfLine[i]) + " vs " + Show(entrySection.value_or("(none)")));
         if (lng)
             value = Unquoted(value);
         FUZZ_CHECK(next < entries.size(), "missing entry for line " + std::to_string(i));
@@ -105,10 +128,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     t.state.PadKeys();
     CheckTablesAtRest(t.state, false);
     FUZZ_CHECK(t.state.LST_MsgOriginale.Count() == static_cast<int>(before.size()), "");
+    std::unordered_map<const TMsgElement*, std::string> keyOf;
+    for (const auto& e : t.state.LST_MsgOriginale.Entries())
+        keyOf.emplace(e.object, e.key);
     for (const auto& e : before) {
-        const int at = t.state.LST_MsgOriginale.IndexOf(
-            identifierKind == idNumeric ? RightAligned(TrimKey(e.key), t.state.MaxKeyLength) : e.key);
-        FUZZ_CHECK(at >= 0 && t.state.LST_MsgOriginale.Objects(at) == e.object, Show(e.key));
+        const auto at = keyOf.find(e.object);
+        FUZZ_CHECK(at != keyOf.end(), Show(e.key));
+        FUZZ_CHECK(at->second == (identifierKind == idNumeric ? RightAligned(TrimKey(e.key), t.state.MaxKeyLength)
+                                                              : e.key),
+                   Show(e.key) + " vs " + Show(at->second));
     }
     return 0;
 }

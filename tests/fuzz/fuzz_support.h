@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iconv.h>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,7 +55,9 @@ inline std::string RightAligned(std::string_view key, int width)
 }
 
 // Both message tables as the grids need them: same length, sorted, one entry
-// per key, entry i of both under keys that compare equal, keys at rest.
+// per key (per key and section for a key in several sections, in section
+// order), entry i of both the same message under keys that compare equal,
+// keys at rest.
 inline void CheckTablesAtRest(const TranslationState& state, bool merged)
 {
     const auto& reference = state.LST_MsgOriginale.Entries();
@@ -68,8 +71,12 @@ inline void CheckTablesAtRest(const TranslationState& state, bool merged)
         for (std::size_t i = 0; i < table->size(); ++i) {
             const std::string& key = (*table)[i].key;
             FUZZ_CHECK((*table)[i].object != nullptr, key);
-            if (i > 0)
-                FUZZ_CHECK(CompareKeys((*table)[i - 1].key, key) < 0, Show((*table)[i - 1].key) + " " + Show(key));
+            if (i > 0) {
+                const int order = CompareKeys((*table)[i - 1].key, key);
+                FUZZ_CHECK(order < 0 || (order == 0 && (*table)[i - 1].object->Section < (*table)[i].object->Section &&
+                                         (*table)[i - 1].object->Section != 0),
+                           Show((*table)[i - 1].key) + " " + Show(key));
+            }
             if (state.IdentifierKind == idNumeric)
                 FUZZ_CHECK(key == RightAligned(TrimKey(key), state.MaxKeyLength),
                            Show(key) + " width " + std::to_string(state.MaxKeyLength));
@@ -77,7 +84,9 @@ inline void CheckTablesAtRest(const TranslationState& state, bool merged)
     }
     if (merged)
         for (std::size_t i = 0; i < reference.size(); ++i)
-            FUZZ_CHECK(KeysEqual(reference[i].key, custom[i].key), Show(reference[i].key) + " " + Show(custom[i].key));
+            FUZZ_CHECK(KeysEqual(reference[i].key, custom[i].key) &&
+                           reference[i].object->Section == custom[i].object->Section,
+                       Show(reference[i].key) + " " + Show(custom[i].key));
 }
 
 // A model of how a file is read, written from the rules rather than from the
@@ -152,6 +161,19 @@ inline std::pair<std::string_view, std::string_view> KeyAndValue(std::string_vie
     if (eq == std::string_view::npos)
         return {std::string_view(), line};
     return {line.substr(0, eq), line.substr(eq + 1)};
+}
+
+// A section line: "[", after blanks, and a "]" later; its name is what
+// stands between them, without outer blanks.
+inline std::optional<std::string_view> ModelSectionName(std::string_view line)
+{
+    line = Unblanked(line);
+    if (line.empty() || line[0] != '[')
+        return std::nullopt;
+    const auto close = line.find(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return Unblanked(line.substr(1, close - 1));
 }
 
 inline bool ModelIsMessage(std::string_view line, TFileKind kind, TIdentifierKind id)
@@ -366,6 +388,25 @@ inline bool ModelEncode(std::string_view text, int page, std::string& out)
 }
 
 // One scratch folder for the whole run.
+// How the model tells the sections apart: "" above the first section line,
+// otherwise "[" and the name as text, decoded from its file's code page, with
+// its letters folded.
+inline std::string ModelSectionId(std::string_view name, int page)
+{
+    return "[" + Folded(ModelDecode(name, page));
+}
+
+// The section of a table entry in the model's terms; none for a key that
+// stands in one section only.
+inline std::optional<std::string> SectionOf(const TranslationState& state, const TMsgElement& message)
+{
+    if (message.Section == KeySections::kUnqualified)
+        return std::nullopt;
+    if (message.Section == KeySections::kAboveFirst)
+        return std::string();
+    return "[" + Folded(state.Sections.Name(message.Section));
+}
+
 inline const testing::TempDir& Folder()
 {
     static const testing::TempDir folder;
