@@ -25,6 +25,7 @@
 #include "platform/case_mapping.h"
 #include "platform/text_encoding.h"
 #include "translation/line_grammar.h"
+#include "translation/lng_file_check.h"
 #include "translation/text_search.h"
 #include "ui/dialogs.h"
 #include "ui/file_names.h"
@@ -86,8 +87,8 @@ constexpr int kIdentifierAlpha = 1;
 TFRM_Glossator::TFRM_Glossator(TDialogs& dialogs, QWidget* parent)
     : QWidget(parent), DLG_Open(dialogs, this), dialogs_(dialogs), state_(static_cast<TWindowValues&>(*this))
 {
-    originalModel_ = new TMessageGridModel(state_.LST_MsgOriginale, this);
-    customModel_ = new TMessageGridModel(state_.LST_MsgUtente, this);
+    originalModel_ = new TMessageGridModel(state_.LST_MsgOriginale, state_.Sections, this);
+    customModel_ = new TMessageGridModel(state_.LST_MsgUtente, state_.Sections, this);
     BuildControls();
     BuildLayout();
     ConnectHandlers();
@@ -177,6 +178,11 @@ void TFRM_Glossator::BuildControls()
     LBL_Encoding = new QLabel(Panel3);
     LBL_Encoding->setObjectName(QStringLiteral("LBL_Encoding"));
     LBL_Encoding->setToolTip(QStringLiteral("The encoding the translation is saved in"));
+    LBL_KindNotice = new QLabel(Panel3);
+    LBL_KindNotice->setObjectName(QStringLiteral("LBL_KindNotice"));
+    LBL_KindNotice->setToolTip(
+        QStringLiteral("The reference has the extension .lng but is no Opera language file: read as one, every "
+                       "value would lose its first and last character. Both files are read under \"All files\"."));
     const auto makeBrowse = [&]() {
         auto* button = new QToolButton(Panel3);
         button->setIcon(ThemeIcon("document-open", QStyle::SP_DialogOpenButton));
@@ -273,7 +279,12 @@ void TFRM_Glossator::BuildLayout()
     paths->addWidget(EDT_FileUtente, 1, 1);
     paths->addWidget(BTN_SfogliaFileUtente, 1, 2);
     // Under the custom path, where the strip has a third row to spare.
-    paths->addWidget(LBL_Encoding, 2, 1, 1, 2);
+    auto* notes = new QHBoxLayout;
+    notes->setSpacing(12);
+    notes->addWidget(LBL_Encoding);
+    notes->addWidget(LBL_KindNotice);
+    notes->addStretch(1);
+    paths->addLayout(notes, 2, 1, 1, 2);
     paths->setColumnStretch(1, 1);
 
     auto* headers = new QGridLayout;
@@ -387,8 +398,9 @@ void TFRM_Glossator::AdjustColumns()
         state_.MaxKeyLength = 6;
     }
     const QFontMetrics metrics(SGR_FileOriginale->font());
-    // 2 px before the key as the cell draws it and 4 px between the longest key and its text.
-    const int keyWidth = state_.MaxKeyLength * metrics.horizontalAdvance(QLatin1Char('0')) + 2 + 4;
+    // 2 px before the key as the cell draws it and 4 px between the longest key and its text;
+    // a key of several sections shows its section before it.
+    const int keyWidth = state_.ShownKeyLength() * metrics.horizontalAdvance(QLatin1Char('0')) + 2 + 4;
     // Column 1 takes the rest of the width (the last section stretches).
     SGR_FileOriginale->setColumnWidth(TMessageGridModel::KeyColumn, keyWidth);
     SGR_FileUtente->setColumnWidth(TMessageGridModel::KeyColumn, keyWidth);
@@ -818,7 +830,7 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
         SavePending_ = false;
         for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
             header->setEnabled(false);
-        const auto fileKind = static_cast<TFileKind>(DLG_Open.FilterIndex);
+        auto fileKind = static_cast<TFileKind>(DLG_Open.FilterIndex);
         state_.FileKind = fileKind;
         TIdentifierKind identifierKind = idAlpha;
         if (fileKind == fkLng) {
@@ -837,8 +849,14 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
         ClearGrid(SGR_FileOriginale);
         ClearGrid(SGR_FileUtente);
         SetReferencePath(DLG_Open.FilePath);
-        // Frees both message tables, reads the lines and parses them.
-        state_.LoadReference(referencePath_, fileKind, identifierKind);
+        SetLabelText(LBL_KindNotice, QString());
+        // The message tables go before the file is read, also when it cannot be.
+        state_.FreeMessages(state_.LST_MsgOriginale);
+        state_.FreeMessages(state_.LST_MsgUtente);
+        TextLines lines = ReadLines(referencePath_);
+        if (fileKind == fkLng && OpenAsAnyKind(lines, identifierKind))
+            fileKind = fkAny;
+        state_.LoadReference(std::move(lines), fileKind, identifierKind);
         BTN_SfogliaFileUtente->setEnabled(true);
         SetLanguageCode({});
         SetLanguageName({});
@@ -897,12 +915,41 @@ void TFRM_Glossator::OpenFiles(const std::string& referencePath, const std::stri
         return;
     const std::string reference = AbsoluteFileName(referencePath);
     DLG_Open.Preset(reference, TOpenDialog::FilterIndexFor(ShownFileName(reference)));
+    openingFromCommandLine_ = true;
     BTN_SfogliaFileOriginaleClick();
+    openingFromCommandLine_ = false;
     if (customPath.empty() || !BTN_SfogliaFileUtente->isEnabled())
         return;
     const std::string custom = AbsoluteFileName(customPath);
-    DLG_Open.Preset(custom, TOpenDialog::FilterIndexFor(ShownFileName(custom)));
+    // A reference opened under "All files" in place of Opera's takes its translation with it.
+    const bool anyKind = !LBL_KindNotice->text().isEmpty();
+    DLG_Open.Preset(custom, anyKind ? fkAny : TOpenDialog::FilterIndexFor(ShownFileName(custom)));
     BTN_SfogliaFileUtenteClick();
+}
+
+bool TFRM_Glossator::OpenAsAnyKind(const TextLines& lines, TIdentifierKind& identifierKind)
+{
+    // Many programs keep key=value files of their own under .lng.
+    const LngFileCheck check = CheckLngFile(lines);
+    if (check.operaFile)
+        return false;
+    const QString name = ShownFileName(referencePath_).section(QLatin1Char('/'), -1);
+    if (!openingFromCommandLine_ &&
+        !dialogs_.Confirm(this, QStringLiteral("%1 does not look like an Opera language file: read as one, every value "
+                                               "would lose its first and last character.\n\n"
+                                               "Open it under \"All files\" instead?")
+                                    .arg(name)))
+        return false;
+    identifierKind = check.identifierKind;
+    RGP_IdentifierItems->button(identifierKind == idNumeric ? kIdentifierNumeric : kIdentifierAlpha)->setChecked(true);
+    for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
+        header->setEnabled(false);
+    state_.FileKind = fkAny;
+    state_.IdentifierKind = identifierKind;
+    // The dialog offers the translation under the same filter.
+    DLG_Open.FilterIndex = fkAny;
+    SetLabelText(LBL_KindNotice, QStringLiteral("Not an Opera language file: opened under \"All files\""));
+    return true;
 }
 
 // ---------------------------------------------------------------- find and replace

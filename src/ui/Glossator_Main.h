@@ -87,6 +87,8 @@ public:
     QToolButton* BTN_SfogliaFileUtente;
     QLabel* LBL_DeletedMessages;
     QLabel* LBL_Encoding;
+    // Says when a .lng reference that is no Opera language file was opened under "All files".
+    QLabel* LBL_KindNotice;
     QLabel* LBL_FilteredMessages;
     QLabel* LBL_InsertedMessages;
     QLabel* LBL_TotalMessages;
@@ -171,6 +173,11 @@ private:
     void TakeHeaderTexts();
     void ShowUnsaved();
     std::vector<int> FilteredPositions(const TMsgList& table) const;
+    // A reference picked as an Opera language file that does not look like
+    // one opens under "All files": at once when it came from the command
+    // line, after a question when from the dialog. True when it does; the
+    // identifier kind is then the one its keys suggest.
+    bool OpenAsAnyKind(const TextLines& lines, TIdentifierKind& identifierKind);
 
     TDialogs& dialogs_;
     TranslationState state_;
@@ -181,6 +188,7 @@ private:
     std::string referencePath_;
     std::string customPath_;
     bool exitConfirmed_ = false;
+    bool openingFromCommandLine_ = false;
     int guardDepth_ = 0;
 
     bool SearchActive_ = false;

@@ -17,7 +17,8 @@ namespace {
 constexpr const char* kUsage =
     "Usage: glossator [REFERENCE [CUSTOM]]\n"
     "Edits the translation CUSTOM of the language file REFERENCE side by side.\n"
-    "Files open as if chosen under the filter of their extension: .lng, .isl, or all files.\n"
+    "Files open as if chosen under the filter of their extension: .lng, .isl, or all files;\n"
+    "a .lng file that does not look like an Opera language file opens under all files.\n"
     "  --help     show this text\n"
     "  --version  show the version\n";
 

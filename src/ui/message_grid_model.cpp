@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/text_codec.h"
-
 namespace glossator::ui {
 
-TMessageGridModel::TMessageGridModel(const TMsgList& table, QObject* parent)
-    : QAbstractTableModel(parent), table_(table)
+TMessageGridModel::TMessageGridModel(const TMsgList& table, const KeySections& sections, QObject* parent)
+    : QAbstractTableModel(parent), table_(table), sections_(sections)
 {
 }
 
@@ -78,8 +76,12 @@ TMsgElement* TMessageGridModel::Message(int row) const
 QString TMessageGridModel::Key(int row) const
 {
     const int position = TablePosition(row);
-    // Keys are file bytes, shown as ANSI characters.
-    return position < 0 ? QString() : QString::fromStdString(DecodeAnsi(table_.Strings(position)));
+    if (position < 0)
+        return QString();
+    // Keys are file bytes, shown as ANSI characters; a key of several sections with its own.
+    const TMsgElement* message = table_.Objects(position);
+    return QString::fromStdString(
+        sections_.ShownKey(table_.Strings(position), message ? message->Section : KeySections::kUnqualified));
 }
 
 std::string TMessageGridModel::TextBytes(int row) const

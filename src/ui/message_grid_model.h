@@ -18,7 +18,8 @@ public:
     // The TMsgStatus of a row's message; no value for the empty row.
     static constexpr int StatusRole = Qt::UserRole + 1;
 
-    TMessageGridModel(const TMsgList& table, QObject* parent = nullptr);
+    // sections name the sections of keys that stand in several.
+    TMessageGridModel(const TMsgList& table, const KeySections& sections, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -49,6 +50,7 @@ public:
 
 private:
     const TMsgList& table_;
+    const KeySections& sections_;
     std::vector<int> positions_;
 };
 
