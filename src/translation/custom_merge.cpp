@@ -84,7 +84,10 @@ void TranslationState::MergeCustomFile(const std::string& path)
             continue;
         }
         const KeyValue kv = SplitLine(line);
-        long at = referenceIndex.Find(kv.key, referenceKeyAt);
+        // Matched as the reference's keys are, so a "12 =" line that a save
+        // wrote reads back as key 12.
+        const std::string_view key = MatchForm(kv.key);
+        long at = referenceIndex.Find(key, referenceKeyAt);
         if (at >= 0 && reference[static_cast<std::size_t>(at)].object->Section != KeySections::kUnqualified)
             at = FindInSection(LST_MsgOriginale, at, section);
         const bool known = at >= 0;
@@ -97,7 +100,7 @@ void TranslationState::MergeCustomFile(const std::string& path)
         }
         std::string text = codec.Decode(lng ? Unquote(kv.value) : kv.value);
         const TMsgStatus status = text == reference[static_cast<std::size_t>(at)].object->Text ? msToDo : msDone;
-        slot->key = RestingForm(kv.key);
+        slot->key = RestingForm(key);
         slot->element = std::make_unique<TMsgElement>(std::move(text), status,
                                                       reference[static_cast<std::size_t>(at)].object->Section);
     }

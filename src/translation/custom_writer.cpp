@@ -115,7 +115,7 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
             const auto name = [this, &kv, &message] {
                 return "message " + Sections.ShownKey(TrimKey(kv.key), message.Section);
             };
-            copied.Append(out, kv.key);
+            out.append(kv.key);  // keys are bytes: converted, they would no longer match
             out.push_back('=');
             if (lng) {
                 out.push_back('"');

@@ -23,7 +23,9 @@ int DeclaredCodePage(const TextLines& lines)
         const auto equals = line.find('=');
         if (equals == std::string_view::npos || !KeysEqual(TrimBlanks(line.substr(0, equals)), "LanguageCodePage"))
             continue;
-        const std::string_view value = TrimBlanks(line.substr(equals + 1));
+        std::string_view value = TrimBlanks(line.substr(equals + 1));
+        while (value.size() > 1 && value.front() == '0')
+            value.remove_prefix(1);
         if (value.empty() || value.size() > 5)
             return 0;
         int page = 0;

@@ -124,6 +124,26 @@ TEST(FileEncoding, EachTranslationReadsAndSavesInItsOwnEncoding)
     }
 }
 
+TEST(FileEncoding, TheFirstLanguageCodePageLineNamesThePage)
+{
+    const struct {
+        std::string content;
+        int page;
+    } cases[] = {
+        {"LanguageCodePage=1251", 1251},
+        {"[LangOptions]\r\n  languageCODEPAGE\t=  1250 \r\nLanguageCodePage=1251", 1250},
+        {"LanguageCodePage=001251", 1251},
+        {"LanguageCodePage=0", 0},
+        {"LanguageCodePage=12a", 0},
+        {"LanguageCodePage=", 0},
+        {"LanguageCodePage=9999999999", 0},
+        {"; LanguageCodePage=1251", 0},
+        {"MyLanguageCodePage=1251", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeclaredCodePage(TextLines::FromContent(c.content)), c.page) << c.content;
+}
+
 TEST(FileEncoding, SaveEncodingForEachReferenceAndTranslation)
 {
     const struct {

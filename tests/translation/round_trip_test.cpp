@@ -34,6 +34,12 @@ TEST(RoundTrip, WrittenTextsComeBack)
         {"reference with byte-order mark read as lng, custom picked as any-kind", fkLng, idNumeric, fkAny,
          "\xEF\xBB\xBF[x]\r\n1=\"a\"\r\n2=\"\xC3\xA8\"\r\n", "1=t\xE8\r\n",
          "\xEF\xBB\xBF[x]\r\n1=t\xC3\xA8\r\n2=\xC3\xA8\r\n"},
+        // The line keeps its spelling of the key, and still reads back as key 12.
+        {"numeric key with a blank before =", fkLng, idNumeric, fkLng, "12 =\"Hello\"\r\n", "12=\"Ciao\"\r\n",
+         "12 =\"Ciao\"\r\n"},
+        // Keys are bytes: a key beyond ASCII is not converted with the line.
+        {"key beyond ASCII in a translation of another encoding", fkIsl, idAlpha, fkIsl,
+         "Caf\xC3\xA9=Coffee\r\n", "; \xFF\r\nCaf\xC3\xA9=Kaffee\r\n", "Caf\xC3\xA9=Kaffee\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
