@@ -135,10 +135,10 @@ public:
     const std::vector<Entry>& Entries() const noexcept { return entries_; }
 
 private:
-    // Sorts small records (a key prefix, a view of the key, the rank, the
-    // position) and moves every entry once: far cheaper than swapping strings
-    // a million times, and the prefix settles most comparisons without
-    // touching the key. Equal keys go by rank, then stay as they stood.
+    // Sorts small records (a key prefix, a view of the key, the position) and
+    // moves every entry once: far cheaper than swapping strings a million
+    // times, and the prefix settles most comparisons without touching the key.
+    // Equal keys, which are rare, go by rank, then stay as they stood.
     void SortEntries()
     {
         const Rank rank{};
@@ -151,22 +151,20 @@ private:
         struct Item {
             std::uint64_t prefix;
             std::string_view key;
-            std::uint32_t rank;
-            std::uint32_t position;  // a list holds at most INT_MAX entries
+            std::size_t position;
         };
         std::vector<Item> items;
         items.reserve(entries_.size());
         for (std::size_t i = 0; i < entries_.size(); ++i)
-            items.push_back(Item{KeyPrefix(entries_[i].key), entries_[i].key, rank(entries_[i].object),
-                                 static_cast<std::uint32_t>(i)});
-        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            items.push_back(Item{KeyPrefix(entries_[i].key), entries_[i].key, i});
+        std::sort(items.begin(), items.end(), [this, &rank](const Item& a, const Item& b) {
             if (a.prefix != b.prefix)
                 return a.prefix < b.prefix;
             if (const int c = CompareKeys(a.key, b.key); c != 0)
                 return c < 0;
-            if (a.rank != b.rank)
-                return a.rank < b.rank;
-            return a.position < b.position;
+            const std::uint32_t rankA = rank(entries_[a.position].object);
+            const std::uint32_t rankB = rank(entries_[b.position].object);
+            return rankA != rankB ? rankA < rankB : a.position < b.position;
         });
         std::vector<Entry> sorted;
         sorted.reserve(entries_.size());

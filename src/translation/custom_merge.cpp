@@ -5,6 +5,7 @@
 #include "platform/key_index.h"
 #include "platform/path_status.h"
 #include "platform/text_encoding.h"
+#include "translation/qualified_index.h"
 #include "translation/line_grammar.h"
 #include "translation/translation_state.h"
 
@@ -72,6 +73,7 @@ void TranslationState::MergeCustomFile(const std::string& path)
     // line of its own section; the section of a line is that of the last
     // section line above it.
     const bool sectioned = Sections.AnyQualified();
+    const QualifiedIndex qualified = sectioned ? QualifiedIndex(LST_MsgOriginale) : QualifiedIndex();
     std::uint32_t section = KeySections::kAboveFirst;
 
     for (int i = 0; i < lines.Count(); ++i) {
@@ -89,7 +91,7 @@ void TranslationState::MergeCustomFile(const std::string& path)
         const std::string_view key = MatchForm(kv.key);
         long at = referenceIndex.Find(key, referenceKeyAt);
         if (at >= 0 && reference[static_cast<std::size_t>(at)].object->Section != KeySections::kUnqualified)
-            at = FindInSection(LST_MsgOriginale, at, section);
+            at = qualified.Find(at, section);
         const bool known = at >= 0;
         Slot* slot = known ? &slots[static_cast<std::size_t>(at)] : nullptr;
         if (checkDup && slot && slot->element)

@@ -4,6 +4,7 @@
 #include "platform/platform_error.h"
 #include "platform/text_codec.h"
 #include "platform/text_encoding.h"
+#include "translation/qualified_index.h"
 #include "translation/line_grammar.h"
 #include "translation/translation_state.h"
 
@@ -70,11 +71,12 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
     const KeyIndex customIndex(custom.size(), customKeyAt);
     // A key that stands in several sections takes the translation of its own.
     const bool sectioned = Sections.AnyQualified();
+    const QualifiedIndex qualified = sectioned ? QualifiedIndex(LST_MsgUtente) : QualifiedIndex();
     std::uint32_t section = KeySections::kAboveFirst;
     const auto findCustom = [&](std::string_view key) {
         long at = customIndex.Find(MatchForm(key), customKeyAt);
         if (at >= 0 && custom[static_cast<std::size_t>(at)].object->Section != KeySections::kUnqualified)
-            at = FindInSection(LST_MsgUtente, at, section);
+            at = qualified.Find(at, section);
         return at;
     };
 

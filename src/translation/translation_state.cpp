@@ -181,26 +181,6 @@ void TranslationState::ParseOriginal()
     values_.AdjustColumns();
 }
 
-long TranslationState::FindInSection(const TMsgList& table, long first, std::uint32_t section) const
-{
-    // The entries of one key follow each other in section order: bisect them.
-    const auto& entries = table.Entries();
-    const std::string_view key = MatchForm(entries[static_cast<std::size_t>(first)].key);
-    auto low = static_cast<std::size_t>(first);
-    std::size_t high = entries.size();
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        if (KeysEqual(MatchForm(entries[middle].key), key) && entries[middle].object->Section < section)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    if (low < entries.size() && entries[low].object->Section == section &&
-        KeysEqual(MatchForm(entries[low].key), key))
-        return static_cast<long>(low);
-    return -1;
-}
-
 std::string TranslationState::ShownKey(const TMsgList::Entry& entry) const
 {
     return Sections.ShownKey(entry.key, entry.object ? entry.object->Section : KeySections::kUnqualified);

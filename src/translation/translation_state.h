@@ -102,9 +102,6 @@ private:
     // and the form they rest in while shown (right-aligned under idNumeric).
     std::string_view MatchForm(std::string_view key) const noexcept;
     std::string RestingForm(std::string_view trimmedKey) const;
-    // Among the entries of one key, from the first at `first` of a table in
-    // resting order, the one of this section; -1 when there is none.
-    long FindInSection(const TMsgList& table, long first, std::uint32_t section) const;
     void WriteCustomFile(const std::function<void(std::string_view)>& sink);
 
     TWindowValues& values_;
