@@ -69,6 +69,12 @@ void TranslationState::MergeCustomFile(const std::string& path)
         TakeHeaders(lines, CustomEncoding);
     const auto referenceKeyAt = [this, &reference](std::size_t i) { return MatchForm(reference[i].key); };
     const KeyIndex referenceIndex(reference.size(), referenceKeyAt);
+    // Keys are bytes; a key beyond ASCII in a file of another encoding is
+    // also looked for as the reference would spell it, so a translation
+    // saved in its own encoding reads back.
+    const TextCodec referenceCodec(ReferenceEncoding.encoding);
+    const bool keysMayDiffer = CustomEncoding.encoding.codePage != ReferenceEncoding.encoding.codePage;
+    std::string respelled;
     // A key that stands in several sections of the reference matches the
     // line of its own section; the section of a line is that of the last
     // section line above it.
@@ -90,6 +96,14 @@ void TranslationState::MergeCustomFile(const std::string& path)
         // wrote reads back as key 12.
         const std::string_view key = MatchForm(kv.key);
         long at = referenceIndex.Find(key, referenceKeyAt);
+        bool matchedRespelled = false;
+        if (at < 0 && keysMayDiffer && HasByteAbove127(key)) {
+            respelled.clear();
+            if (referenceCodec.Append(respelled, codec.Decode(key))) {
+                at = referenceIndex.Find(respelled, referenceKeyAt);
+                matchedRespelled = at >= 0;
+            }
+        }
         if (at >= 0 && reference[static_cast<std::size_t>(at)].object->Section != KeySections::kUnqualified)
             at = qualified.Find(at, section);
         const bool known = at >= 0;
@@ -102,7 +116,8 @@ void TranslationState::MergeCustomFile(const std::string& path)
         }
         std::string text = codec.Decode(lng ? Unquote(kv.value) : kv.value);
         const TMsgStatus status = text == reference[static_cast<std::size_t>(at)].object->Text ? msToDo : msDone;
-        slot->key = RestingForm(key);
+        // The save finds the message under the reference's spelling.
+        slot->key = matchedRespelled ? reference[static_cast<std::size_t>(at)].key : RestingForm(key);
         slot->element = std::make_unique<TMsgElement>(std::move(text), status,
                                                       reference[static_cast<std::size_t>(at)].object->Section);
     }

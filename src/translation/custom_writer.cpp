@@ -117,7 +117,7 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
             const auto name = [this, &kv, &message] {
                 return "message " + Sections.ShownKey(TrimKey(kv.key), message.Section);
             };
-            out.append(kv.key);  // keys are bytes: converted, they would no longer match
+            copied.Append(out, kv.key);
             out.push_back('=');
             if (lng) {
                 out.push_back('"');

@@ -37,9 +37,12 @@ TEST(RoundTrip, WrittenTextsComeBack)
         // The line keeps its spelling of the key, and still reads back as key 12.
         {"numeric key with a blank before =", fkLng, idNumeric, fkLng, "12 =\"Hello\"\r\n", "12=\"Ciao\"\r\n",
          "12 =\"Ciao\"\r\n"},
-        // Keys are bytes: a key beyond ASCII is not converted with the line.
-        {"key beyond ASCII in a translation of another encoding", fkIsl, idAlpha, fkIsl,
-         "Caf\xC3\xA9=Coffee\r\n", "; \xFF\r\nCaf\xC3\xA9=Kaffee\r\n", "Caf\xC3\xA9=Kaffee\r\n"},
+        // A key beyond ASCII is written in the translation's encoding and
+        // still found when the file is read again.
+        {"UTF-8 key in an ANSI translation", fkIsl, idAlpha, fkIsl, "Caf\xC3\xA9=Coffee\r\n",
+         "; \xFF\r\nCaf\xC3\xA9=Kaffee\r\n", "Caf\xE9=Kaffee\r\n"},
+        {"ANSI key in a UTF-8 translation", fkIsl, idAlpha, fkIsl, "Caf\xE9=Coffee\r\n",
+         "Caf\xC3\xA9=Kaff\xC3\xA8\r\n", "Caf\xC3\xA9=Kaff\xC3\xA8\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
