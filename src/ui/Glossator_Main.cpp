@@ -183,6 +183,8 @@ void TFRM_Glossator::BuildControls()
     LBL_KindNotice->setToolTip(
         QStringLiteral("The reference has the extension .lng but is no Opera language file: read as one, every "
                        "value would lose its first and last character. Both files are read under \"All files\"."));
+    // Takes the room the strip has and never widens it: the header fields keep theirs.
+    LBL_KindNotice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     const auto makeBrowse = [&]() {
         auto* button = new QToolButton(Panel3);
         button->setIcon(ThemeIcon("document-open", QStyle::SP_DialogOpenButton));
@@ -282,8 +284,7 @@ void TFRM_Glossator::BuildLayout()
     auto* notes = new QHBoxLayout;
     notes->setSpacing(12);
     notes->addWidget(LBL_Encoding);
-    notes->addWidget(LBL_KindNotice);
-    notes->addStretch(1);
+    notes->addWidget(LBL_KindNotice, 1);
     paths->addLayout(notes, 2, 1, 1, 2);
     paths->setColumnStretch(1, 1);
 
@@ -948,7 +949,7 @@ bool TFRM_Glossator::OpenAsAnyKind(const TextLines& lines, TIdentifierKind& iden
     state_.IdentifierKind = identifierKind;
     // The dialog offers the translation under the same filter.
     DLG_Open.FilterIndex = fkAny;
-    SetLabelText(LBL_KindNotice, QStringLiteral("Not an Opera language file: opened under \"All files\""));
+    SetLabelText(LBL_KindNotice, QStringLiteral("Read as \"All files\""));
     return true;
 }
 
