@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "fuzz_support.h"
@@ -158,6 +159,7 @@ struct MergeInput {
     bool checkDup;
     bool utf8Before;
     int width;
+    int referencePage;
 };
 
 // A new translation: a copy of the reference, with its header lines.
@@ -171,8 +173,11 @@ MergeModel ModelNewTranslation(const MergeInput& in, const ModelFile& reference,
 }
 
 // An existing custom file: each reference key takes the first message line
-// with the same key (as spelled, ASCII case aside), in the same section where
-// the key stands in several, decoded in the custom file's own encoding.
+// with the same key (ASCII case aside; a numeric key without its outer blanks,
+// so "12 =" is key 12), in the same section where the key stands in several,
+// decoded in the custom file's own encoding. A key beyond ASCII that no
+// reference key spells, in a file of another encoding, is also looked for as
+// the reference's encoding spells its characters, and then takes that key.
 MergeModel ModelMerge(const MergeInput& in, const ModelFile& custom)
 {
     MergeModel m;
@@ -191,9 +196,17 @@ MergeModel ModelMerge(const MergeInput& in, const ModelFile& custom)
                 section = ModelSectionId(*name, m.encoding.page);
             continue;
         }
-        const auto [key, value] = KeyAndValue(line);
-        // The line's own spelling: a numeric key with a blank before "=" matches none.
-        const std::optional<std::size_t> found = RowOf(index, in.reference, Folded(key), section);
+        const auto [spelled, value] = KeyAndValue(line);
+        const std::string_view key = Identity(spelled, in.id);
+        std::optional<std::size_t> found = RowOf(index, in.reference, Folded(key), section);
+        bool respelled = false;
+        if (!index.contains(Folded(key)) && m.encoding.page != in.referencePage && HasHighByte(key)) {
+            std::string asReference;
+            if (ModelEncode(ModelDecode(key, m.encoding.page), in.referencePage, asReference)) {
+                found = RowOf(index, in.reference, Folded(asReference), section);
+                respelled = found.has_value();
+            }
+        }
         if (!found) {
             ++m.deleted;
             continue;
@@ -207,8 +220,10 @@ MergeModel ModelMerge(const MergeInput& in, const ModelFile& custom)
         filled[k] = true;
         std::string text = ModelDecode(lng ? Unquoted(value) : value, m.encoding.page);
         const TMsgStatus status = text == std::get<1>(in.reference[k]) ? msToDo : msDone;
-        m.rows[k] = {in.id == idNumeric ? RightAligned(key, in.width) : std::string(key), std::move(text), status,
-                     std::get<3>(in.reference[k])};
+        std::string rowKey = respelled             ? std::get<0>(in.reference[k])
+                             : in.id == idNumeric ? RightAligned(key, in.width)
+                                                  : std::string(key);
+        m.rows[k] = {std::move(rowKey), std::move(text), status, std::get<3>(in.reference[k])};
     }
     for (std::size_t k = 0; k < in.reference.size(); ++k) {
         if (!filled[k]) {
@@ -363,6 +378,17 @@ std::vector<std::string> SectionOfEachLine(const ModelFile& file, int page)
     return sections;
 }
 
+// Whether a key converted from one encoding into another is found again as the
+// same bytes when converted back.
+bool ComesBack(std::string_view key, int from, int to)
+{
+    std::string moved;
+    if (from == to || !HasHighByte(key) || !ModelEncode(ModelDecode(key, from), to, moved))
+        return true;  // not converted
+    std::string back;
+    return ModelEncode(ModelDecode(moved, to), from, back) && back == key;
+}
+
 // A saved file reads back as it was written: where the written file decides
 // the encoding it was written in, every key whose translation went into one
 // of its message lines comes back with that translation.
@@ -374,20 +400,24 @@ void CheckReadsBack(const SaveModel& save, const ModelFile& reference, int refer
         return;
     const std::vector<std::string> referenceSections = SectionOfEachLine(reference, referencePage);
     const std::vector<std::string> writtenSections = SectionOfEachLine(written, save.page);
+    // Known gap: a .lng section line that holds a header name is written as
+    // that header, so a key of several sections below it is read back in the
+    // section above, where it also hides a later line of that section.
+    std::unordered_set<std::string> moved;
+    for (std::size_t i = 0; i < written.lines.size(); ++i)
+        if (ModelIsMessage(written.lines[i], kind, id) && writtenSections[i] != referenceSections[i])
+            moved.insert(Folded(Identity(KeyAndValue(reference.lines[i]).first, id)));
     std::vector<int> lineOfRow(saved.size(), -1);
     for (std::size_t i = 0; i < save.rebuiltRows.size(); ++i) {
         const int row = save.rebuiltRows[i];
         if (row < 0 || lineOfRow[static_cast<std::size_t>(row)] >= 0 || !ModelIsMessage(written.lines[i], kind, id))
             continue;
         const std::string_view key = KeyAndValue(reference.lines[i]).first;
-        // Known gaps: a key moved into another encoding no longer spells the
-        // reference's key, and one with a blank before "=" matches no key.
-        if (KeyAndValue(written.lines[i]).first != key || Identity(key, id) != key)
+        if (std::get<3>(saved[static_cast<std::size_t>(row)]) && moved.count(Folded(Identity(key, id))) != 0)
             continue;
-        // Known gap: a .lng section line that holds a header name is written
-        // as that header, so a key of several sections below it is read back
-        // in the section above.
-        if (std::get<3>(saved[static_cast<std::size_t>(row)]) && writtenSections[i] != referenceSections[i])
+        // Known gap: a key that is not well-formed UTF-8 in a UTF-8 reference
+        // is converted with its line, and converted back it spells another key.
+        if (!ComesBack(Identity(key, id), referencePage, save.page))
             continue;
         lineOfRow[static_cast<std::size_t>(row)] = static_cast<int>(i);
     }
@@ -448,8 +478,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(t.values.SaveEnabled(), "");
 
     const Rows reference = Snapshot(t.state, t.state.LST_MsgOriginale);
-    const MergeInput mergeInput{reference,        options.customKind, options.identifierKind, options.checkDup,
-                                utf8Before,       t.state.MaxKeyLength};
+    const MergeInput mergeInput{reference,  options.customKind,   options.identifierKind,  options.checkDup,
+                                utf8Before, t.state.MaxKeyLength, referenceEncoding.page};
     const MergeModel first = options.newTranslation
                                  ? ModelNewTranslation(mergeInput, referenceFile, referenceEncoding)
                                  : ModelMerge(mergeInput, ModelRead(customBytes));
@@ -490,7 +520,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckMerged(t.state, false);
     const MergeModel second =
         ModelMerge(MergeInput{reference, options.customKind, options.identifierKind, options.checkDup, first.utf8,
-                              t.state.MaxKeyLength},
+                              t.state.MaxKeyLength, referenceEncoding.page},
                    writtenFile);
     CheckMergeAsModel(t.state, second, false);
     CheckReadsBack(save, referenceFile, referenceEncoding.page, writtenFile, second, custom, options.customKind,

@@ -291,14 +291,19 @@ inline int NamedCodePage(const ModelFile& file)
         const auto [key, value] = KeyAndValue(line);
         if (Folded(Unblanked(key)) != "LANGUAGECODEPAGE")
             continue;
+        // Leading zeros are no digits of the number ("001251" is 1251); a
+        // code page has at most five of its own.
         const std::string_view number = Unblanked(value);
-        // Code page numbers have at most five digits; a longer value (even
-        // "001251") names none.
-        if (number.empty() || number.size() > 5)
+        if (number.empty())
             return 0;
         int page = 0;
+        int significant = 0;
         for (const char c : number) {
             if (!ModelDigit(c))
+                return 0;
+            if (page == 0 && c == '0')
+                continue;
+            if (++significant > 5)
                 return 0;
             page = page * 10 + (c - '0');
         }
