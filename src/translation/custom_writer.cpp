@@ -49,6 +49,25 @@ public:
         }
     }
 
+    // A key converts only where reading the written file finds it again:
+    // its bytes come back through the reference's encoding, and it does not
+    // take the bytes of another key. Otherwise it keeps its own bytes.
+    template <class IsFree>
+    void AppendKey(std::string& out, std::string_view key, IsFree isFree) const
+    {
+        if (same_ || !HasByteAbove127(key)) {
+            out.append(key);
+            return;
+        }
+        std::string converted;
+        std::string back;
+        if (to_.Append(converted, from_.Decode(key)) && from_.Append(back, to_.Decode(converted)) && back == key &&
+            isFree(converted))
+            out.append(converted);
+        else
+            out.append(key);
+    }
+
 private:
     const TextCodec& from_;
     const TextCodec& to_;
@@ -117,7 +136,9 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
             const auto name = [this, &kv, &message] {
                 return "message " + Sections.ShownKey(TrimKey(kv.key), message.Section);
             };
-            copied.Append(out, kv.key);
+            copied.AppendKey(out, kv.key, [&](std::string_view converted) {
+                return customIndex.Find(MatchForm(converted), customKeyAt) < 0;
+            });
             out.push_back('=');
             if (lng) {
                 out.push_back('"');

@@ -43,6 +43,13 @@ TEST(RoundTrip, WrittenTextsComeBack)
          "; \xFF\r\nCaf\xC3\xA9=Kaffee\r\n", "Caf\xE9=Kaffee\r\n"},
         {"ANSI key in a UTF-8 translation", fkIsl, idAlpha, fkIsl, "Caf\xE9=Coffee\r\n",
          "Caf\xC3\xA9=Kaff\xC3\xA8\r\n", "Caf\xC3\xA9=Kaff\xC3\xA8\r\n"},
+        // Converted, these keys would not be found again: they keep their bytes.
+        {"key that is not UTF-8 in a UTF-8 file saved in ANSI", fkLng, idNumeric, fkLng,
+         "Charset=\"utf-8\"\r\n1\xBD\xC3\x96=\"a\"\r\n", "Charset=\"iso-8859-1\"\r\n1\xBD\xC3\x96=\"b\"\r\n",
+         "Charset=\"iso-8859-1\"\r\n1\xBD\xC3\x96=\"b\"\r\n"},
+        {"key that would take another key's bytes", fkIsl, idAlpha, fkIsl,
+         "Caf\xC3\xA9=a\r\nCaf\xC3\x83\xC2\xA9=b\r\n", "; \xFF\r\nCaf\xE9=A\r\nCaf\xC3\x83\xC2\xA9=B\r\n",
+         "Caf\xE9=A\r\nCaf\xC3\x83\xC2\xA9=B\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
