@@ -37,14 +37,20 @@ struct TWay {
     std::function<void(UnsavedMarkTest&)> act;
 };
 
+// Edits that both the marking and the question tests make.
+const TWay kDeleteInTheMemo{"Delete in the memo", [](UnsavedMarkTest& t) {
+                                t.Press(t.window->MEM_Utente, Qt::Key_Home);
+                                t.Press(t.window->MEM_Utente, Qt::Key_Delete);
+                            }};
+const TWay kMemoMenuSelectAllDelete{"the memo's menu: Select All, Delete", [](UnsavedMarkTest& t) {
+                                        t.ContextMenuEntry(t.window->MEM_Utente, "Select All");
+                                        t.ContextMenuEntry(t.window->MEM_Utente, "Delete");
+                                    }};
+
 TEST_F(UnsavedMarkTest, EveryWayOfChangingATextMarksTheTranslationUnsaved)
 {
     const TWay ways[] = {
-        {"Delete in the memo",
-         [](UnsavedMarkTest& t) {
-             t.Press(t.window->MEM_Utente, Qt::Key_Home);
-             t.Press(t.window->MEM_Utente, Qt::Key_Delete);
-         }},
+        kDeleteInTheMemo,
         {"Backspace in the memo",
          [](UnsavedMarkTest& t) {
              t.Press(t.window->MEM_Utente, Qt::Key_End);
@@ -61,11 +67,7 @@ TEST_F(UnsavedMarkTest, EveryWayOfChangingATextMarksTheTranslationUnsaved)
              SetClipboard("Incollato");
              t.Press(t.window->MEM_Utente, Qt::Key_V, Qt::ControlModifier);
          }},
-        {"the memo's menu: Select All, Delete",
-         [](UnsavedMarkTest& t) {
-             t.ContextMenuEntry(t.window->MEM_Utente, "Select All");
-             t.ContextMenuEntry(t.window->MEM_Utente, "Delete");
-         }},
+        kMemoMenuSelectAllDelete,
         {"the memo's menu: Paste",
          [](UnsavedMarkTest& t) {
              SetClipboard("Incollato");
@@ -247,16 +249,8 @@ TEST_F(UnsavedMarkTest, PuttingTheTextBackClearsTheMarkUnlessAnEditWasStored)
 TEST_F(UnsavedMarkTest, ExitCloseAndOpeningAskAfterAnEditWithoutTypingAndYesSavesIt)
 {
     const TWay edits[] = {
-        {"Delete in the memo",
-         [](UnsavedMarkTest& t) {
-             t.Press(t.window->MEM_Utente, Qt::Key_Home);
-             t.Press(t.window->MEM_Utente, Qt::Key_Delete);
-         }},
-        {"the memo's menu: Select All, Delete",
-         [](UnsavedMarkTest& t) {
-             t.ContextMenuEntry(t.window->MEM_Utente, "Select All");
-             t.ContextMenuEntry(t.window->MEM_Utente, "Delete");
-         }},
+        kDeleteInTheMemo,
+        kMemoMenuSelectAllDelete,
         {"the memo's menu: Paste",
          [](UnsavedMarkTest& t) {
              t.window->MEM_Utente->moveCursor(QTextCursor::End);
