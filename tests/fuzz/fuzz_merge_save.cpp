@@ -311,6 +311,20 @@ SaveModel ModelSave(const SaveInput& in)
         else
             m.bytes.append(bytes);
     };
+    // A rebuilt line's key converts only where the written file finds it
+    // again: back through the reference's encoding it gives its own bytes,
+    // and no other custom key is spelled by the converted bytes.
+    const auto copyKey = [&](std::string_view key, const RowIndex& keys) {
+        std::string moved;
+        std::string back;
+        if (in.referenceEncoding.page != m.page && HasHighByte(key) &&
+            ModelEncode(ModelDecode(key, in.referenceEncoding.page), m.page, moved) &&
+            ModelEncode(ModelDecode(moved, m.page), in.referenceEncoding.page, back) && back == key &&
+            !keys.contains(Folded(Identity(moved, in.id))))
+            m.bytes.append(moved);
+        else
+            m.bytes.append(key);
+    };
     const auto encode = [&](std::string_view text) {
         if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos ||
             !ModelEncode(text, m.page, m.bytes))
@@ -343,7 +357,7 @@ SaveModel ModelSave(const SaveInput& in)
             copy(line);
         } else {
             row = static_cast<int>(*found);
-            copy(key);
+            copyKey(key, index);
             m.bytes.push_back('=');
             if (lng)
                 m.bytes.push_back('"');
@@ -378,17 +392,6 @@ std::vector<std::string> SectionOfEachLine(const ModelFile& file, int page)
     return sections;
 }
 
-// Whether a key converted from one encoding into another is found again as the
-// same bytes when converted back.
-bool ComesBack(std::string_view key, int from, int to)
-{
-    std::string moved;
-    if (from == to || !HasHighByte(key) || !ModelEncode(ModelDecode(key, from), to, moved))
-        return true;  // not converted
-    std::string back;
-    return ModelEncode(ModelDecode(moved, to), from, back) && back == key;
-}
-
 // A saved file reads back as it was written: where the written file decides
 // the encoding it was written in, every key whose translation went into one
 // of its message lines comes back with that translation.
@@ -414,10 +417,6 @@ void CheckReadsBack(const SaveModel& save, const ModelFile& reference, int refer
             continue;
         const std::string_view key = KeyAndValue(reference.lines[i]).first;
         if (std::get<3>(saved[static_cast<std::size_t>(row)]) && moved.count(Folded(Identity(key, id))) != 0)
-            continue;
-        // Known gap: a key that is not well-formed UTF-8 in a UTF-8 reference
-        // is converted with its line, and converted back it spells another key.
-        if (!ComesBack(Identity(key, id), referencePage, save.page))
             continue;
         lineOfRow[static_cast<std::size_t>(row)] = static_cast<int>(i);
     }
