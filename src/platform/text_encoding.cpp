@@ -11,11 +11,6 @@ namespace {
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
-iconv_t OpenConverter(const std::string& to, const std::string& from)
-{
-    return ::iconv_open(to.c_str(), from.c_str());
-}
-
 std::string IconvName(int codePage)
 {
     return "CP" + std::to_string(codePage);
@@ -47,6 +42,33 @@ bool Convert(iconv_t converter, std::string_view in, std::string& out)
 }
 
 }  // namespace
+
+// The two iconv converters of one code page, closed with it.
+class CodePageConverters {
+public:
+    explicit CodePageConverters(int codePage)
+        : toUtf8_(::iconv_open("UTF-8", IconvName(codePage).c_str())),
+          fromUtf8_(::iconv_open(IconvName(codePage).c_str(), "UTF-8"))
+    {
+    }
+    ~CodePageConverters()
+    {
+        for (const iconv_t converter : {toUtf8_, fromUtf8_})
+            if (converter != kNoConverter)
+                ::iconv_close(converter);
+    }
+    CodePageConverters(const CodePageConverters&) = delete;
+    CodePageConverters& operator=(const CodePageConverters&) = delete;
+
+    // False where the system lacks the page.
+    bool Opened() const noexcept { return toUtf8_ != kNoConverter && fromUtf8_ != kNoConverter; }
+    bool ToUtf8(std::string_view bytes, std::string& out) const { return Convert(toUtf8_, bytes, out); }
+    bool FromUtf8(std::string_view utf8, std::string& out) const { return Convert(fromUtf8_, utf8, out); }
+
+private:
+    iconv_t toUtf8_;
+    iconv_t fromUtf8_;
+};
 
 std::string EncodingName(TextEncoding encoding)
 {
@@ -83,55 +105,34 @@ bool RoundTripsInCodePage(std::string_view bytes, int codePage)
         return false;
     if (codePage == kAnsiCodePage)
         return true;  // our table gives every byte a character that comes back
-    const iconv_t to = OpenConverter("UTF-8", IconvName(codePage));
-    const iconv_t from = OpenConverter(IconvName(codePage), "UTF-8");
+    const CodePageConverters page(codePage);
     std::string text;
     std::string back;
-    const bool same = to != kNoConverter && from != kNoConverter && Convert(to, bytes, text) &&
-                      Convert(from, text, back) && back == bytes;
-    if (to != kNoConverter)
-        ::iconv_close(to);
-    if (from != kNoConverter)
-        ::iconv_close(from);
-    return same;
+    return page.Opened() && page.ToUtf8(bytes, text) && page.FromUtf8(text, back) && back == bytes;
 }
 
 TextCodec::TextCodec(TextEncoding encoding) : encoding_(encoding)
 {
     if (encoding.IsUtf8() || encoding.codePage == kAnsiCodePage)
         return;
-    const iconv_t to = OpenConverter("UTF-8", IconvName(encoding.codePage));
-    const iconv_t from = OpenConverter(IconvName(encoding.codePage), "UTF-8");
-    if (to == kNoConverter || from == kNoConverter) {
-        // The system lacks the page: fall back to the lossless table.
-        if (to != kNoConverter)
-            ::iconv_close(to);
-        if (from != kNoConverter)
-            ::iconv_close(from);
-        encoding_ = kAnsiEncoding;
-        return;
-    }
-    toUtf8_ = to;
-    fromUtf8_ = from;
+    auto converters = std::make_unique<CodePageConverters>(encoding.codePage);
+    if (converters->Opened())
+        converters_ = std::move(converters);
+    else
+        encoding_ = kAnsiEncoding;  // the system lacks the page: the lossless table stands in
 }
 
-TextCodec::~TextCodec()
-{
-    if (toUtf8_)
-        ::iconv_close(static_cast<iconv_t>(toUtf8_));
-    if (fromUtf8_)
-        ::iconv_close(static_cast<iconv_t>(fromUtf8_));
-}
+TextCodec::~TextCodec() = default;
 
 std::string TextCodec::Decode(std::string_view bytes) const
 {
     if (encoding_.IsUtf8())
         return DecodeUtf8(bytes);
-    if (!toUtf8_ || !HasByteAbove127(bytes))
+    if (!converters_ || !HasByteAbove127(bytes))
         return DecodeAnsi(bytes);
     std::string text;
     text.reserve(bytes.size() * 2);
-    if (!Convert(static_cast<iconv_t>(toUtf8_), bytes, text))
+    if (!converters_->ToUtf8(bytes, text))
         return DecodeAnsi(bytes);
     return text;
 }
@@ -142,13 +143,13 @@ bool TextCodec::Append(std::string& out, std::string_view utf8) const
         out.append(utf8);
         return true;
     }
-    if (!fromUtf8_)
+    if (!converters_)
         return AppendAnsi(out, utf8);
     if (!HasByteAbove127(utf8)) {
         out.append(utf8);
         return true;
     }
-    return Convert(static_cast<iconv_t>(fromUtf8_), utf8, out);
+    return converters_->FromUtf8(utf8, out);
 }
 
 }  // namespace glossator

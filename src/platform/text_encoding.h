@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ bool IsWindowsCodePage(int codePage) noexcept;
 // bytes (some pages compose accents or fold duplicate codes on the way).
 bool RoundTripsInCodePage(std::string_view bytes, int codePage);
 
+class CodePageConverters;
+
 // Converts between one encoding and UTF-8. Windows-1252 uses our lossless
 // table; other code pages go through iconv, opened once per codec.
 class TextCodec {
@@ -55,8 +58,7 @@ public:
 
 private:
     TextEncoding encoding_;
-    void* toUtf8_ = nullptr;    // iconv_t
-    void* fromUtf8_ = nullptr;  // iconv_t
+    std::unique_ptr<CodePageConverters> converters_;  // none for UTF-8 and Windows-1252
 };
 
 }  // namespace glossator
