@@ -171,6 +171,16 @@ const std::string kEnglishSections =
 const std::string kItalianSections =
     "[General]\r\n001=Immagine WebP animata\r\n002=Il file esiste\r\n[Error]\r\n001=Errore\r\n002=File mancanti\r\n";
 const FilePair kSections{"english.lng", kEnglishSections, "italiano.lng", kItalianSections};
+// `list` of that pair: each section's message with its own translation.
+const std::string kSectionRows =
+    R"({"key":"001","section":"General","status":"done","reference":"WebP animated image","translation":"Immagine WebP animata"})"
+    "\n"
+    R"({"key":"001","section":"Error","status":"done","reference":"Error","translation":"Errore"})"
+    "\n"
+    R"({"key":"002","section":"General","status":"done","reference":"File exists","translation":"Il file esiste"})"
+    "\n"
+    R"({"key":"002","section":"Error","status":"done","reference":"Missing files","translation":"File mancanti"})"
+    "\n";
 
 std::string NotOperaNotice(const std::string& reference, const std::string& keys)
 {
@@ -180,18 +190,9 @@ std::string NotOperaNotice(const std::string& reference, const std::string& keys
 
 TEST(CliSections, EachSectionKeepsItsOwnTranslation)
 {
-    const std::string rows =
-        R"({"key":"001","section":"General","status":"done","reference":"WebP animated image","translation":"Immagine WebP animata"})"
-        "\n"
-        R"({"key":"001","section":"Error","status":"done","reference":"Error","translation":"Errore"})"
-        "\n"
-        R"({"key":"002","section":"General","status":"done","reference":"File exists","translation":"Il file esiste"})"
-        "\n"
-        R"({"key":"002","section":"Error","status":"done","reference":"Missing files","translation":"File mancanti"})"
-        "\n";
     RunCases({
         {"list with the kind given", kSections, {"list", "--kind", "any", "--keys", "numeric", "{REF}", "{CUSTOM}"},
-         rows},
+         kSectionRows},
         {"stats count four messages", kSections, {"stats", "--kind=any", "--keys=numeric", "{REF}", "{CUSTOM}"},
          StatsLines(4, 0, 0, 0, 4, 0, "", "", "", "UTF-8")},
     });
@@ -244,14 +245,7 @@ TEST(CliKind, LngThatIsNoOperaFileIsReadAsAnyKind)
                                  "1=\"Open\"\r\n";
     const KindCase cases[] = {
         {"numeric keys: every character of the values kept", kSections, {"list", "{REF}", "{CUSTOM}"}, "numeric",
-         R"({"key":"001","section":"General","status":"done","reference":"WebP animated image","translation":"Immagine WebP animata"})"
-         "\n"
-         R"({"key":"001","section":"Error","status":"done","reference":"Error","translation":"Errore"})"
-         "\n"
-         R"({"key":"002","section":"General","status":"done","reference":"File exists","translation":"Il file esiste"})"
-         "\n"
-         R"({"key":"002","section":"Error","status":"done","reference":"Missing files","translation":"File mancanti"})"
-         "\n"},
+         kSectionRows},
         {"alphabetic keys", {"en.lng", alphaRef, "it.lng", alphaCustom}, {"list", "{REF}", "{CUSTOM}"}, "alpha",
          R"({"key":"Open","status":"done","reference":"Open file","translation":"Apri file"})"
          "\n"
