@@ -1,9 +1,13 @@
 #include "text_lines.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
 
 #include "byte_scan.h"
 #include "memory_limit.h"
@@ -11,13 +15,38 @@
 
 namespace glossator {
 
-TextLines TextLines::FromContent(std::string content)
+namespace {
+
+// Room for at least entries line starts, keeping those already written.
+void GrowStarts(HugePageBuffer& starts, std::size_t entries)
+{
+    // Count() is an int.
+    if (entries > static_cast<std::size_t>(INT_MAX) + 1)
+        throw PlatformError("The text has more than " + std::to_string(INT_MAX) + " lines");
+    HugePageBuffer grown(entries * sizeof(std::uint64_t));
+    if (starts.capacity() > 0)
+        std::memcpy(grown.data(), starts.data(), starts.capacity());
+    grown.resize(grown.capacity());
+    starts = std::move(grown);
+}
+
+}  // namespace
+
+TextLines TextLines::FromContent(std::string_view content)
+{
+    HugePageBuffer buffer(content.size());
+    if (!content.empty())
+        std::memcpy(buffer.data(), content.data(), content.size());
+    buffer.resize(content.size());
+    return FromBuffer(std::move(buffer));
+}
+
+TextLines TextLines::FromBuffer(HugePageBuffer content)
 {
     TextLines lines;
     lines.content_ = std::move(content);
-    const std::string_view c(lines.content_);
+    const std::string_view c = lines.content_.view();
     const std::size_t size = c.size();
-    lines.spans_.reserve(size / 48);
     std::size_t pos = 0;
     if (c.substr(0, 3) == "\xEF\xBB\xBF") {
         lines.byteOrderMark_ = true;
@@ -25,19 +54,37 @@ TextLines TextLines::FromContent(std::string content)
     }
     lines.contentBegin_ = pos;
     lines.contentEnd_ = size;
+    if (pos == size)
+        return lines;
+
+    // A guess at the line count that rarely falls short; what it overshoots
+    // of a large table is address space, never touched.
+    HugePageBuffer& table = lines.starts_;
+    GrowStarts(table, size / 16 + 2);
+    std::uint64_t* starts = reinterpret_cast<std::uint64_t*>(table.data());
+    std::size_t room = table.capacity() / sizeof(std::uint64_t);
+    std::size_t count = 0;
     while (pos < size) {
         const std::size_t start = pos;
         pos = FindLineEnd(c, pos);
-        lines.spans_.push_back(Span{start, pos - start});
+        std::uint64_t lineEnd = 0;
         if (pos < size && c[pos] == '\r')
-            ++pos;
+            ++pos, ++lineEnd;
         if (pos < size && c[pos] == '\n')
-            ++pos;
+            ++pos, ++lineEnd;
+        if (count + 2 > room) {
+            GrowStarts(table, room * 2);
+            starts = reinterpret_cast<std::uint64_t*>(table.data());
+            room = table.capacity() / sizeof(std::uint64_t);
+        }
+        starts[count++] = start | (lineEnd << kBreakShift);
         if (pos < size && c[pos] == '\0') {
             lines.contentEnd_ = pos;
             break;
         }
     }
+    starts[count] = pos;
+    lines.count_ = count;
     return lines;
 }
 
@@ -50,84 +97,130 @@ std::string_view TextLines::Line(int index) const
 
 std::string_view TextLines::Content() const noexcept
 {
-    return std::string_view(content_).substr(contentBegin_, contentEnd_ - contentBegin_);
+    return content_.view().substr(contentBegin_, contentEnd_ - contentBegin_);
 }
 
 void TextLines::Clear() noexcept
 {
-    content_.clear();
-    spans_.clear();
-    contentBegin_ = contentEnd_ = 0;
+    content_ = HugePageBuffer();
+    starts_ = HugePageBuffer();
+    count_ = contentBegin_ = contentEnd_ = 0;
     byteOrderMark_ = false;
 }
 
 namespace {
 
-class FileDescriptor {
+// A regular file open for reading, its size known and checked against the
+// memory available.
+class InputFile {
 public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
+    explicit InputFile(const std::string& path) : path_(path)
     {
-        if (fd_ >= 0)
+        if (path.empty())
+            throw CannotOpen();
+        // Non-blocking, so that a named pipe cannot hang the program on open.
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd_ < 0)
+            throw CannotOpen();
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
             ::close(fd_);
+            throw CannotOpen();
+        }
+        size_ = static_cast<std::size_t>(info.st_size);
+        try {
+            CheckFitsInMemory(path, size_);
+        } catch (...) {
+            ::close(fd_);
+            throw;
+        }
     }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const noexcept { return fd_; }
+    ~InputFile() { ::close(fd_); }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    std::size_t size() const noexcept { return size_; }
+
+    // Up to length bytes, 0 at the end of the file.
+    std::size_t ReadSome(char* into, std::size_t length) const
+    {
+        for (;;) {
+            const ssize_t n = ::read(fd_, into, length);
+            if (n >= 0)
+                return static_cast<std::size_t>(n);
+            if (errno != EINTR)
+                throw CannotOpen();
+        }
+    }
+
+    // Fills [into, into + length) or up to the end of a file that shrank
+    // since it was opened; returns what was read.
+    std::size_t ReadFully(char* into, std::size_t length) const
+    {
+        std::size_t done = 0;
+        while (done < length) {
+            const std::size_t n = ReadSome(into + done, length - done);
+            if (n == 0)
+                break;
+            done += n;
+        }
+        return done;
+    }
 
 private:
-    int fd_;
+    FileOpenError CannotOpen() const { return FileOpenError("Cannot open file " + path_); }
+
+    const std::string& path_;
+    int fd_ = -1;
+    std::size_t size_ = 0;
 };
 
 }  // namespace
 
 std::string ReadFileContent(const std::string& path)
 {
-    const auto cannotOpen = [&] { return FileOpenError("Cannot open file " + path); };
-    if (path.empty())
-        throw cannotOpen();
-    // Non-blocking, so that a named pipe cannot hang the program on open.
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (fd.get() < 0)
-        throw cannotOpen();
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        throw cannotOpen();
-    const auto size = static_cast<std::size_t>(info.st_size);
-    CheckFitsInMemory(path, size);
-
+    const InputFile file(path);
     // Exactly the size the file has: growing the buffer by a chunk at the end
     // would reallocate, copy, and keep up to twice a large file's size.
     std::string content;
-    content.resize(size);
-    const auto readSome = [&](char* into, std::size_t length) {
-        for (;;) {
-            const ssize_t n = ::read(fd.get(), into, length);
-            if (n >= 0)
-                return static_cast<std::size_t>(n);
-            if (errno != EINTR)
-                throw cannotOpen();
-        }
-    };
-    std::size_t done = 0;
-    while (done < size) {
-        const std::size_t n = readSome(content.data() + done, size - done);
-        if (n == 0)
-            break;  // the file shrank while we read it
-        done += n;
-    }
+    content.resize(file.size());
+    const std::size_t done = file.ReadFully(content.data(), file.size());
     content.resize(done);
-    if (done == size) {
+    if (done == file.size()) {
         char more[8192];  // the file grew while we read it
-        while (const std::size_t n = readSome(more, sizeof more))
+        while (const std::size_t n = file.ReadSome(more, sizeof more))
             content.append(more, n);
     }
     return content;
 }
 
+HugePageBuffer ReadFileBuffer(const std::string& path)
+{
+    const InputFile file(path);
+    HugePageBuffer content(file.size());
+    std::size_t done = file.ReadFully(content.data(), file.size());
+    if (done == file.size()) {
+        // The file grew while we read it. Probing on the side leaves the
+        // buffer as it is for the usual file that did not.
+        char more[8192];
+        while (const std::size_t n = file.ReadSome(more, sizeof more)) {
+            if (content.capacity() - done < n) {
+                HugePageBuffer larger(2 * (done + n));
+                if (done > 0)
+                    std::memcpy(larger.data(), content.data(), done);
+                content = std::move(larger);
+            }
+            std::memcpy(content.data() + done, more, n);
+            done += n;
+        }
+    }
+    content.resize(done);
+    return content;
+}
+
 TextLines ReadLines(const std::string& path)
 {
-    return TextLines::FromContent(ReadFileContent(path));
+    return TextLines::FromBuffer(ReadFileBuffer(path));
 }
 
 }  // namespace glossator

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "huge_page_buffer.h"
 
 namespace glossator {
 
-// The lines of a file as read: one buffer holding the content and the span of
-// each line in it, so a file of a million lines costs two allocations.
+// The lines of a file as read: one buffer holding the content and a table of
+// where each line starts, eight bytes a line, both on huge pages when large.
+// Views into the content stay valid as long as the lines, moves included.
 class TextLines {
 public:
     TextLines() = default;
@@ -16,40 +19,55 @@ public:
     // Cuts content into lines: CR, LF or NUL ends a line; CR LF counts once;
     // a NUL ends the reading; a line end at the very end adds no empty line.
     // A UTF-8 byte-order mark at the start is no part of the first line.
-    static TextLines FromContent(std::string content);
+    // The content is copied into a buffer of its own.
+    static TextLines FromContent(std::string_view content);
+    // The same, keeping the buffer's bytes where they are.
+    static TextLines FromBuffer(HugePageBuffer content);
 
     bool HasByteOrderMark() const noexcept { return byteOrderMark_; }
     // The bytes that were read, without the byte-order mark and without
     // what follows a NUL.
     std::string_view Content() const noexcept;
 
-    int Count() const noexcept { return static_cast<int>(spans_.size()); }
-    bool Empty() const noexcept { return spans_.empty(); }
+    int Count() const noexcept { return static_cast<int>(count_); }
+    bool Empty() const noexcept { return count_ == 0; }
     // Throws ListError for an index outside 0..Count()-1.
     std::string_view Line(int index) const;
     std::string_view operator[](std::size_t index) const noexcept
     {
-        return std::string_view(content_).substr(spans_[index].offset, spans_[index].length);
+        const std::uint64_t* starts = Starts();
+        const std::uint64_t from = starts[index];
+        const std::size_t begin = from & kOffsetMask;
+        return {content_.data() + begin, (starts[index + 1] & kOffsetMask) - begin - (from >> kBreakShift)};
     }
     void Clear() noexcept;
 
 private:
-    struct Span {
-        std::size_t offset;
-        std::size_t length;
-    };
-    std::string content_;
-    std::vector<Span> spans_;
+    // Each entry is where a line starts, with the length of the line end
+    // after it (0, 1 or 2) in the top bits; one entry more says where a next
+    // line would start, so a line's length is the distance less its end.
+    static constexpr int kBreakShift = 62;
+    static constexpr std::uint64_t kOffsetMask = (std::uint64_t{1} << kBreakShift) - 1;
+
+    const std::uint64_t* Starts() const noexcept { return reinterpret_cast<const std::uint64_t*>(starts_.data()); }
+
+    HugePageBuffer content_;
+    HugePageBuffer starts_;
+    std::size_t count_ = 0;
     std::size_t contentBegin_ = 0;
     std::size_t contentEnd_ = 0;
     bool byteOrderMark_ = false;
 };
 
 // Reads a whole regular file in one piece. Throws FileOpenError
-// "Cannot open file PATH" when it cannot be opened or is no regular file.
+// "Cannot open file PATH" when it cannot be opened or is no regular file,
+// PlatformError when it would not fit in memory.
 std::string ReadFileContent(const std::string& path);
 
-// ReadFileContent then TextLines::FromContent.
+// The same into a buffer on huge pages.
+HugePageBuffer ReadFileBuffer(const std::string& path);
+
+// ReadFileBuffer then TextLines::FromBuffer.
 TextLines ReadLines(const std::string& path);
 
 }  // namespace glossator

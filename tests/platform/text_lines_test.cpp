@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "test_support.h"
@@ -68,6 +70,86 @@ TEST(TextLines, ContentIsWhatWasReadWithoutTheMark)
     }
 }
 
+// Views into the lines outlive moves of the object that holds them, short
+// contents included.
+TEST(TextLines, ViewsStayValidWhenTheLinesMove)
+{
+    for (const std::string& content : {std::string("a=1\r\nb"), "\xEF\xBB\xBFkey=value\r\n" + std::string(100, 'x')}) {
+        SCOPED_TRACE(content);
+        auto first = std::make_unique<TextLines>(TextLines::FromContent(content));
+        const std::string_view all = first->Content();
+        const std::string_view line = first->Line(0);
+        const std::string expectedAll(all), expectedLine(line);
+
+        TextLines second(std::move(*first));
+        first.reset();
+        TextLines third;
+        third = std::move(second);
+        EXPECT_EQ(third.Content().data(), all.data());
+        EXPECT_EQ(third.Line(0).data(), line.data());
+        EXPECT_EQ(all, expectedAll);
+        EXPECT_EQ(line, expectedLine);
+    }
+}
+
+// The same cut, one byte at a time into strings.
+std::vector<std::string> SplitSimply(const std::string& c)
+{
+    std::vector<std::string> lines;
+    std::size_t pos = c.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    while (pos < c.size()) {
+        std::string line;
+        while (pos < c.size() && c[pos] != '\r' && c[pos] != '\n' && c[pos] != '\0')
+            line += c[pos++];
+        lines.push_back(line);
+        if (pos < c.size() && c[pos] == '\r')
+            ++pos;
+        if (pos < c.size() && c[pos] == '\n')
+            ++pos;
+        if (pos < c.size() && c[pos] == '\0')
+            break;
+    }
+    return lines;
+}
+
+// Lines far shorter than the table expects make it grow past huge pages;
+// every kind of line end must still give each line its exact length.
+TEST(TextLines, ManyShortLinesOfEveryEnd)
+{
+    const struct {
+        unsigned seed;
+        int lines;
+        bool mark;
+        bool nul;  // a NUL three quarters through
+    } cases[] = {
+        {1, 10, false, false},
+        {2, 1000, true, false},
+        {3, 400000, false, false},
+        {4, 400000, true, true},
+    };
+    const char* const ends[] = {"\r\n", "\n", "\r", "\n\r", ""};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seed);
+        unsigned state = c.seed;
+        const auto next = [&state](unsigned n) {
+            state = state * 1103515245u + 12345u;
+            return (state >> 16) % n;
+        };
+        std::string content = c.mark ? "\xEF\xBB\xBF" : "";
+        for (int i = 0; i < c.lines; ++i) {
+            content.append(next(4), static_cast<char>('a' + i % 26));
+            content += ends[next(5)];
+            if (c.nul && i == c.lines * 3 / 4)
+                content += '\0';
+        }
+        const std::vector<std::string> expected = SplitSimply(content);
+        const TextLines lines = TextLines::FromContent(content);
+        ASSERT_EQ(lines.Count(), static_cast<int>(expected.size()));
+        for (int i = 0; i < lines.Count(); ++i)
+            ASSERT_EQ(lines.Line(i), expected[static_cast<std::size_t>(i)]) << "line " << i;
+    }
+}
+
 TEST(TextLines, IndexOutOfRange)
 {
     const TextLines lines = TextLines::FromContent("a");
@@ -95,13 +177,22 @@ TEST(TextLines, ReadsFilesAndReportsThoseItCannotOpen)
         ::chmod(locked.c_str(), 0);
         unreadable.push_back(locked);
     }
-    for (const auto& path : unreadable) {
-        SCOPED_TRACE(path);
-        try {
-            ReadLines(path);
-            ADD_FAILURE() << "no error";
-        } catch (const FileOpenError& e) {
-            EXPECT_EQ(std::string(e.what()), "Cannot open file " + path);
+    const struct {
+        const char* name;
+        void (*read)(const std::string&);
+    } readers[] = {
+        {"ReadLines", [](const std::string& path) { ReadLines(path); }},
+        {"ReadFileContent", [](const std::string& path) { ReadFileContent(path); }},
+    };
+    for (const auto& reader : readers) {
+        for (const auto& path : unreadable) {
+            SCOPED_TRACE(std::string(reader.name) + " " + path);
+            try {
+                reader.read(path);
+                ADD_FAILURE() << "no error";
+            } catch (const FileOpenError& e) {
+                EXPECT_EQ(std::string(e.what()), "Cannot open file " + path);
+            }
         }
     }
 }
@@ -111,9 +202,35 @@ TEST(TextLines, ReadingHoldsNoMoreThanTheFile)
 {
     testing::TempDir dir;
     const std::string bytes(4u << 20, 'x');
-    const std::string content = ReadFileContent(dir.Write("big.lng", bytes));
+    const std::string path = dir.Write("big.lng", bytes);
+    const std::string content = ReadFileContent(path);
     EXPECT_EQ(content, bytes);
     EXPECT_LT(content.capacity(), bytes.size() + 4096);
+
+    const HugePageBuffer buffer = ReadFileBuffer(path);
+    EXPECT_EQ(buffer.view(), bytes);
+    EXPECT_EQ(buffer.capacity(), bytes.size());  // a whole number of huge pages already
+}
+
+// Files of /proc say they are empty and are not: read on until their end, into
+// a buffer that grows as it fills.
+TEST(TextLines, ReadsFilesLargerThanTheySay)
+{
+    const std::string mountinfo = ReadFileContent("/proc/self/mountinfo");
+    EXPECT_FALSE(mountinfo.empty());
+    EXPECT_EQ(ReadFileBuffer("/proc/self/mountinfo").view(), mountinfo);
+
+    // Longer than the first buffer: a piece lost or doubled where the buffer
+    // grew would break a line of the address map.
+    const TextLines maps = ReadLines("/proc/self/maps");
+    EXPECT_GT(maps.Content().size(), 8192u);
+    for (int i = 0; i < maps.Count(); ++i) {
+        unsigned long begin = 0, end = 0;
+        char permissions[5] = {};
+        const std::string line(maps.Line(i));
+        ASSERT_EQ(std::sscanf(line.c_str(), "%lx-%lx %4s", &begin, &end, permissions), 3) << line;
+        EXPECT_LT(begin, end) << line;
+    }
 }
 
 }  // namespace
