@@ -101,6 +101,15 @@ void HugePageBuffer::Release() noexcept
     size_ = capacity_ = 0;
 }
 
+void AdviseHugePages(void* data, std::size_t size) noexcept
+{
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (begin + kHuge - 1) & ~std::uintptr_t{kHuge - 1};
+    const std::uintptr_t last = (begin + size) & ~std::uintptr_t{kHuge - 1};
+    if (size >= kHuge && first < last)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
 bool TransparentHugePagesEnabled()
 {
     std::ifstream in("/sys/kernel/mm/transparent_hugepage/enabled");

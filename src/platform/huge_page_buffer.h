@@ -42,6 +42,12 @@ private:
     std::size_t capacity_ = 0;
 };
 
+// Asks for huge pages on the whole 2 MiB aligned stretches inside
+// [data, data + size), for memory not allocated here (a large std::vector or
+// std::string). Best done before the memory is first touched; failure is
+// ignored, the memory only faults in more slowly.
+void AdviseHugePages(void* data, std::size_t size) noexcept;
+
 // Whether the system hands out transparent huge pages to memory that asks for
 // them: "always" or "madvise" in /sys/kernel/mm/transparent_hugepage/enabled.
 bool TransparentHugePagesEnabled();

@@ -183,6 +183,8 @@ std::string ReadFileContent(const std::string& path)
     // Exactly the size the file has: growing the buffer by a chunk at the end
     // would reallocate, copy, and keep up to twice a large file's size.
     std::string content;
+    content.reserve(file.size());
+    AdviseHugePages(content.data(), content.capacity());
     content.resize(file.size());
     const std::size_t done = file.ReadFully(content.data(), file.size());
     content.resize(done);

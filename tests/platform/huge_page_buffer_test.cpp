@@ -7,7 +7,9 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -93,29 +95,55 @@ TEST(HugePageBuffer, MemoryThatCannotBeHadThrowsBadAlloc)
     }
 }
 
-// The kernel's own verdict on the mapping: aligned, asked for huge pages, and
-// the system allows them.
-TEST(HugePageBuffer, LargeBufferIsEligibleForHugePages)
+// The kernel's own verdict on the mapping holding address: aligned, asked for
+// huge pages, and the system allows them. None when the kernel does not say.
+std::optional<bool> EligibleForHugePages(const void* address)
 {
-    if (!TransparentHugePagesEnabled())
-        GTEST_SKIP() << "transparent huge pages are off on this system";
-    HugePageBuffer buffer(4 * kHuge);
-    const auto address = reinterpret_cast<std::uintptr_t>(buffer.data());
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
     std::ifstream smaps("/proc/self/smaps");
     std::string line;
     bool inMapping = false;
     while (std::getline(smaps, line)) {
         std::uintptr_t begin = 0, end = 0;
         if (std::sscanf(line.c_str(), "%zx-%zx ", &begin, &end) == 2) {
-            inMapping = begin <= address && address < end;
+            inMapping = begin <= at && at < end;
             continue;
         }
-        if (inMapping && line.rfind("THPeligible:", 0) == 0) {
-            EXPECT_NE(line.find('1'), std::string::npos) << line;
-            return;
-        }
+        if (inMapping && line.rfind("THPeligible:", 0) == 0)
+            return line.find('1') != std::string::npos;
     }
-    GTEST_SKIP() << "this kernel does not tell whether a mapping is eligible";
+    return std::nullopt;
+}
+
+bool HugePagesOnlyWhenAsked()
+{
+    std::ifstream in("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string modes;
+    std::getline(in, modes);
+    return modes.find("[madvise]") != std::string::npos;
+}
+
+TEST(HugePageBuffer, LargeMemoryIsEligibleForHugePages)
+{
+    if (!TransparentHugePagesEnabled())
+        GTEST_SKIP() << "transparent huge pages are off on this system";
+    if (!EligibleForHugePages(&kHuge))
+        GTEST_SKIP() << "this kernel does not tell whether a mapping is eligible";
+
+    HugePageBuffer buffer(4 * kHuge);
+    EXPECT_EQ(EligibleForHugePages(buffer.data()), true);
+
+    // Memory allocated elsewhere: only the aligned stretches inside it.
+    std::vector<char> vector(5 * kHuge);
+    AdviseHugePages(vector.data(), vector.size());
+    const auto first = (reinterpret_cast<std::uintptr_t>(vector.data()) + kHuge - 1) & ~(kHuge - 1);
+    EXPECT_EQ(EligibleForHugePages(reinterpret_cast<void*>(first)), true);
+    EXPECT_EQ(EligibleForHugePages(vector.data() + vector.size() - 1 - kHuge), true);
+    if (HugePagesOnlyWhenAsked() && reinterpret_cast<std::uintptr_t>(vector.data()) != first) {
+        EXPECT_EQ(EligibleForHugePages(vector.data()), false);
+    }
+
+    AdviseHugePages(vector.data(), kHuge - 1);  // too short to hold one: nothing to do
 }
 
 }  // namespace
