@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "byte_scan.h"
@@ -17,12 +18,16 @@ namespace glossator {
 
 namespace {
 
-// Room for at least entries line starts, keeping those already written.
+// Count() is an int: one entry per line and one past the last.
+constexpr std::size_t kMostStarts = static_cast<std::size_t>(INT_MAX) + 1;
+
+// Room for entries line starts, or as many as there may be, keeping those
+// already written.
 void GrowStarts(HugePageBuffer& starts, std::size_t entries)
 {
-    // Count() is an int.
-    if (entries > static_cast<std::size_t>(INT_MAX) + 1)
-        throw PlatformError("The text has more than " + std::to_string(INT_MAX) + " lines");
+    entries = std::min(entries, kMostStarts);
+    if (entries * sizeof(std::uint64_t) <= starts.capacity())
+        throw PlatformError("The text has more than " + std::to_string(INT_MAX - 1) + " lines");
     HugePageBuffer grown(entries * sizeof(std::uint64_t));
     if (starts.capacity() > 0)
         std::memcpy(grown.data(), starts.data(), starts.capacity());
