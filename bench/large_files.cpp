@@ -20,7 +20,7 @@
 
 namespace {
 
-using glossator::StandaloneTranslation;
+using glossator::TranslationState;
 
 rusage Usage()
 {
@@ -102,19 +102,19 @@ void Timed(const char* name, Step step)
 
 int Run(const std::string& dir)
 {
-    StandaloneTranslation t;
+    TranslationState t;
     std::printf("%-8s %39s peak %7.0f MB\n", "start", "", PeakMegabytes());
-    Timed("read", [&] { t.state.LoadReference(dir + "/reference.lng", glossator::fkLng, glossator::idNumeric); });
+    Timed("read", [&] { t.LoadReference(dir + "/reference.lng", glossator::fkLng, glossator::idNumeric); });
     Timed("merge", [&] {
-        t.values.SetCustomPath(dir + "/custom.lng");
-        t.state.MergeCustomFile(dir + "/custom.lng");
+        t.SetCustomPath(dir + "/custom.lng");
+        t.MergeCustomFile(dir + "/custom.lng");
     });
     Timed("save", [&] {
-        t.values.SetCustomPath(dir + "/saved.lng");
-        t.state.SaveCustomFile();
+        t.SetCustomPath(dir + "/saved.lng");
+        t.SaveCustomFile();
     });
-    std::printf("messages %d, deleted %d, inserted %d\n", t.state.TotalCount, t.state.DeletedCount,
-                t.state.InsertedCount);
+    std::printf("messages %d, deleted %d, inserted %d\n", t.TotalCount, t.DeletedCount,
+                t.InsertedCount);
     return 0;
 }
 

@@ -96,10 +96,10 @@ void ReadAndParse(benchmark::State& state, SyntheticKind kind)
     const KindSetting setting = SettingOf(kind);
     for (auto _ : state) {
         state.PauseTiming();
-        auto t = std::make_unique<glossator::StandaloneTranslation>();
+        auto t = std::make_unique<glossator::TranslationState>();
         state.ResumeTiming();
-        t->state.LoadReference(path, setting.fileKind, setting.identifierKind);
-        benchmark::DoNotOptimize(t->state.TotalCount);
+        t->LoadReference(path, setting.fileKind, setting.identifierKind);
+        benchmark::DoNotOptimize(t->TotalCount);
         state.PauseTiming();
         t.reset();
         state.ResumeTiming();
@@ -113,12 +113,12 @@ void FirstTrimAndPad(benchmark::State& state, SyntheticKind kind)
     const KindSetting setting = SettingOf(kind);
     for (auto _ : state) {
         state.PauseTiming();
-        auto t = std::make_unique<glossator::StandaloneTranslation>();
-        t->state.LoadReference(path, setting.fileKind, setting.identifierKind);
+        auto t = std::make_unique<glossator::TranslationState>();
+        t->LoadReference(path, setting.fileKind, setting.identifierKind);
         state.ResumeTiming();
-        t->state.TrimKeys();
-        t->state.PadKeys();
-        benchmark::DoNotOptimize(t->state.LST_MsgOriginale.Count());
+        t->TrimKeys();
+        t->PadKeys();
+        benchmark::DoNotOptimize(t->LST_MsgOriginale.Count());
         state.PauseTiming();
         t.reset();
         state.ResumeTiming();

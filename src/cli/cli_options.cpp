@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "translation/message_status.h"
+
 namespace glossator::cli {
 
 namespace {
@@ -65,18 +67,10 @@ TIdentifierKind ParseKeys(std::string_view value)
     BadValue("--keys", value, "numeric or alpha");
 }
 
-StatusFilter ParseStatus(std::string_view value)
+TMsgStatus ParseStatus(std::string_view value)
 {
-    if (value == "all")
-        return StatusFilter::All;
-    if (value == "new")
-        return StatusFilter::New;
-    if (value == "done")
-        return StatusFilter::Done;
-    if (value == "todo")
-        return StatusFilter::ToDo;
-    if (value == "modified")
-        return StatusFilter::Modified;
+    if (const auto status = StatusFromCliName(value))
+        return *status;
     BadValue("--status", value, "all, new, done, todo or modified");
 }
 

@@ -11,9 +11,6 @@ namespace glossator::cli {
 
 enum class Command { Stats, List, Update };
 
-// Which rows `list` prints; All or one status.
-enum class StatusFilter { All, New, Done, ToDo, Modified };
-
 struct CliOptions {
     Command command = Command::Stats;
     std::string reference;
@@ -27,7 +24,7 @@ struct CliOptions {
     std::string charset;
 
     bool json = false;                      // stats
-    StatusFilter status = StatusFilter::All;  // list
+    TMsgStatus status = msNone;             // list: one status, or msNone for all
     std::string output;                     // update; empty: CUSTOM itself
     bool quiet = false;                     // update
 };

@@ -6,45 +6,24 @@
 
 namespace glossator::cli {
 
-namespace {
-
-bool Shows(StatusFilter filter, TMsgStatus status)
-{
-    switch (filter) {
-    case StatusFilter::All:
-        return true;
-    case StatusFilter::New:
-        return status == msNew;
-    case StatusFilter::Done:
-        return status == msDone;
-    case StatusFilter::ToDo:
-        return status == msToDo;
-    case StatusFilter::Modified:
-        return status == msModified;
-    }
-    return false;
-}
-
-}  // namespace
-
 void RunList(const CliOptions& options, std::ostream& out, std::ostream& err)
 {
-    StandaloneTranslation t;
+    TranslationState t;
     OpenMergedTranslation(options, t, err);
     // After a merge both tables pair row by row, as the two grids do; the key
     // shown is the reference grid's.
-    const auto& reference = t.state.LST_MsgOriginale.Entries();
-    const auto& custom = t.state.LST_MsgUtente.Entries();
+    const auto& reference = t.LST_MsgOriginale.Entries();
+    const auto& custom = t.LST_MsgUtente.Entries();
     const std::size_t rows = std::min(reference.size(), custom.size());
     for (std::size_t i = 0; i < rows; ++i) {
         const TMsgElement& translation = *custom[i].object;
-        if (!Shows(options.status, translation.Status))
+        if (options.status != msNone && translation.Status != options.status)
             continue;
         const TMsgElement& original = *reference[i].object;
         // A key that stands in several sections names its own.
         std::optional<std::string_view> section;
         if (original.Section != KeySections::kUnqualified)
-            section = t.state.Sections.Name(original.Section);
+            section = t.Sections.Name(original.Section);
         WriteListRow(out, reference[i].key, section, translation.Status, original.Text, translation.Text);
     }
 }

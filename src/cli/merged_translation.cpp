@@ -5,7 +5,7 @@
 
 namespace glossator::cli {
 
-void OpenMergedTranslation(const CliOptions& options, StandaloneTranslation& t, std::ostream& err)
+void OpenMergedTranslation(const CliOptions& options, TranslationState& t, std::ostream& err)
 {
     TextLines lines = ReadLines(options.reference);
     TFileKind fileKind = options.fileKind;
@@ -21,14 +21,14 @@ void OpenMergedTranslation(const CliOptions& options, StandaloneTranslation& t, 
                 << (identifierKind == idNumeric ? "numeric" : "alpha") << " (--kind lng reads it as one)\n";
         }
     }
-    t.values.SetCheckDup(options.checkDup);
-    t.values.SetReferencePath(options.reference);
-    t.state.LoadReference(std::move(lines), fileKind, identifierKind);
+    t.SetCheckDup(options.checkDup);
+    t.SetReferencePath(options.reference);
+    t.LoadReference(std::move(lines), fileKind, identifierKind);
     // After the reference is opened the header fields are empty; --charset is
     // what the Charset field holds when the custom file is chosen.
-    t.values.SetCharset(options.charset);
-    t.values.SetCustomPath(options.custom);
-    t.state.MergeCustomFile(options.custom);
+    t.SetCharset(options.charset);
+    t.SetCustomPath(options.custom);
+    t.MergeCustomFile(options.custom);
 }
 
 }  // namespace glossator::cli

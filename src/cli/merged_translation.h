@@ -11,6 +11,6 @@ namespace glossator::cli {
 // are chosen under the options' kinds. A .lng REFERENCE that is no Opera
 // language file, without --kind, is read as "any" and a line on err says so.
 // Throws the platform's errors.
-void OpenMergedTranslation(const CliOptions& options, StandaloneTranslation& t, std::ostream& err);
+void OpenMergedTranslation(const CliOptions& options, TranslationState& t, std::ostream& err);
 
 }  // namespace glossator::cli

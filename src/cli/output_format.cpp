@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/text_codec.h"
+#include "translation/message_status.h"
 
 namespace glossator::cli {
 
@@ -53,18 +54,8 @@ void WriteStatsJson(std::ostream& out, const TranslationStats& s)
 
 std::string_view StatusName(TMsgStatus status)
 {
-    switch (status) {
-    case msNew:
-        return "new";
-    case msDone:
-        return "done";
-    case msToDo:
-        return "todo";
-    case msModified:
-        return "modified";
-    default:
-        return "none";
-    }
+    const StatusDescription* description = status == msNone ? nullptr : DescribeStatus(status);
+    return description ? description->cliName : "none";
 }
 
 void WriteListRow(std::ostream& out, std::string_view keyBytes, std::optional<std::string_view> section,

@@ -7,7 +7,7 @@ namespace glossator::cli {
 
 void RunStats(const CliOptions& options, std::ostream& out, std::ostream& err)
 {
-    StandaloneTranslation t;
+    TranslationState t;
     OpenMergedTranslation(options, t, err);
     const TranslationStats stats = CollectStats(t);
     if (options.json)

@@ -4,13 +4,13 @@
 
 namespace glossator::cli {
 
-TranslationStats CollectStats(const StandaloneTranslation& t)
+TranslationStats CollectStats(const TranslationState& t)
 {
     TranslationStats s;
-    s.total = t.state.TotalCount;
-    s.deleted = t.state.DeletedCount;
-    s.inserted = t.state.InsertedCount;
-    for (const auto& entry : t.state.LST_MsgUtente.Entries()) {
+    s.total = t.TotalCount;
+    s.deleted = t.DeletedCount;
+    s.inserted = t.InsertedCount;
+    for (const auto& entry : t.LST_MsgUtente.Entries()) {
         switch (entry.object->Status) {
         case msNew:
             ++s.newCount;
@@ -28,10 +28,10 @@ TranslationStats CollectStats(const StandaloneTranslation& t)
             break;
         }
     }
-    s.language = t.values.LanguageCode();
-    s.languageName = t.values.LanguageName();
-    s.charset = t.values.Charset();
-    s.encoding = EncodingName(t.state.WrittenEncoding());
+    s.language = t.LanguageCode();
+    s.languageName = t.LanguageName();
+    s.charset = t.Charset();
+    s.encoding = EncodingName(t.WrittenEncoding());
     return s;
 }
 

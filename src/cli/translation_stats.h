@@ -21,6 +21,6 @@ struct TranslationStats {
     std::string encoding;  // what update writes
 };
 
-TranslationStats CollectStats(const StandaloneTranslation& t);
+TranslationStats CollectStats(const TranslationState& t);
 
 }  // namespace glossator::cli

@@ -7,11 +7,11 @@ namespace glossator::cli {
 
 void RunUpdate(const CliOptions& options, std::ostream& out, std::ostream& err)
 {
-    StandaloneTranslation t;
+    TranslationState t;
     OpenMergedTranslation(options, t, err);
     // Written even when nothing changed: a script asks for the file.
-    t.values.SetCustomPath(options.output.empty() ? options.custom : options.output);
-    t.state.SaveCustomFile();
+    t.SetCustomPath(options.output.empty() ? options.custom : options.output);
+    t.SaveCustomFile();
     if (!options.quiet)
         WriteStatsLines(out, CollectStats(t));
 }

@@ -6,6 +6,7 @@
 #include "platform/path_status.h"
 #include "platform/text_encoding.h"
 #include "translation/qualified_index.h"
+#include "translation/line_format.h"
 #include "translation/line_grammar.h"
 #include "translation/translation_state.h"
 
@@ -21,6 +22,8 @@ void TranslationState::MergeCustomFile(const std::string& path)
     const TextLines lines = TextLines::FromContent(std::move(content));
 
     FreeMessages(LST_MsgUtente);
+    // A load is a clean point; what the merge changed keeps it unsaved below.
+    StartHistory();
     DeletedCount = 0;
     FilteredCount = 0;
     InsertedCount = 0;
@@ -37,7 +40,7 @@ void TranslationState::MergeCustomFile(const std::string& path)
 
     if (newTranslation) {
         // A new translation starts as a copy of the reference.
-        values_.SetSaveEnabled(true);
+        unsavedUntilSave_ = true;
         for (const auto& entry : reference) {
             auto element = std::make_unique<TMsgElement>(entry.object->Text, msNew, entry.object->Section);
             LST_MsgUtente.AddObject(entry.key, element.get());
@@ -49,6 +52,7 @@ void TranslationState::MergeCustomFile(const std::string& path)
         if (FileKind == fkLng)
             TakeHeaders(LST_FileOriginale, ReferenceEncoding);
         LST_MsgUtente.SetSorted(true);
+        FinishMerge();
         return;
     }
 
@@ -62,7 +66,7 @@ void TranslationState::MergeCustomFile(const std::string& path)
     std::vector<Slot> slots(static_cast<std::size_t>(count));
 
     const bool lng = FileKind == fkLng;
-    const bool checkDup = lng && values_.CheckDup();
+    const bool checkDup = lng && checkDup_;
     CustomEncoding = DetectFileEncoding(lines, FileKind);
     const TextCodec codec(CustomEncoding.encoding);
     if (lng)
@@ -82,15 +86,14 @@ void TranslationState::MergeCustomFile(const std::string& path)
     const QualifiedIndex qualified = sectioned ? QualifiedIndex(LST_MsgOriginale) : QualifiedIndex();
     std::uint32_t section = KeySections::kAboveFirst;
 
+    const LineFormat format(FileKind, IdentifierKind);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
-        if (line.empty() || IsCommentLine(line))
+        const LineKind kind = format.Classify(line).kind;
+        if (kind == LineKind::Section && sectioned)
+            section = Sections.Find(codec.Decode(*SectionNameOf(line)));
+        if (kind != LineKind::Message)
             continue;
-        if (!IsMessageLine(line, FileKind, IdentifierKind)) {
-            if (const auto name = sectioned ? SectionNameOf(line) : std::nullopt)
-                section = Sections.Find(codec.Decode(*name));
-            continue;
-        }
         const KeyValue kv = SplitLine(line);
         // Matched as the reference's keys are, so a "12 =" line that a save
         // wrote reads back as key 12.
@@ -134,6 +137,18 @@ void TranslationState::MergeCustomFile(const std::string& path)
         slot.element.release();
     }
     LST_MsgUtente.SetSorted(true);  // already in reference order
+    if (DeletedCount != 0 || InsertedCount != 0)
+        unsavedUntilSave_ = true;
+    FinishMerge();
+}
+
+void TranslationState::FinishMerge()
+{
+    ReportUnsaved();
+    if (listener_) {
+        listener_->FileChanged();
+        listener_->CountersChanged();
+    }
 }
 
 }  // namespace glossator

@@ -5,6 +5,7 @@
 #include "platform/text_codec.h"
 #include "platform/text_encoding.h"
 #include "translation/qualified_index.h"
+#include "translation/line_format.h"
 #include "translation/line_grammar.h"
 #include "translation/translation_state.h"
 
@@ -74,6 +75,13 @@ private:
     bool same_ = true;
 };
 
+THeaderField FieldOf(HeaderKind header) noexcept
+{
+    return header == HeaderKind::LanguageCode   ? THeaderField::LanguageCode
+           : header == HeaderKind::LanguageName ? THeaderField::LanguageName
+                                                : THeaderField::Charset;
+}
+
 }  // namespace
 
 void TranslationState::WriteCustomFile(const std::function<void(std::string_view)>& sink)
@@ -105,27 +113,23 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
     // A .lng keeps the reference's mark whatever it is written in.
     if (lng ? ReferenceHasBom : written.byteOrderMark)
         out.append(kUtf8ByteOrderMark);
+    const LineFormat format(FileKind, IdentifierKind);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
-        if (const auto name = sectioned ? SectionNameOf(line) : std::nullopt)
-            section = Sections.Find(referenceCodec.Decode(*name));
-        const HeaderKind header =
-            lng && !line.empty() && !IsCommentLine(line) && !IsAsciiDigit(line.front()) ? HeaderOf(line)
-                                                                                         : HeaderKind::None;
-        const bool maybeMessage = !line.empty() && !IsCommentLine(line) && (!lng || IsAsciiDigit(line.front()));
+        const ClassifiedLine classified = format.Classify(line);
+        if (classified.kind == LineKind::Section && sectioned)
+            section = Sections.Find(referenceCodec.Decode(*SectionNameOf(line)));
+        const HeaderKind header = classified.header;
         if (header != HeaderKind::None) {
-            const std::string value = header == HeaderKind::LanguageCode   ? values_.LanguageCode()
-                                      : header == HeaderKind::LanguageName ? values_.LanguageName()
-                                                                           : values_.Charset();
             out.append(HeaderName(header));
             out.push_back('"');
-            AppendEncoded(out, value, codec, lng, [header] {
+            AppendEncoded(out, HeaderField(FieldOf(header)), codec, lng, [header] {
                 return std::string(header == HeaderKind::LanguageCode   ? "the Language Code"
                                    : header == HeaderKind::LanguageName ? "the Language Name"
                                                                         : "the Charset");
             });
             out.push_back('"');
-        } else if (const KeyValue kv = SplitLine(line); !maybeMessage || kv.key.empty()) {
+        } else if (const KeyValue kv = SplitLine(line); classified.kind != LineKind::Message || kv.key.empty()) {
             copied.Append(out, line);  // a line without a key is never rebuilt: that would lose its text
         } else if (const long at = findCustom(kv.key); at < 0) {
             copied.Append(out, line);
@@ -170,9 +174,10 @@ std::string TranslationState::BuildCustomFile()
 void TranslationState::SaveCustomFile()
 {
     // An encoding error stops the save before anything replaces the target.
-    AtomicFileWriter writer(values_.CustomPath());
+    AtomicFileWriter writer(customPath_);
     WriteCustomFile([&writer](std::string_view piece) { writer.Write(piece); });
     writer.Commit();
+    MarkClean();
 }
 
 }  // namespace glossator

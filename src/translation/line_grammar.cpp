@@ -1,28 +1,13 @@
 #include "translation/line_grammar.h"
 
+#include "translation/line_format.h"
+
 #include "platform/case_mapping.h"
 #include "platform/text_codec.h"
 #include "platform/text_encoding.h"
 #include "platform/text_lines.h"
 
 namespace glossator {
-
-bool IsMessageLine(std::string_view line, TFileKind fileKind, TIdentifierKind identifierKind) noexcept
-{
-    if (line.empty())
-        return false;
-    const char first = line.front();
-    switch (fileKind) {
-    case fkLng:
-        return IsAsciiDigit(first);
-    case fkIsl:
-        return IsAsciiLetter(first);
-    case fkAny:
-        return identifierKind == idNumeric ? IsAsciiDigit(first) : IsAsciiLetter(first);
-    default:
-        return false;
-    }
-}
 
 KeyValue SplitLine(std::string_view line) noexcept
 {
@@ -129,12 +114,11 @@ std::string SingleLineText(std::string_view text)
 int CharsetDeclaration(const TextLines& lines)
 {
     const TextCodec ansi(kAnsiEncoding);
+    const LineFormat format(fkLng, idNumeric);
     int utf8 = -1;
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
-        if (line.empty() || IsCommentLine(line) || IsAsciiDigit(line.front()))
-            continue;
-        if (HeaderOf(line) == HeaderKind::Charset)
+        if (format.Classify(line).header == HeaderKind::Charset)
             utf8 = IsUtf8Charset(HeaderFieldValue(HeaderKind::Charset, line, ansi)) ? 1 : 0;
     }
     return utf8;

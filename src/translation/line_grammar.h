@@ -21,15 +21,6 @@ inline bool IsAsciiLetter(char c) noexcept
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-inline bool IsCommentLine(std::string_view line) noexcept
-{
-    return !line.empty() && line.front() == ';';
-}
-
-// Whether the line is a message line of the given kind: it begins with a
-// digit (lng, any + numeric) or a letter (isl, any + alpha).
-bool IsMessageLine(std::string_view line, TFileKind fileKind, TIdentifierKind identifierKind) noexcept;
-
 // A line split at its first "=": without "=" the key is empty and the whole
 // line is the value. Nothing is trimmed.
 struct KeyValue {

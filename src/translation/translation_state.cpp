@@ -1,16 +1,20 @@
 #include "translation/translation_state.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_set>
 
+#include "platform/case_mapping.h"
 #include "platform/key_index.h"
+#include "platform/platform_error.h"
 #include "platform/text_codec.h"
 #include "platform/text_encoding.h"
+#include "translation/line_format.h"
 #include "translation/line_grammar.h"
 
 namespace glossator {
 
-TranslationState::TranslationState(TWindowValues& values) : values_(values) {}
+TranslationState::TranslationState() = default;
 
 TranslationState::~TranslationState()
 {
@@ -24,11 +28,6 @@ void TranslationState::FreeMessages(TMsgList& table) noexcept
     for (const auto& entry : table.Entries())
         delete entry.object;
     table.Clear();
-}
-
-void TranslationState::CharsetChanged(const std::string& charset)
-{
-    IsUtf8 = IsUtf8Charset(charset);
 }
 
 namespace {
@@ -85,12 +84,21 @@ void TranslationState::PadKeys()
     LST_MsgUtente.SetSorted(true);
 }
 
+void TranslationState::CloseMessages()
+{
+    FreeMessages(LST_MsgOriginale);
+    FreeMessages(LST_MsgUtente);
+    Sections.Clear();
+    StartHistory();
+    if (listener_)
+        listener_->KeysChanged();
+}
+
 void TranslationState::LoadReference(const std::string& path, TFileKind fileKind, TIdentifierKind identifierKind)
 {
     FileKind = fileKind;
     IdentifierKind = identifierKind;
-    FreeMessages(LST_MsgOriginale);
-    FreeMessages(LST_MsgUtente);
+    CloseMessages();
     LoadReference(ReadLines(path), fileKind, identifierKind);
 }
 
@@ -98,10 +106,12 @@ void TranslationState::LoadReference(TextLines lines, TFileKind fileKind, TIdent
 {
     FileKind = fileKind;
     IdentifierKind = identifierKind;
-    FreeMessages(LST_MsgOriginale);
-    FreeMessages(LST_MsgUtente);
+    CloseMessages();
     LST_FileOriginale = std::move(lines);
     ParseOriginal();
+    // A new reference starts with empty header fields, until a translation fills them.
+    for (int field = 0; field < kHeaderFieldCount; ++field)
+        SetHeaderField(static_cast<THeaderField>(field), {});
 }
 
 void TranslationState::ParseOriginal()
@@ -115,6 +125,7 @@ void TranslationState::ParseOriginal()
     ReferenceHasBom = lines.HasByteOrderMark();
     ReferenceEncoding = DetectFileEncoding(lines, FileKind);
     const TextCodec codec(ReferenceEncoding.encoding);
+    const LineFormat format(FileKind, IdentifierKind);
     Sections.Clear();
 
     // One entry per key: the first line of a key wins. A key met again in
@@ -138,11 +149,11 @@ void TranslationState::ParseOriginal()
     std::uint32_t section = KeySections::kAboveFirst;
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
-        if (!IsMessageLine(line, FileKind, IdentifierKind)) {
-            if (const auto name = SectionNameOf(line))
-                section = Sections.Add(codec.Decode(*name));
+        const LineKind kind = format.Classify(line).kind;
+        if (kind == LineKind::Section)
+            section = Sections.Add(codec.Decode(*SectionNameOf(line)));
+        if (kind != LineKind::Message)
             continue;
-        }
         const KeyValue kv = SplitLine(line);
         if (static_cast<int>(kv.key.size()) > MaxKeyLength)
             MaxKeyLength = static_cast<int>(kv.key.size());
@@ -178,7 +189,8 @@ void TranslationState::ParseOriginal()
     TotalCount = LST_MsgOriginale.Count();
     if (LST_MsgOriginale.Empty())
         MaxKeyLength = 6;
-    values_.AdjustColumns();
+    if (listener_)
+        listener_->KeysChanged();
 }
 
 std::string TranslationState::ShownKey(const TMsgList::Entry& entry) const
@@ -199,28 +211,179 @@ void TranslationState::TakeHeader(std::string_view line, const TextCodec& codec)
 {
     const HeaderKind kind = HeaderOf(line);
     if (kind == HeaderKind::LanguageCode)
-        values_.SetLanguageCode(HeaderFieldValue(kind, line, codec));
+        SetLanguageCode(HeaderFieldValue(kind, line, codec));
     else if (kind == HeaderKind::LanguageName)
-        values_.SetLanguageName(HeaderFieldValue(kind, line, codec));
+        SetLanguageName(HeaderFieldValue(kind, line, codec));
     else if (kind == HeaderKind::Charset)
-        values_.SetCharset(HeaderFieldValue(kind, line, codec));  // updates IsUtf8 at once
+        SetCharset(HeaderFieldValue(kind, line, codec));  // updates IsUtf8 at once
 }
 
 void TranslationState::TakeHeaders(const TextLines& lines, const FileEncoding& encoding)
 {
     const TextCodec codec(encoding.encoding);
+    const LineFormat format(fkLng, idNumeric);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
-        if (!line.empty() && !IsCommentLine(line) && !IsAsciiDigit(line.front()))
+        if (format.Classify(line).kind == LineKind::Header)
             TakeHeader(line, codec);
     }
     if (!encoding.declared && encoding.encoding.IsUtf8())
-        values_.SetCharset("utf-8");
+        SetCharset("utf-8");
 }
 
-StandaloneTranslation::StandaloneTranslation() : state(values)
+// ---------------------------------------------------------------- values
+
+void TranslationState::SetReferencePath(std::string path)
 {
-    values.OnCharsetChange([this](const std::string& charset) { state.CharsetChanged(charset); });
+    referencePath_ = std::move(path);
+    if (listener_)
+        listener_->FileChanged();
+}
+
+void TranslationState::SetCustomPath(std::string path)
+{
+    customPath_ = std::move(path);
+    if (listener_)
+        listener_->FileChanged();
+    ReportUnsaved();
+}
+
+const std::string& TranslationState::HeaderField(THeaderField field) const noexcept
+{
+    return headers_[static_cast<std::size_t>(field)];
+}
+
+namespace {
+
+std::string FieldForm(THeaderField field, const std::string& value)
+{
+    return field == THeaderField::LanguageName ? value : LowerCase(value);
+}
+
+}  // namespace
+
+void TranslationState::SetHeaderField(THeaderField field, const std::string& value)
+{
+    std::string held = FieldForm(field, value);
+    std::string& slot = headers_[static_cast<std::size_t>(field)];
+    if (held == slot)
+        return;
+    slot = std::move(held);
+    if (field == THeaderField::Charset)
+        IsUtf8 = IsUtf8Charset(slot);
+    if (listener_) {
+        listener_->HeaderFieldChanged(field);
+        if (field == THeaderField::Charset)
+            listener_->FileChanged();  // the encoding a save writes may follow it
+    }
+}
+
+// ---------------------------------------------------------------- edits
+
+void TranslationState::Edit(TranslationEdit edit)
+{
+    if (edit.kind == TranslationEdit::Kind::HeaderField) {
+        EditHeaderField(edit);
+        ReportUnsaved();
+        return;
+    }
+    TEditRecord record;
+    record.kind = edit.kind;
+    record.messages.reserve(edit.texts.size());
+    for (const TranslationEdit::NewText& change : edit.texts) {
+        TEditRecord::MessageChange applied = SetText(change);
+        if (applied.oldText != applied.newText || applied.oldStatus != applied.newStatus)
+            record.messages.push_back(std::move(applied));
+    }
+    if (record.messages.empty())
+        return;  // the same text again, already Modified: no change
+    std::vector<int> positions;
+    positions.reserve(record.messages.size());
+    for (const auto& change : record.messages)
+        positions.push_back(change.position);
+    std::sort(positions.begin(), positions.end());
+    history_.push_back(std::move(record));
+    if (listener_)
+        listener_->MessagesChanged(positions);
+    ReportUnsaved();
+}
+
+TEditRecord::MessageChange TranslationState::SetText(const TranslationEdit::NewText& change)
+{
+    TMsgElement* message = LST_MsgUtente.Objects(change.position);
+    if (!message)
+        throw ListError("No message at " + std::to_string(change.position));
+    // A line break would split the message's line in the file.
+    std::string text = SingleLineText(change.text);
+    TEditRecord::MessageChange applied{change.position, message->Text, message->Status, text, msModified};
+    message->Text = std::move(text);
+    message->Status = msModified;
+    return applied;
+}
+
+void TranslationState::EditHeaderField(const TranslationEdit& edit)
+{
+    const std::string old = HeaderField(edit.field);
+    SetHeaderField(edit.field, edit.value);
+    const std::string& now = HeaderField(edit.field);
+    // Before a translation is opened there is nothing to lose: its merge is the clean point.
+    if (now == old || customPath_.empty())
+        return;
+    // The keystrokes of one visit of a field are one edit; typing back to the
+    // old value leaves none.
+    if (edit.visit != 0 && history_.size() > cleanPoint_) {
+        TEditRecord& last = history_.back();
+        if (last.kind == TranslationEdit::Kind::HeaderField && last.field == edit.field && last.visit == edit.visit) {
+            last.newValue = now;
+            if (last.newValue == last.oldValue)
+                history_.pop_back();
+            return;
+        }
+    }
+    TEditRecord record;
+    record.kind = TranslationEdit::Kind::HeaderField;
+    record.field = edit.field;
+    record.oldValue = old;
+    record.newValue = now;
+    record.visit = edit.visit;
+    history_.push_back(std::move(record));
+}
+
+bool TranslationState::Unsaved() const noexcept
+{
+    return unsavedUntilSave_ || history_.size() != cleanPoint_ || uncommittedText_;
+}
+
+void TranslationState::SetUncommittedText(bool uncommitted)
+{
+    uncommittedText_ = uncommitted;
+    ReportUnsaved();
+}
+
+void TranslationState::StartHistory()
+{
+    history_.clear();
+    cleanPoint_ = 0;
+    unsavedUntilSave_ = false;
+    uncommittedText_ = false;
+    ReportUnsaved();
+}
+
+void TranslationState::MarkClean()
+{
+    cleanPoint_ = history_.size();
+    unsavedUntilSave_ = false;
+    ReportUnsaved();
+}
+
+void TranslationState::ReportUnsaved()
+{
+    const bool unsaved = Unsaved();
+    if (unsaved == reportedUnsaved_)
+        return;
+    reportedUnsaved_ = unsaved;
+    if (listener_)
+        listener_->UnsavedChanged(unsaved);
 }
 
 }  // namespace glossator

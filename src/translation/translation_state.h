@@ -1,29 +1,33 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/string_list.h"
 #include "platform/text_lines.h"
 #include "translation/file_encoding.h"
 #include "translation/key_sections.h"
-#include "translation/memory_window_values.h"
 #include "translation/msg_element.h"
-#include "translation/window_values.h"
+#include "translation/translation_edit.h"
+#include "translation/translation_listener.h"
 
 namespace glossator {
 
 using TMsgList = StringList<TMsgElement, SectionRank>;
 
-// The reference file and its translation: the raw reference lines, the two
-// message tables (which own their records) and the counters. Both message
-// tables hold one entry per key, or per key and section for a key that stands
-// in more than one section of the reference; after a merge entry i of both is
-// the same message.
+// The translation document: the one owner of everything a translation is.
+// The raw reference lines, the two message tables (which own their records),
+// the header fields, the paths, the counters and the unsaved mark. Both
+// message tables hold one entry per key, or per key and section for a key
+// that stands in more than one section of the reference; after a merge entry
+// i of both is the same message. Views read it and hear of its changes
+// through a TranslationListener; users change it only through Edit.
 class TranslationState {
 public:
-    explicit TranslationState(TWindowValues& values);
+    TranslationState();
     ~TranslationState();
     TranslationState(const TranslationState&) = delete;
     TranslationState& operator=(const TranslationState&) = delete;
@@ -43,27 +47,69 @@ public:
     // touched, so a read failure throws and changes nothing.
     void MergeCustomFile(const std::string& path);
 
-    // Writes the translation onto the reference's layout at the custom path.
-    // Throws without writing anything when a text cannot be encoded.
+    // Writes the translation onto the reference's layout at the custom path,
+    // which makes it the clean point. Throws without writing anything when a
+    // text cannot be encoded.
     void SaveCustomFile();
+
+    // The one way a user changes the translation: sets the texts (as one
+    // line each) with the status Modified, or the header field's value, and
+    // records what it replaced. Changing nothing records nothing.
+    void Edit(TranslationEdit edit);
+    // The edits since the last load, oldest first.
+    const std::vector<TEditRecord>& History() const noexcept { return history_; }
+
+    // Whether anything would be lost without a save: an edit since the clean
+    // point (the last load or save; a merge that started a new translation or
+    // deleted or inserted messages leaves none until the first save), or
+    // text a view holds and has not committed yet.
+    bool Unsaved() const noexcept;
+    // A view says whether it holds uncommitted text that differs from the document's.
+    void SetUncommittedText(bool uncommitted);
+
+    void SetListener(TranslationListener* listener) noexcept { listener_ = listener; }
+
+    // File-system bytes.
+    const std::string& ReferencePath() const noexcept { return referencePath_; }
+    void SetReferencePath(std::string path);
+    const std::string& CustomPath() const noexcept { return customPath_; }
+    void SetCustomPath(std::string path);
+
+    // Header field values (Unicode, UTF-8; language code and charset in lower
+    // case) as a load or the program sets them: not an edit. A new charset
+    // sets IsUtf8 at once.
+    const std::string& HeaderField(THeaderField field) const noexcept;
+    void SetHeaderField(THeaderField field, const std::string& value);
+    const std::string& LanguageCode() const noexcept { return HeaderField(THeaderField::LanguageCode); }
+    const std::string& LanguageName() const noexcept { return HeaderField(THeaderField::LanguageName); }
+    const std::string& Charset() const noexcept { return HeaderField(THeaderField::Charset); }
+    void SetLanguageCode(const std::string& code) { SetHeaderField(THeaderField::LanguageCode, code); }
+    void SetLanguageName(const std::string& name) { SetHeaderField(THeaderField::LanguageName, name); }
+    void SetCharset(const std::string& charset) { SetHeaderField(THeaderField::Charset, charset); }
+
+    // "Check dup": a merge skips a repeated key of a .lng file without counting it.
+    bool CheckDup() const noexcept { return checkDup_; }
+    void SetCheckDup(bool on) noexcept { checkDup_ = on; }
 
     // The file's bytes that SaveCustomFile would write.
     std::string BuildCustomFile();
 
     void FreeMessages(TMsgList& table) noexcept;
+    // Frees both tables and starts the history again, before a reference is
+    // read (also when it then cannot be).
+    void CloseMessages();
     void TrimKeys();
     void PadKeys();
-
-    // The change handler of the charset value.
-    void CharsetChanged(const std::string& charset);
-
-    TWindowValues& Values() noexcept { return values_; }
 
     // A table entry's key as the grids show it (UTF-8), with its section
     // where the key stands in several ("[Error] 001").
     std::string ShownKey(const TMsgList::Entry& entry) const;
-    // Characters of the longest key as the grids show it.
-    int ShownKeyLength() const noexcept { return MaxKeyLength + Sections.LongestPrefix(); }
+    // Characters of the longest key as the grids show it; room for six
+    // without a reference.
+    int ShownKeyLength() const noexcept
+    {
+        return LST_MsgOriginale.Empty() ? 6 : MaxKeyLength + Sections.LongestPrefix();
+    }
 
     bool IsUtf8 = false;
     int MaxKeyLength = 6;
@@ -103,15 +149,25 @@ private:
     std::string_view MatchForm(std::string_view key) const noexcept;
     std::string RestingForm(std::string_view trimmedKey) const;
     void WriteCustomFile(const std::function<void(std::string_view)>& sink);
+    TEditRecord::MessageChange SetText(const TranslationEdit::NewText& change);
+    void EditHeaderField(const TranslationEdit& edit);
+    // A load or a save: the history starts again (load) or is clean here (save).
+    void StartHistory();
+    void FinishMerge();
+    void MarkClean();
+    void ReportUnsaved();
 
-    TWindowValues& values_;
-};
-
-// A translation without a window: in-memory values wired to the state.
-struct StandaloneTranslation {
-    StandaloneTranslation();
-    MemoryWindowValues values;
-    TranslationState state;
+    TranslationListener* listener_ = nullptr;
+    std::string referencePath_;
+    std::string customPath_;
+    std::array<std::string, kHeaderFieldCount> headers_;
+    bool checkDup_ = false;
+    std::vector<TEditRecord> history_;
+    std::size_t cleanPoint_ = 0;
+    // A merge that started a new translation or changed the message set.
+    bool unsavedUntilSave_ = false;
+    bool uncommittedText_ = false;
+    bool reportedUnsaved_ = false;
 };
 
 }  // namespace glossator

@@ -85,23 +85,24 @@ constexpr int kIdentifierAlpha = 1;
 }  // namespace
 
 TFRM_Glossator::TFRM_Glossator(TDialogs& dialogs, QWidget* parent)
-    : QWidget(parent), DLG_Open(dialogs, this), dialogs_(dialogs), state_(static_cast<TWindowValues&>(*this))
+    : QWidget(parent), DLG_Open(dialogs, this), dialogs_(dialogs)
 {
     originalModel_ = new TMessageGridModel(state_.LST_MsgOriginale, state_.Sections, this);
     customModel_ = new TMessageGridModel(state_.LST_MsgUtente, state_.Sections, this);
     BuildControls();
     BuildLayout();
     ConnectHandlers();
+    state_.SetListener(this);
 
     // FormCreate
     AdjustColumns();
     CurrentRow_ = 0;
-    state_.IsUtf8 = false;
     EnableControls(false);
 }
 
 TFRM_Glossator::~TFRM_Glossator()
 {
+    state_.SetListener(nullptr);
     // The views may not read the tables once the state frees them.
     DetachGrids();
 }
@@ -351,16 +352,21 @@ void TFRM_Glossator::ConnectHandlers()
     connect(BTN_Next, &QPushButton::clicked, this, &TFRM_Glossator::BTN_NextClick);
     connect(BTN_SfogliaFileOriginale, &QToolButton::clicked, this, &TFRM_Glossator::BTN_SfogliaFileOriginaleClick);
     connect(BTN_SfogliaFileUtente, &QToolButton::clicked, this, &TFRM_Glossator::BTN_SfogliaFileUtenteClick);
-    connect(EDT_Charset, &QLineEdit::textChanged, this, &TFRM_Glossator::EDT_CharsetChange);
     // Every change counts, whatever made it: typing, Delete, a context menu, a paste.
+    connect(EDT_Charset, &QLineEdit::textChanged, this, &TFRM_Glossator::EDT_CharsetChange);
+    connect(EDT_LanguageCode, &QLineEdit::textChanged, this,
+            [this] { HeaderFieldEdited(THeaderField::LanguageCode); });
+    connect(EDT_LanguageName, &QLineEdit::textChanged, this,
+            [this] { HeaderFieldEdited(THeaderField::LanguageName); });
     for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
-        connect(header, &QLineEdit::textChanged, this, &TFRM_Glossator::EditFieldsChange);
+        header->installEventFilter(this);
     connect(MEM_Utente, &QPlainTextEdit::textChanged, this, &TFRM_Glossator::EditFieldsChange);
     connect(MEM_Utente->document(), &QTextDocument::modificationChanged, this, &TFRM_Glossator::EditFieldsChange);
     MEM_Utente->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
         return MEM_UtenteKeyDown(key, modifiers);
     };
     MEM_Utente->OnFocusIn = [this] { MEM_UtenteEnter(); };
+    connect(CKB_Check, &QCheckBox::toggled, this, [this](bool on) { state_.SetCheckDup(on); });
     connect(CBX_Filter, &QComboBox::activated, this, &TFRM_Glossator::CBX_FilterChange);
     connect(SGR_FileOriginale, &TMessageGridView::CurrentRowChanged, this,
             &TFRM_Glossator::SGR_FileOriginaleSelectCell);
@@ -378,6 +384,13 @@ bool TFRM_Glossator::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == gridArea_ && event->type() == QEvent::Resize)
         FormResize();
+    else if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+             qobject_cast<QLineEdit*>(watched)) {
+        // A menu or another window taking the focus for a while ends no visit.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            ++headerVisit_;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -394,10 +407,8 @@ void TFRM_Glossator::FormResize()
 
 void TFRM_Glossator::AdjustColumns()
 {
-    if (state_.LST_MsgOriginale.Empty()) {
+    if (state_.LST_MsgOriginale.Empty())
         SGR_FileUtente->SetSelectionRow(0);
-        state_.MaxKeyLength = 6;
-    }
     const QFontMetrics metrics(SGR_FileOriginale->font());
     // 2 px before the key as the cell draws it and 4 px between the longest key and its text;
     // a key of several sections shows its section before it.
@@ -436,95 +447,61 @@ void TFRM_Glossator::ShowCounters()
     SetLabelText(LBL_FilteredMessages, locale.toString(qlonglong{state_.FilteredCount}));
 }
 
-// ---------------------------------------------------------------- window values
+// ---------------------------------------------------------------- document changes
 
-std::string TFRM_Glossator::ReferencePath() const
+void TFRM_Glossator::MessagesChanged(const std::vector<int>& positions)
 {
-    return referencePath_;
+    customModel_->PositionsChanged(positions);
 }
 
-void TFRM_Glossator::SetReferencePath(const std::string& path)
+QLineEdit* TFRM_Glossator::HeaderEdit(THeaderField field) const
 {
-    // The field shows the name; the bytes are what opens the file.
-    referencePath_ = path;
-    SetEditText(EDT_FileOriginale, ShownFileName(path));
+    switch (field) {
+    case THeaderField::LanguageCode:
+        return EDT_LanguageCode;
+    case THeaderField::LanguageName:
+        return EDT_LanguageName;
+    default:
+        return EDT_Charset;
+    }
 }
 
-std::string TFRM_Glossator::CustomPath() const
+void TFRM_Glossator::HeaderFieldChanged(THeaderField field)
 {
-    return customPath_;
+    SetEditText(HeaderEdit(field), QString::fromStdString(state_.HeaderField(field)));
 }
 
-void TFRM_Glossator::SetCustomPath(const std::string& path)
+void TFRM_Glossator::FileChanged()
 {
-    customPath_ = path;
-    SetEditText(EDT_FileUtente, ShownFileName(path));
+    // The fields show the names; the document keeps the bytes that open the files.
+    SetEditText(EDT_FileOriginale, ShownFileName(state_.ReferencePath()));
+    SetEditText(EDT_FileUtente, ShownFileName(state_.CustomPath()));
     ShowEncoding();
+}
+
+void TFRM_Glossator::KeysChanged()
+{
+    AdjustColumns();
+}
+
+void TFRM_Glossator::CountersChanged()
+{
+    ShowCounters();
+}
+
+void TFRM_Glossator::UnsavedChanged(bool)
+{
+    ShowUnsaved();
 }
 
 void TFRM_Glossator::ShowEncoding()
 {
-    SetLabelText(LBL_Encoding,
-                 customPath_.empty() ? QString() : QString::fromStdString(EncodingName(state_.WrittenEncoding())));
-}
-
-std::string TFRM_Glossator::LanguageCode() const
-{
-    return EDT_LanguageCode->text().toStdString();
-}
-
-void TFRM_Glossator::SetLanguageCode(const std::string& code)
-{
-    // A value set from the program is the one loaded: the field is not edited.
-    HeaderTexts_[0] = QString::fromStdString(LowerCase(code));
-    SetEditText(EDT_LanguageCode, HeaderTexts_[0]);
-}
-
-std::string TFRM_Glossator::LanguageName() const
-{
-    return EDT_LanguageName->text().toStdString();
-}
-
-void TFRM_Glossator::SetLanguageName(const std::string& name)
-{
-    HeaderTexts_[1] = QString::fromStdString(name);
-    SetEditText(EDT_LanguageName, HeaderTexts_[1]);
-}
-
-std::string TFRM_Glossator::Charset() const
-{
-    return EDT_Charset->text().toStdString();
-}
-
-void TFRM_Glossator::SetCharset(const std::string& charset)
-{
-    // A different text runs EDT_CharsetChange before this returns.
-    HeaderTexts_[2] = QString::fromStdString(LowerCase(charset));
-    SetEditText(EDT_Charset, HeaderTexts_[2]);
-}
-
-bool TFRM_Glossator::CheckDup() const
-{
-    return CKB_Check->isChecked();
-}
-
-bool TFRM_Glossator::SaveEnabled() const
-{
-    return BTN_Salva->isEnabled();
-}
-
-void TFRM_Glossator::SetSaveEnabled(bool enabled)
-{
-    SavePending_ = enabled;
-    ShowUnsaved();
+    SetLabelText(LBL_Encoding, state_.CustomPath().empty()
+                                   ? QString()
+                                   : QString::fromStdString(EncodingName(state_.WrittenEncoding())));
 }
 
 // ---------------------------------------------------------------- unsaved mark
-
-bool TFRM_Glossator::Unsaved() const
-{
-    return SavePending_ || MemoEdited() || HeadersEdited();
-}
 
 bool TFRM_Glossator::MemoEdited() const
 {
@@ -532,23 +509,15 @@ bool TFRM_Glossator::MemoEdited() const
     return MEM_Utente->Modified() && customModel_->Message(CurrentRow_) && MEM_Utente->Text() != MemoStoredText_;
 }
 
-bool TFRM_Glossator::HeadersEdited() const
+void TFRM_Glossator::ReportMemoEdit()
 {
-    // Without a custom file there is nowhere to save them yet.
-    if (customPath_.empty())
-        return false;
-    return EDT_LanguageCode->text() != HeaderTexts_[0] || EDT_LanguageName->text() != HeaderTexts_[1] ||
-           EDT_Charset->text() != HeaderTexts_[2];
-}
-
-void TFRM_Glossator::TakeHeaderTexts()
-{
-    HeaderTexts_ = {EDT_LanguageCode->text(), EDT_LanguageName->text(), EDT_Charset->text()};
+    state_.SetUncommittedText(MemoEdited());
+    ShowUnsaved();
 }
 
 void TFRM_Glossator::ShowUnsaved()
 {
-    BTN_Salva->setEnabled(Unsaved());
+    BTN_Salva->setEnabled(state_.Unsaved());
 }
 
 // ---------------------------------------------------------------- handlers
@@ -584,13 +553,21 @@ void TFRM_Glossator::Guarded(Steps steps)
 
 void TFRM_Glossator::EDT_CharsetChange()
 {
-    state_.CharsetChanged(EDT_Charset->text().toStdString());
-    ShowEncoding();
+    HeaderFieldEdited(THeaderField::Charset);
+}
+
+void TFRM_Glossator::HeaderFieldEdited(THeaderField field)
+{
+    Guarded([this, field] {
+        const std::string text = HeaderEdit(field)->text().toStdString();
+        if (text != state_.HeaderField(field))
+            state_.Edit(TranslationEdit::HeaderField(field, text, headerVisit_));
+    });
 }
 
 void TFRM_Glossator::EditFieldsChange()
 {
-    ShowUnsaved();
+    ReportMemoEdit();
 }
 
 void TFRM_Glossator::MEM_UtenteEnter()
@@ -733,7 +710,7 @@ void TFRM_Glossator::LoadRow(int row)
     MemoStoredText_ = RowSavedText_;
     MEM_Originale->SetText(originalModel_->Text(row));
     MEM_Utente->SetText(RowSavedText_);
-    ShowUnsaved();
+    ReportMemoEdit();
     PreselectTranslation();
 }
 
@@ -753,15 +730,12 @@ void TFRM_Glossator::CommitEdit()
 {
     if (!MEM_Utente->Modified())
         return;
-    TMsgElement* message = customModel_->Message(CurrentRow_);
-    if (!message)
+    const int position = customModel_->TablePosition(CurrentRow_);
+    if (position < 0)
         return;
-    message->Text = SingleLineText(MEM_Utente->Text().toStdString());  // a pasted line break would split the line
-    message->Status = msModified;
-    customModel_->RowChanged(CurrentRow_);
+    state_.Edit(TranslationEdit::MessageText(position, MEM_Utente->Text().toStdString()));
     MemoStoredText_ = MEM_Utente->Text();
-    SavePending_ = true;
-    ShowUnsaved();
+    ReportMemoEdit();
 }
 
 // ---------------------------------------------------------------- file commands
@@ -774,9 +748,6 @@ void TFRM_Glossator::ConfirmSave()
     if (!dialogs_.Confirm(this, QStringLiteral("Do you want to save the current language file?")))
         return;
     state_.SaveCustomFile();
-    SavePending_ = false;
-    TakeHeaderTexts();
-    ShowUnsaved();
 }
 
 void TFRM_Glossator::BTN_SalvaClick()
@@ -819,7 +790,7 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
         EnableControls(false);
         BTN_Salva->setEnabled(false);
         if (!DLG_Open.Execute()) {
-            if (!customPath_.empty()) {
+            if (!state_.CustomPath().empty()) {
                 EnableControls(true);
                 BTN_SfogliaFileUtente->setEnabled(true);
                 LoadRow(CurrentRow_);
@@ -828,7 +799,6 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
             ShowUnsaved();
             return;
         }
-        SavePending_ = false;
         for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
             header->setEnabled(false);
         auto fileKind = static_cast<TFileKind>(DLG_Open.FilterIndex);
@@ -845,23 +815,19 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
             identifierKind = RGP_IdentifierItems->checkedId() == kIdentifierNumeric ? idNumeric : idAlpha;
         }
         state_.IdentifierKind = identifierKind;
-        SetCustomPath({});
+        state_.SetCustomPath({});
         DetachGrids();
         ClearGrid(SGR_FileOriginale);
         ClearGrid(SGR_FileUtente);
-        SetReferencePath(DLG_Open.FilePath);
+        state_.SetReferencePath(DLG_Open.FilePath);
         SetLabelText(LBL_KindNotice, QString());
         // The message tables go before the file is read, also when it cannot be.
-        state_.FreeMessages(state_.LST_MsgOriginale);
-        state_.FreeMessages(state_.LST_MsgUtente);
-        TextLines lines = ReadLines(referencePath_);
+        state_.CloseMessages();
+        TextLines lines = ReadLines(state_.ReferencePath());
         if (fileKind == fkLng && OpenAsAnyKind(lines, identifierKind))
             fileKind = fkAny;
         state_.LoadReference(std::move(lines), fileKind, identifierKind);
         BTN_SfogliaFileUtente->setEnabled(true);
-        SetLanguageCode({});
-        SetLanguageName({});
-        SetCharset({});
     });
 }
 
@@ -873,7 +839,7 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
         if (!DLG_Open.Execute())
             return;
         const TFileKind oldFileKind = state_.FileKind;
-        const std::string oldPath = customPath_;
+        const std::string oldPath = state_.CustomPath();
         const int oldRow = CurrentRow_;
         const int oldTop = SGR_FileUtente->TopRow();
         state_.FileKind = static_cast<TFileKind>(DLG_Open.FilterIndex);
@@ -881,17 +847,12 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
         // the window shows the translation it had.
         std::vector<int> originalRows = originalModel_->TakePositions();
         std::vector<int> customRows = customModel_->TakePositions();
-        const bool oldPending = SavePending_;
-        SetCustomPath(DLG_Open.FilePath);
+        state_.SetCustomPath(DLG_Open.FilePath);
         try {
-            // A load is a clean point; the merge marks what it changed itself.
-            SavePending_ = false;
-            state_.MergeCustomFile(customPath_);
-            ShowEncoding();
+            state_.MergeCustomFile(state_.CustomPath());
         } catch (...) {
-            SavePending_ = oldPending;
             state_.FileKind = oldFileKind;
-            SetCustomPath(oldPath);
+            state_.SetCustomPath(oldPath);
             originalModel_->Fill(std::move(originalRows));
             customModel_->Fill(std::move(customRows));
             SGR_FileOriginale->SetSelectionRow(oldRow);
@@ -904,8 +865,6 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
         CBX_Filter->setCurrentIndex(0);
         CBX_FilterChange();
         EnableControls(true);
-        if (state_.DeletedCount != 0 || state_.InsertedCount != 0)
-            SavePending_ = true;
         ShowUnsaved();
     });
 }
@@ -934,7 +893,7 @@ bool TFRM_Glossator::OpenAsAnyKind(const TextLines& lines, TIdentifierKind& iden
     const LngFileCheck check = CheckLngFile(lines);
     if (check.operaFile)
         return false;
-    const QString name = ShownFileName(referencePath_).section(QLatin1Char('/'), -1);
+    const QString name = ShownFileName(state_.ReferencePath()).section(QLatin1Char('/'), -1);
     if (!openingFromCommandLine_ &&
         !dialogs_.Confirm(this, QStringLiteral("%1 does not look like an Opera language file: read as one, every value "
                                                "would lose its first and last character.\n\n"
@@ -1014,54 +973,51 @@ int TFRM_Glossator::MatchInRow(int row) const
     return MatchInText(customModel_->TextBytes(row), SearchText_, DLG_Replace->MatchCase(), DLG_Replace->WholeWord());
 }
 
+std::string TFRM_Glossator::ReplacedText(int row, int position) const
+{
+    return ReplaceInText(customModel_->TextBytes(row), position, SearchText_.size(),
+                         DLG_Replace->ReplaceText().toStdString());
+}
+
 void TFRM_Glossator::ReplaceInRow(int row, int position)
 {
-    const std::string text = ReplaceInText(customModel_->TextBytes(row), position, SearchText_.size(),
-                                           SingleLineText(DLG_Replace->ReplaceText().toStdString()));
-    if (TMsgElement* message = customModel_->Message(row)) {
-        message->Text = text;
-        message->Status = msModified;
-    }
-    SavePending_ = true;
-    ShowUnsaved();
+    const int tablePosition = customModel_->TablePosition(row);
+    if (tablePosition >= 0)
+        state_.Edit(TranslationEdit::MessageText(tablePosition, ReplacedText(row, position)));
 }
 
 bool TFRM_Glossator::ReplaceAll()
 {
-    bool replaced = false;
+    // One edit, however many messages it changes.
+    std::vector<TranslationEdit::NewText> texts;
     const int rows = customModel_->rowCount();
     for (int row = 0; row < rows; ++row) {
         const int position = MatchInRow(row);
-        if (position > 0) {
-            ReplaceInRow(row, position);
-            replaced = true;
-        }
+        const int tablePosition = customModel_->TablePosition(row);
+        if (position > 0 && tablePosition >= 0)
+            texts.push_back({tablePosition, ReplacedText(row, position)});
     }
-    if (!replaced)
+    if (texts.empty()) {
         dialogs_.Warning(this, QStringLiteral("Search string not found"));
-    return replaced;
+        return false;
+    }
+    state_.Edit(TranslationEdit::ReplaceAll(std::move(texts)));
+    return true;
 }
 
 void TFRM_Glossator::DLG_ReplaceReplace()
 {
     Guarded([this] {
         SearchText_ = PrepareSearchText(DLG_Replace->FindText().toStdString(), DLG_Replace->MatchCase());
-        bool replaced = false;
         if (!DLG_Replace->ReplaceAllRequested()) {
             const int position = MatchInRow(CurrentRow_);
-            if (position > 0) {
+            if (position > 0)
                 ReplaceInRow(CurrentRow_, position);
-                replaced = true;
-            } else {
+            else
                 dialogs_.Warning(this, QStringLiteral("No match found in current row!"));
-            }
-        } else {
-            replaced = ReplaceAll();
-            if (!replaced)
-                dialogs_.Warning(this, QStringLiteral("No match found!"));
+        } else if (!ReplaceAll()) {
+            dialogs_.Warning(this, QStringLiteral("No match found!"));
         }
-        if (replaced)
-            customModel_->AllRowsChanged();
     });
 }
 

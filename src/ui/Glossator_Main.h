@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -28,8 +27,8 @@ class TTranslationMemo;
 
 // The editor's one window: the reference and its translation side by side,
 // the row being edited below, the commands on the right. It owns the
-// translation state and offers its controls to it as the window values.
-class TFRM_Glossator : public QWidget, private TWindowValues {
+// translation document, shows its values and hands the user's input to it.
+class TFRM_Glossator : public QWidget, private TranslationListener {
     Q_OBJECT
 public:
     explicit TFRM_Glossator(TDialogs& dialogs, QWidget* parent = nullptr);
@@ -41,10 +40,9 @@ public:
     void OpenFiles(const std::string& referencePath, const std::string& customPath);
 
     TranslationState& State() noexcept { return state_; }
-    // Whether anything would be lost without a save: a stored edit not yet
-    // written, or a memo or header field whose text differs from what was
-    // loaded, stored or saved. Save is enabled exactly then.
-    bool Unsaved() const;
+    // Whether anything would be lost without a save (the document's mark,
+    // which counts the memo's uncommitted text). Save is enabled exactly then.
+    bool Unsaved() const { return state_.Unsaved(); }
     int CurrentRow() const noexcept { return CurrentRow_; }
     bool SearchActive() const noexcept { return SearchActive_; }
     TMessageGridModel* OriginalModel() const noexcept { return originalModel_; }
@@ -106,6 +104,8 @@ public:
     void BTN_SfogliaFileUtenteClick();
     void EDT_CharsetChange();
     void EditFieldsChange();
+    // A header field's text goes to the document as it is typed.
+    void HeaderFieldEdited(THeaderField field);
     void MEM_UtenteEnter();
     bool MEM_UtenteKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void CBX_FilterChange();
@@ -119,7 +119,7 @@ public:
 
     // Operations.
     void EnableControls(bool on);
-    void AdjustColumns() override;
+    void AdjustColumns();
     void ShowCounters();
     // The encoding a save would write, beside the custom file's path.
     void ShowEncoding();
@@ -134,6 +134,8 @@ public:
     void GotoRow(int row);
     int MatchInRow(int row) const;
     void ReplaceInRow(int row, int position);
+    // A row's text with the match at position (1-based) replaced.
+    std::string ReplacedText(int row, int position) const;
     bool ReplaceAll();
 
 protected:
@@ -141,20 +143,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Window values over the controls.
-    std::string ReferencePath() const override;
-    void SetReferencePath(const std::string& path) override;
-    std::string CustomPath() const override;
-    void SetCustomPath(const std::string& path) override;
-    std::string LanguageCode() const override;
-    void SetLanguageCode(const std::string& code) override;
-    std::string LanguageName() const override;
-    void SetLanguageName(const std::string& name) override;
-    std::string Charset() const override;
-    void SetCharset(const std::string& charset) override;
-    bool CheckDup() const override;
-    bool SaveEnabled() const override;
-    void SetSaveEnabled(bool enabled) override;
+    // What the document says changed.
+    void MessagesChanged(const std::vector<int>& positions) override;
+    void HeaderFieldChanged(THeaderField field) override;
+    void FileChanged() override;
+    void KeysChanged() override;
+    void CountersChanged() override;
+    void UnsavedChanged(bool unsaved) override;
+
+    QLineEdit* HeaderEdit(THeaderField field) const;
 
     void BuildControls();
     void BuildLayout();
@@ -168,9 +165,8 @@ private:
     void SendKeyToCustomGrid(int key, Qt::KeyboardModifiers modifiers);
     // The memo holds an edit that leaving the row would store as a new text.
     bool MemoEdited() const;
-    bool HeadersEdited() const;
-    // The header fields' texts become the ones a save has written or a load read.
-    void TakeHeaderTexts();
+    // Tells the document whether the memo holds uncommitted text.
+    void ReportMemoEdit();
     void ShowUnsaved();
     std::vector<int> FilteredPositions(const TMsgList& table) const;
     // A reference picked as an Opera language file that does not look like
@@ -184,9 +180,6 @@ private:
     TMessageGridModel* originalModel_;
     TMessageGridModel* customModel_;
     QWidget* gridArea_ = nullptr;
-    // The files' names as the system spells them; the path fields show them decoded.
-    std::string referencePath_;
-    std::string customPath_;
     bool exitConfirmed_ = false;
     bool openingFromCommandLine_ = false;
     int guardDepth_ = 0;
@@ -195,12 +188,10 @@ private:
     int CurrentRow_ = 0;
     std::u32string SearchText_;
     QString RowSavedText_;
-    // Stored edits not yet written; the rest of the unsaved mark is derived.
-    bool SavePending_ = false;
     // What the memo held when its row was loaded or its edit last stored.
     QString MemoStoredText_;
-    // Language code, name and charset as a load set them or a save wrote them.
-    std::array<QString, 3> HeaderTexts_;
+    // Counts the visits of the header fields: the keystrokes of one are one edit.
+    unsigned headerVisit_ = 1;
 };
 
 }  // namespace glossator::ui

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "translation/message_status.h"
 #include "ui/status_color.h"
 
 namespace glossator::ui {
@@ -41,8 +42,8 @@ public:
 
 TFilterComboBox::TFilterComboBox(QWidget* parent) : QComboBox(parent)
 {
-    addItems({QStringLiteral("All"), QStringLiteral("New"), QStringLiteral("Done"), QStringLiteral("To do"),
-              QStringLiteral("Modified")});
+    for (const StatusDescription& status : kStatusDescriptions)
+        addItem(QString::fromUtf8(status.filterItem.data(), static_cast<qsizetype>(status.filterItem.size())));
     setItemDelegate(new TFilterItemDelegate(this));
     setCurrentIndex(0);
     connect(this, &QComboBox::currentIndexChanged, this, &TFilterComboBox::FollowCurrentColor);

@@ -67,7 +67,7 @@ int TMessageGridModel::TablePosition(int row) const noexcept
     return position < table_.Count() ? position : -1;
 }
 
-TMsgElement* TMessageGridModel::Message(int row) const
+const TMsgElement* TMessageGridModel::Message(int row) const
 {
     const int position = TablePosition(row);
     return position < 0 ? nullptr : table_.Objects(position);
@@ -100,6 +100,22 @@ void TMessageGridModel::RowChanged(int row)
 {
     if (row >= 0 && row < rowCount())
         emit dataChanged(index(row, KeyColumn), index(row, TextColumn));
+}
+
+void TMessageGridModel::PositionsChanged(const std::vector<int>& positions)
+{
+    // Past a screenful one repaint of everything is cheaper than a signal per row.
+    constexpr std::size_t kRowsSignalledOneByOne = 64;
+    if (positions.size() > kRowsSignalledOneByOne) {
+        AllRowsChanged();
+        return;
+    }
+    // Rows show ascending table positions: each is found by bisection.
+    for (const int position : positions) {
+        const auto at = std::lower_bound(positions_.begin(), positions_.end(), position);
+        if (at != positions_.end() && *at == position)
+            RowChanged(static_cast<int>(at - positions_.begin()));
+    }
 }
 
 void TMessageGridModel::AllRowsChanged()

@@ -38,7 +38,7 @@ public:
     int FilledCount() const noexcept { return static_cast<int>(positions_.size()); }
     // The table position of a row, or -1 for a row without a message.
     int TablePosition(int row) const noexcept;
-    TMsgElement* Message(int row) const;
+    const TMsgElement* Message(int row) const;
     QString Key(int row) const;
     // The text as UTF-8, the way the table holds it.
     std::string TextBytes(int row) const;
@@ -47,6 +47,8 @@ public:
     // Repaints one row, or every row, after their texts or statuses changed.
     void RowChanged(int row);
     void AllRowsChanged();
+    // Repaints the rows that show these table positions (ascending).
+    void PositionsChanged(const std::vector<int>& positions);
 
 private:
     const TMsgList& table_;

@@ -458,70 +458,70 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!options.newTranslation)
         folder.Write("custom", customBytes);
 
-    StandaloneTranslation t;
-    t.values.SetCheckDup(options.checkDup);
-    t.values.SetReferencePath(referencePath);
-    t.state.LoadReference(referencePath, options.referenceKind, options.identifierKind);
-    t.values.SetCharset(options.charset);
-    FUZZ_CHECK(t.state.IsUtf8 == IsUtf8Charset(t.values.Charset()), t.values.Charset());
+    TranslationState t;
+    t.SetCheckDup(options.checkDup);
+    t.SetReferencePath(referencePath);
+    t.LoadReference(referencePath, options.referenceKind, options.identifierKind);
+    t.SetCharset(options.charset);
+    FUZZ_CHECK(t.IsUtf8 == IsUtf8Charset(t.Charset()), t.Charset());
     const bool utf8Before = Folded(options.charset.substr(0, 3)) == "UTF";
     const ModelFile referenceFile = ModelRead(referenceBytes);
     const ModelEncoding referenceEncoding = ModelDetect(referenceFile, options.referenceKind);
 
-    t.state.FileKind = options.customKind;
-    t.values.SetCustomPath(customPath);
-    t.state.MergeCustomFile(customPath);
-    CheckMerged(t.state, options.newTranslation);
-    FUZZ_CHECK(t.state.IsUtf8 == IsUtf8Charset(t.values.Charset()), t.values.Charset());
+    t.FileKind = options.customKind;
+    t.SetCustomPath(customPath);
+    t.MergeCustomFile(customPath);
+    CheckMerged(t, options.newTranslation);
+    FUZZ_CHECK(t.IsUtf8 == IsUtf8Charset(t.Charset()), t.Charset());
     if (options.newTranslation)
-        FUZZ_CHECK(t.values.SaveEnabled(), "");
+        FUZZ_CHECK(t.Unsaved(), "");
 
-    const Rows reference = Snapshot(t.state, t.state.LST_MsgOriginale);
+    const Rows reference = Snapshot(t, t.LST_MsgOriginale);
     const MergeInput mergeInput{reference,  options.customKind,   options.identifierKind,  options.checkDup,
-                                utf8Before, t.state.MaxKeyLength, referenceEncoding.page};
+                                utf8Before, t.MaxKeyLength, referenceEncoding.page};
     const MergeModel first = options.newTranslation
                                  ? ModelNewTranslation(mergeInput, referenceFile, referenceEncoding)
                                  : ModelMerge(mergeInput, ModelRead(customBytes));
-    CheckMergeAsModel(t.state, first, options.newTranslation);
+    CheckMergeAsModel(t, first, options.newTranslation);
 
-    const Rows custom = Snapshot(t.state, t.state.LST_MsgUtente);
+    const Rows custom = Snapshot(t, t.LST_MsgUtente);
     const SaveModel save = ModelSave(SaveInput{referenceFile, referenceEncoding, options.customKind,
                                                options.identifierKind, custom,
                                                options.newTranslation ? ModelEncoding{} : first.encoding,
-                                               first.utf8, t.values.LanguageCode(), t.values.LanguageName(),
-                                               t.values.Charset()});
+                                               first.utf8, t.LanguageCode(), t.LanguageName(),
+                                               t.Charset()});
     const int filesBefore = FilesIn(folder.path());
-    t.values.SetCustomPath(outPath);
+    t.SetCustomPath(outPath);
     try {
-        t.state.SaveCustomFile();
+        t.SaveCustomFile();
     } catch (const EncodingError& e) {
         // A text the written encoding cannot hold: refused before writing.
         FUZZ_CHECK(save.refused, e.what());
         FUZZ_CHECK(!std::filesystem::exists(outPath), "written despite the error");
         FUZZ_CHECK(FilesIn(folder.path()) == filesBefore, "a temporary file was left");
-        FUZZ_CHECK(Snapshot(t.state, t.state.LST_MsgOriginale) == reference && Snapshot(t.state, t.state.LST_MsgUtente) == custom,
+        FUZZ_CHECK(Snapshot(t, t.LST_MsgOriginale) == reference && Snapshot(t, t.LST_MsgUtente) == custom,
                    "tables changed by a failed save");
-        CheckTablesAtRest(t.state, true);
+        CheckTablesAtRest(t, true);
         return 0;
     }
     FUZZ_CHECK(!save.refused, "saved in " + std::to_string(save.page) + " what it cannot hold");
     FUZZ_CHECK(FilesIn(folder.path()) == filesBefore + 1, "a temporary file was left");
-    FUZZ_CHECK(Snapshot(t.state, t.state.LST_MsgOriginale) == reference && Snapshot(t.state, t.state.LST_MsgUtente) == custom,
+    FUZZ_CHECK(Snapshot(t, t.LST_MsgOriginale) == reference && Snapshot(t, t.LST_MsgUtente) == custom,
                "tables changed by the save");
-    CheckTablesAtRest(t.state, true);
+    CheckTablesAtRest(t, true);
     const std::string written = testing::ReadBytes(outPath);
     FUZZ_CHECK(written == save.bytes, Show(written) + " vs " + Show(save.bytes));
     FUZZ_CHECK(TextLines::FromContent(written).Count() == static_cast<int>(referenceFile.lines.size()), "");
 
     const ModelFile writtenFile = ModelRead(written);
-    t.values.SetCustomPath(outPath);
-    t.state.MergeCustomFile(outPath);
-    CheckMerged(t.state, false);
+    t.SetCustomPath(outPath);
+    t.MergeCustomFile(outPath);
+    CheckMerged(t, false);
     const MergeModel second =
         ModelMerge(MergeInput{reference, options.customKind, options.identifierKind, options.checkDup, first.utf8,
-                              t.state.MaxKeyLength, referenceEncoding.page},
+                              t.MaxKeyLength, referenceEncoding.page},
                    writtenFile);
-    CheckMergeAsModel(t.state, second, false);
+    CheckMergeAsModel(t, second, false);
     CheckReadsBack(save, referenceFile, referenceEncoding.page, writtenFile, second, custom, options.customKind,
                    options.identifierKind);
     return 0;

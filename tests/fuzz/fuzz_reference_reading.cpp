@@ -108,33 +108,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ModelFile file = ModelRead(content);
     CheckLineReader(file, TextLines::FromContent(content));
 
-    StandaloneTranslation t;
+    TranslationState t;
     if (throughFile) {
-        t.state.LoadReference(Folder().Write("reference", content), fileKind, identifierKind);
+        t.LoadReference(Folder().Write("reference", content), fileKind, identifierKind);
     } else {
-        t.state.FileKind = fileKind;
-        t.state.IdentifierKind = identifierKind;
-        t.state.LST_FileOriginale = TextLines::FromContent(content);
-        t.state.ParseOriginal();
+        t.FileKind = fileKind;
+        t.IdentifierKind = identifierKind;
+        t.LST_FileOriginale = TextLines::FromContent(content);
+        t.ParseOriginal();
     }
-    CheckParsed(t.state, file);
+    CheckParsed(t, file);
 
     // The first merge trims and sorts; then the resting form.
-    const auto before = t.state.LST_MsgOriginale.Entries();
-    t.state.TrimKeys();
-    for (const auto& e : t.state.LST_MsgOriginale.Entries())
+    const auto before = t.LST_MsgOriginale.Entries();
+    t.TrimKeys();
+    for (const auto& e : t.LST_MsgOriginale.Entries())
         if (identifierKind == idNumeric)
             FUZZ_CHECK(e.key == TrimKey(e.key), Show(e.key));
-    t.state.PadKeys();
-    CheckTablesAtRest(t.state, false);
-    FUZZ_CHECK(t.state.LST_MsgOriginale.Count() == static_cast<int>(before.size()), "");
+    t.PadKeys();
+    CheckTablesAtRest(t, false);
+    FUZZ_CHECK(t.LST_MsgOriginale.Count() == static_cast<int>(before.size()), "");
     std::unordered_map<const TMsgElement*, std::string> keyOf;
-    for (const auto& e : t.state.LST_MsgOriginale.Entries())
+    for (const auto& e : t.LST_MsgOriginale.Entries())
         keyOf.emplace(e.object, e.key);
     for (const auto& e : before) {
         const auto at = keyOf.find(e.object);
         FUZZ_CHECK(at != keyOf.end(), Show(e.key));
-        FUZZ_CHECK(at->second == (identifierKind == idNumeric ? RightAligned(TrimKey(e.key), t.state.MaxKeyLength)
+        FUZZ_CHECK(at->second == (identifierKind == idNumeric ? RightAligned(TrimKey(e.key), t.MaxKeyLength)
                                                               : e.key),
                    Show(e.key) + " vs " + Show(at->second));
     }

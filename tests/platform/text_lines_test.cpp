@@ -2,6 +2,8 @@
 #include "platform/text_lines.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -221,8 +223,19 @@ TEST(TextLines, ReadsFilesLargerThanTheySay)
     EXPECT_EQ(ReadFileBuffer("/proc/self/mountinfo").view(), mountinfo);
 
     // Longer than the first buffer: a piece lost or doubled where the buffer
-    // grew would break a line of the address map.
+    // grew would break a line of the address map. Mappings of alternating
+    // protection stay apart, so the map has a line for each, whatever the build.
+    std::vector<void*> pages;
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    for (int i = 0; i < 256; ++i) {
+        void* page = mmap(nullptr, static_cast<std::size_t>(pageSize), i % 2 ? PROT_READ : PROT_NONE,
+                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(page, MAP_FAILED);
+        pages.push_back(page);
+    }
     const TextLines maps = ReadLines("/proc/self/maps");
+    for (void* page : pages)
+        munmap(page, static_cast<std::size_t>(pageSize));
     EXPECT_GT(maps.Content().size(), 8192u);
     for (int i = 0; i < maps.Count(); ++i) {
         unsigned long begin = 0, end = 0;

@@ -62,14 +62,14 @@ TEST(CustomMerge, StatusesAndCounts)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MergeFixture f(c.kind, c.id, c.reference);
-        f.t.values.SetCheckDup(c.checkDup);
+        f.t.SetCheckDup(c.checkDup);
         f.Merge(c.custom);
-        EXPECT_EQ(testing::CustomRows(f.t.state), c.rows);
-        EXPECT_EQ(f.t.state.DeletedCount, c.deleted);
-        EXPECT_EQ(f.t.state.InsertedCount, c.inserted);
-        ASSERT_EQ(f.t.state.LST_MsgOriginale.Count(), f.t.state.LST_MsgUtente.Count());
-        for (int i = 0; i < f.t.state.LST_MsgUtente.Count(); ++i)
-            EXPECT_TRUE(KeysEqual(f.t.state.LST_MsgOriginale.Strings(i), f.t.state.LST_MsgUtente.Strings(i)));
+        EXPECT_EQ(testing::CustomRows(f.t), c.rows);
+        EXPECT_EQ(f.t.DeletedCount, c.deleted);
+        EXPECT_EQ(f.t.InsertedCount, c.inserted);
+        ASSERT_EQ(f.t.LST_MsgOriginale.Count(), f.t.LST_MsgUtente.Count());
+        for (int i = 0; i < f.t.LST_MsgUtente.Count(); ++i)
+            EXPECT_TRUE(KeysEqual(f.t.LST_MsgOriginale.Strings(i), f.t.LST_MsgUtente.Strings(i)));
     }
 }
 
@@ -94,14 +94,14 @@ TEST(CustomMerge, HeaderFields)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MergeFixture f(fkLng, idNumeric, "1=\"One\"");
-        f.t.values.SetLanguageCode("keep");
-        f.t.values.SetLanguageName("Keep");
-        f.t.values.SetCharset("iso-8859-1");
+        f.t.SetLanguageCode("keep");
+        f.t.SetLanguageName("Keep");
+        f.t.SetCharset("iso-8859-1");
         f.Merge(c.custom);
-        EXPECT_EQ(f.t.values.LanguageCode(), c.code);
-        EXPECT_EQ(f.t.values.LanguageName(), c.languageName);
-        EXPECT_EQ(f.t.values.Charset(), c.charset);
-        EXPECT_EQ(f.t.state.IsUtf8, c.charset.rfind("utf", 0) == 0);
+        EXPECT_EQ(f.t.LanguageCode(), c.code);
+        EXPECT_EQ(f.t.LanguageName(), c.languageName);
+        EXPECT_EQ(f.t.Charset(), c.charset);
+        EXPECT_EQ(f.t.IsUtf8, c.charset.rfind("utf", 0) == 0);
     }
 }
 
@@ -111,27 +111,27 @@ TEST(CustomMerge, CharsetLineDecidesTheWholeFile)
     f.Merge("1=\"caff\xC3\xA8\"\r\nCharset=\"utf-8\"\r\n2=\"caff\xC3\xA8\"\r\n3=\"\xE0\"");
     // Statuses compare characters: the ANSI reference and the UTF-8 translation hold the same text.
     const Rows expected = {{"1", "caff\u00E8", msToDo}, {"2", "caff\u00E8", msToDo}, {"3", "\u00E0", msDone}};
-    EXPECT_EQ(testing::CustomRows(f.t.state), expected);  // 3: a lone E0 is not UTF-8 and is kept as its ANSI letter
+    EXPECT_EQ(testing::CustomRows(f.t), expected);  // 3: a lone E0 is not UTF-8 and is kept as its ANSI letter
 }
 
 TEST(CustomMerge, FileWithoutCharsetLineThatReadsAsUtf8SetsTheCharset)
 {
     MergeFixture f(fkLng, idNumeric, "1=\"a\"");
-    f.t.values.SetCharset("iso-8859-1");
+    f.t.SetCharset("iso-8859-1");
     f.Merge("LanguageName=\"Fran\xC3\xA7" "ais\"\r\n1=\"Caf\xC3\xA9\"");
-    EXPECT_EQ(f.t.values.LanguageName(), "Fran\u00E7ais");
-    EXPECT_EQ(f.t.values.Charset(), "utf-8");
-    EXPECT_TRUE(f.t.state.IsUtf8);
+    EXPECT_EQ(f.t.LanguageName(), "Fran\u00E7ais");
+    EXPECT_EQ(f.t.Charset(), "utf-8");
+    EXPECT_TRUE(f.t.IsUtf8);
     f.Merge("1=\"Caf\xE9\"");  // ANSI bytes leave the field as it is
-    EXPECT_EQ(f.t.values.Charset(), "utf-8");
-    EXPECT_EQ(testing::CustomRows(f.t.state)[0].text, "Caf\u00E9");
+    EXPECT_EQ(f.t.Charset(), "utf-8");
+    EXPECT_EQ(testing::CustomRows(f.t)[0].text, "Caf\u00E9");
 }
 
 TEST(CustomMerge, HeaderValuesDecodedByTheDeclaredCharsetWhereverItStands)
 {
     MergeFixture f(fkLng, idNumeric, "1=\"a\"");
     f.Merge("LanguageName=\"Fran\xC3\xA7" "ais\"\r\nCharset=\"utf-8\"");
-    EXPECT_EQ(f.t.values.LanguageName(), "Fran\u00E7ais");
+    EXPECT_EQ(f.t.LanguageName(), "Fran\u00E7ais");
 }
 
 TEST(CustomMerge, NewTranslationCopiesTheReference)
@@ -141,20 +141,20 @@ TEST(CustomMerge, NewTranslationCopiesTheReference)
                    "2=\"Caf\xC3\xA9\"\r\n1 =\"One\"\r\n2=\"dup\"\r\n");
     f.MergePath(f.dir.File("new.lng"));
     const Rows expected = {{" 1", "One", msNew}, {" 2", "Caf\u00E9", msNew}};
-    EXPECT_EQ(testing::CustomRows(f.t.state), expected);
-    EXPECT_EQ(f.t.state.DeletedCount, 0);
-    EXPECT_EQ(f.t.state.InsertedCount, 0);
-    EXPECT_TRUE(f.t.values.SaveEnabled());
-    EXPECT_EQ(f.t.values.LanguageCode(), "en");
-    EXPECT_EQ(f.t.values.LanguageName(), "English");
-    EXPECT_TRUE(f.t.state.IsUtf8);
+    EXPECT_EQ(testing::CustomRows(f.t), expected);
+    EXPECT_EQ(f.t.DeletedCount, 0);
+    EXPECT_EQ(f.t.InsertedCount, 0);
+    EXPECT_TRUE(f.t.Unsaved());
+    EXPECT_EQ(f.t.LanguageCode(), "en");
+    EXPECT_EQ(f.t.LanguageName(), "English");
+    EXPECT_TRUE(f.t.IsUtf8);
 }
 
 TEST(CustomMerge, UnreadableFileChangesNothing)
 {
     MergeFixture f(fkLng, idNumeric, "1=\"One\"\r\n10=\"Ten\"");
     f.Merge("1=\"Uno\"");
-    const Rows before = testing::CustomRows(f.t.state);
+    const Rows before = testing::CustomRows(f.t);
     const std::string folder = f.dir.File("folder.lng");
     std::filesystem::create_directory(folder);
     try {
@@ -163,9 +163,9 @@ TEST(CustomMerge, UnreadableFileChangesNothing)
     } catch (const FileOpenError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open file " + folder);
     }
-    EXPECT_EQ(testing::CustomRows(f.t.state), before);
-    EXPECT_EQ(f.t.state.InsertedCount, 1);
-    EXPECT_EQ(f.t.state.LST_MsgOriginale.Strings(0), " 1");  // resting form kept
+    EXPECT_EQ(testing::CustomRows(f.t), before);
+    EXPECT_EQ(f.t.InsertedCount, 1);
+    EXPECT_EQ(f.t.LST_MsgOriginale.Strings(0), " 1");  // resting form kept
 }
 
 TEST(CustomMerge, ThousandsOfDuplicatesStayLinear)
@@ -175,8 +175,8 @@ TEST(CustomMerge, ThousandsOfDuplicatesStayLinear)
         custom += "1=\"x" + std::to_string(i) + "\"\r\n";
     MergeFixture f(fkLng, idNumeric, "1=\"a\"\r\n2=\"b\"");
     f.Merge(custom);
-    EXPECT_EQ(f.t.state.DeletedCount, 19999);
-    EXPECT_EQ(testing::CustomRows(f.t.state)[0].text, "x0");
+    EXPECT_EQ(f.t.DeletedCount, 19999);
+    EXPECT_EQ(testing::CustomRows(f.t)[0].text, "x0");
 }
 
 }  // namespace

@@ -14,8 +14,7 @@ void Edit(TranslationState& state, const std::string& key, const std::string& te
 {
     const int at = state.LST_MsgUtente.IndexOf(key);
     ASSERT_GE(at, 0) << key;
-    state.LST_MsgUtente.Objects(at)->Text = text;
-    state.LST_MsgUtente.Objects(at)->Status = msModified;
+    state.Edit(TranslationEdit::MessageText(at, text));
 }
 
 struct WriteCase {
@@ -66,10 +65,10 @@ TEST(CustomWriter, LinesFollowTheReferenceLayout)
         MergeFixture f(c.kind, c.id, c.reference);
         f.Merge(c.custom);
         if (!c.charset.empty())
-            f.t.values.SetCharset(c.charset);
-        const auto before = testing::CustomRows(f.t.state);
+            f.t.SetCharset(c.charset);
+        const auto before = testing::CustomRows(f.t);
         EXPECT_EQ(f.Save(), c.written);
-        EXPECT_EQ(testing::CustomRows(f.t.state), before);  // the save changes no message
+        EXPECT_EQ(testing::CustomRows(f.t), before);  // the save changes no message
     }
 }
 
@@ -77,7 +76,7 @@ TEST(CustomWriter, CharacterOutsideTheCharsetStopsBeforeWriting)
 {
     MergeFixture f(fkLng, idNumeric, "1=\"a\"\r\n20=\"b\"");
     f.Merge("1=\"x\"\r\n20=\"y\"");
-    Edit(f.t.state, "20", "\u4E2D\u6587");
+    Edit(f.t, "20", "\u4E2D\u6587");
     try {
         f.Save();
         FAIL() << "no error";
@@ -85,9 +84,9 @@ TEST(CustomWriter, CharacterOutsideTheCharsetStopsBeforeWriting)
         EXPECT_NE(std::string(e.what()).find("message 20"), std::string::npos) << e.what();
     }
     EXPECT_EQ(testing::ReadBytes(f.customPath), "1=\"x\"\r\n20=\"y\"");  // untouched
-    EXPECT_EQ(f.t.state.LST_MsgUtente.Strings(0), " 1");                // resting form back
+    EXPECT_EQ(f.t.LST_MsgUtente.Strings(0), " 1");                // resting form back
 
-    f.t.values.SetCharset("utf-8");
+    f.t.SetCharset("utf-8");
     EXPECT_EQ(f.Save(), "1=\"x\"\r\n20=\"\xE4\xB8\xAD\xE6\x96\x87\"\r\n");
 }
 
@@ -99,7 +98,8 @@ TEST(CustomWriter, LineBreaksNeverReachTheFile)
 
     MergeFixture f(fkIsl, idAlpha, "A=1\r\nB=2");
     f.Merge("A=x\r\nB=y");
-    Edit(f.t.state, "B", "two\nlines");
+    // An edit keeps a text to one line; a text put in the table past it still never splits a line.
+    f.t.LST_MsgUtente.Objects(f.t.LST_MsgUtente.IndexOf("B"))->Text = "two\nlines";
     try {
         f.Save();
         FAIL() << "no error";
@@ -113,7 +113,7 @@ TEST(CustomWriter, HeaderFieldOutsideTheCharsetIsNamed)
 {
     MergeFixture f(fkLng, idNumeric, "LanguageName=\"x\"\r\n1=\"a\"");
     f.Merge("1=\"b\"");
-    f.t.values.SetLanguageName("\u65E5\u672C\u8A9E");
+    f.t.SetLanguageName("\u65E5\u672C\u8A9E");
     try {
         f.Save();
         FAIL() << "no error";
@@ -126,9 +126,9 @@ TEST(CustomWriter, EmptyCustomPathCannotBeCreated)
 {
     MergeFixture f(fkLng, idNumeric, "1=\"a\"");
     f.Merge("1=\"b\"");
-    f.t.values.SetCustomPath("");
+    f.t.SetCustomPath("");
     try {
-        f.t.state.SaveCustomFile();
+        f.t.SaveCustomFile();
         FAIL() << "no error";
     } catch (const FileCreateError& e) {
         EXPECT_STREQ(e.what(), "Cannot create file ");
@@ -143,7 +143,7 @@ TEST(CustomWriter, SaveThenMergeGivesBackWhatWasWritten)
     MergeFixture f(fkLng, idNumeric, reference);
     f.Merge("Language=\"IT\"\r\nLanguageName=\"italiano\"\r\nCharset=\"utf-8\"\r\n"
             "1=\"Apri\"\r\n2=\"Close\"\r\n99=\"old\"\r\n");
-    Edit(f.t.state, " 2", "Chiudi \"tutto\" \u00E8");
+    Edit(f.t, " 2", "Chiudi \"tutto\" \u00E8");
     f.Save();
 
     MergeFixture again(fkLng, idNumeric, reference);
@@ -154,10 +154,10 @@ TEST(CustomWriter, SaveThenMergeGivesBackWhatWasWritten)
         {" 3", "Save", msToDo},                        // inserted, written with the reference text
         {"10", "Ten", msToDo},
     };
-    EXPECT_EQ(testing::CustomRows(again.t.state), expected);
-    EXPECT_EQ(again.t.state.DeletedCount, 0);
-    EXPECT_EQ(again.t.values.LanguageCode(), "it");
-    EXPECT_EQ(again.t.values.LanguageName(), "Italiano");
+    EXPECT_EQ(testing::CustomRows(again.t), expected);
+    EXPECT_EQ(again.t.DeletedCount, 0);
+    EXPECT_EQ(again.t.LanguageCode(), "it");
+    EXPECT_EQ(again.t.LanguageName(), "Italiano");
 }
 
 }  // namespace

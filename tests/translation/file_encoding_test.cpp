@@ -107,9 +107,9 @@ TEST(FileEncoding, EachTranslationReadsAndSavesInItsOwnEncoding)
         SCOPED_TRACE(c.name);
         MergeFixture f(c.kind, c.kind == fkLng ? idNumeric : idAlpha, c.reference);
         f.Merge(c.custom);
-        const Rows rows = testing::CustomRows(f.t.state);
+        const Rows rows = testing::CustomRows(f.t);
         EXPECT_EQ(ByKey(rows), ByKey(c.rows));
-        EXPECT_EQ(EncodingName(f.t.state.WrittenEncoding()), c.written);
+        EXPECT_EQ(EncodingName(f.t.WrittenEncoding()), c.written);
         const std::string saved = f.Save();
         EXPECT_EQ(saved, c.saved.value_or(c.custom));
         // Read again: the same texts, and a second save writes the same bytes.
@@ -117,7 +117,7 @@ TEST(FileEncoding, EachTranslationReadsAndSavesInItsOwnEncoding)
         std::vector<std::string> texts, again;
         for (const auto& row : rows)
             texts.push_back(row.text);
-        for (const auto& row : testing::CustomRows(f.t.state))
+        for (const auto& row : testing::CustomRows(f.t))
             again.push_back(row.text);
         EXPECT_EQ(again, texts);
         EXPECT_EQ(f.Save(), saved);
@@ -173,7 +173,7 @@ TEST(FileEncoding, SaveEncodingForEachReferenceAndTranslation)
                 f.Merge(*translations[i]);
             else
                 f.MergePath(f.dir.File("new.isl"));
-            expected += (i ? "|" : "") + EncodingName(f.t.state.WrittenEncoding());
+            expected += (i ? "|" : "") + EncodingName(f.t.WrittenEncoding());
         }
         EXPECT_EQ(expected, r.written) << r.name;
     }
@@ -184,11 +184,11 @@ TEST(FileEncoding, TextTheEncodingCannotHoldStopsTheSaveNamingIt)
     MergeFixture f(fkIsl, idAlpha, kRefIsl);
     const std::string custom = "LanguageCodePage=1251\r\nHello=\xC4\xE0\r\nBye=\xC4\xE0\r\n";
     f.Merge(custom);
-    const int at = f.t.state.LST_MsgUtente.IndexOf("Bye");
+    const int at = f.t.LST_MsgUtente.IndexOf("Bye");
     ASSERT_GE(at, 0);
-    f.t.state.LST_MsgUtente.Objects(at)->Text = "\u03A9 \u0414\u0430";
+    f.t.Edit(TranslationEdit::MessageText(at, "\u03A9 \u0414\u0430"));
     try {
-        f.t.state.SaveCustomFile();
+        f.t.SaveCustomFile();
         FAIL() << "saved";
     } catch (const EncodingError& error) {
         const std::string text = error.what();
@@ -202,13 +202,13 @@ TEST(FileEncoding, LngSavedInUtf8ReadsBackTheSameEveryTime)
 {
     // A translation without a Charset line, saved with --charset utf-8 again and again.
     MergeFixture f(fkLng, idNumeric, "LanguageName=\"English\"\r\n1=\"Coffee\"\r\n");
-    f.t.values.SetCharset("utf-8");
+    f.t.SetCharset("utf-8");
     f.Merge("LanguageName=\"Fran\xC3\xA7" "ais\"\r\n1=\"Caf\xC3\xA9\"\r\n");
     const std::string first = f.Save();
     for (int round = 0; round < 3; ++round) {
-        f.t.values.SetCharset("utf-8");
+        f.t.SetCharset("utf-8");
         f.MergePath(f.customPath);
-        EXPECT_EQ(f.t.values.LanguageName(), "Fran\u00E7ais");
+        EXPECT_EQ(f.t.LanguageName(), "Fran\u00E7ais");
         EXPECT_EQ(f.Save(), first);
     }
     EXPECT_EQ(first, "LanguageName=\"Fran\xC3\xA7" "ais\"\r\n1=\"Caf\xC3\xA9\"\r\n");

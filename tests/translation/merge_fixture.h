@@ -43,7 +43,7 @@ public:
     MergeFixture(TFileKind kind, TIdentifierKind id, const std::string& reference)
     {
         referencePath = dir.Write(kind == fkLng ? "ref.lng" : "ref.isl", reference);
-        t.state.LoadReference(referencePath, kind, id);
+        t.LoadReference(referencePath, kind, id);
     }
 
     void Merge(const std::string& custom)
@@ -54,18 +54,18 @@ public:
 
     void MergePath(const std::string& path)
     {
-        t.values.SetCustomPath(path);
-        t.state.MergeCustomFile(path);
+        t.SetCustomPath(path);
+        t.MergeCustomFile(path);
     }
 
     std::string Save()
     {
-        t.state.SaveCustomFile();
-        return ReadBytes(t.values.CustomPath());
+        t.SaveCustomFile();
+        return ReadBytes(t.CustomPath());
     }
 
     TempDir dir;
-    StandaloneTranslation t;
+    TranslationState t;
     std::string referencePath;
     std::string customPath;
 };

@@ -77,12 +77,12 @@ TEST(ReferenceReading, LineGrammarPerKind)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testing::TempDir dir;
-        StandaloneTranslation t;
-        t.state.LoadReference(dir.Write("ref", c.content), c.kind, c.id);
-        EXPECT_EQ(Messages(t.state), c.messages);
-        EXPECT_EQ(t.state.TotalCount, static_cast<int>(c.messages.size()));
-        EXPECT_EQ(t.state.MaxKeyLength, c.maxKeyLength);
-        EXPECT_FALSE(t.state.LST_MsgOriginale.Sorted());
+        TranslationState t;
+        t.LoadReference(dir.Write("ref", c.content), c.kind, c.id);
+        EXPECT_EQ(Messages(t), c.messages);
+        EXPECT_EQ(t.TotalCount, static_cast<int>(c.messages.size()));
+        EXPECT_EQ(t.MaxKeyLength, c.maxKeyLength);
+        EXPECT_FALSE(t.LST_MsgOriginale.Sorted());
     }
 }
 
@@ -98,18 +98,18 @@ TEST(ReferenceReading, UnquoteDropsFirstAndLastWhateverTheyAre)
 TEST(ReferenceReading, UnreadableFileKeepsPreviousLines)
 {
     testing::TempDir dir;
-    StandaloneTranslation t;
-    t.state.LoadReference(dir.Write("a.lng", "1=\"a\"\r\n22=\"b\""), fkLng, idNumeric);
+    TranslationState t;
+    t.LoadReference(dir.Write("a.lng", "1=\"a\"\r\n22=\"b\""), fkLng, idNumeric);
     try {
-        t.state.LoadReference(dir.File("missing.lng"), fkLng, idNumeric);
+        t.LoadReference(dir.File("missing.lng"), fkLng, idNumeric);
         FAIL() << "no error";
     } catch (const FileOpenError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open file " + dir.File("missing.lng"));
     }
-    EXPECT_EQ(t.state.LST_FileOriginale.Count(), 2);
-    EXPECT_EQ(t.state.LST_MsgOriginale.Count(), 0);
-    EXPECT_EQ(t.state.MaxKeyLength, 2);
-    EXPECT_EQ(t.state.TotalCount, 2);
+    EXPECT_EQ(t.LST_FileOriginale.Count(), 2);
+    EXPECT_EQ(t.LST_MsgOriginale.Count(), 0);
+    EXPECT_EQ(t.MaxKeyLength, 2);
+    EXPECT_EQ(t.TotalCount, 2);
 }
 
 TEST(ReferenceReading, BinaryGarbageNeverCrashes)
@@ -124,9 +124,9 @@ TEST(ReferenceReading, BinaryGarbageNeverCrashes)
     const std::string file = dir.Write("garbage", garbage);
     for (auto kind : {fkLng, fkIsl, fkAny})
         for (auto id : {idNumeric, idAlpha}) {
-            StandaloneTranslation t;
-            t.state.LoadReference(file, kind, id);
-            EXPECT_EQ(t.state.TotalCount, t.state.LST_MsgOriginale.Count());
+            TranslationState t;
+            t.LoadReference(file, kind, id);
+            EXPECT_EQ(t.TotalCount, t.LST_MsgOriginale.Count());
         }
 }
 

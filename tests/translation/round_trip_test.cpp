@@ -54,12 +54,12 @@ TEST(RoundTrip, WrittenTextsComeBack)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MergeFixture f(c.referenceKind, c.id, c.reference);
-        f.t.state.FileKind = c.customKind;
+        f.t.FileKind = c.customKind;
         f.Merge(c.custom);
-        const std::vector<std::string> texts = CustomTexts(f.t.state);
+        const std::vector<std::string> texts = CustomTexts(f.t);
         EXPECT_EQ(f.Save(), c.written);
         f.MergePath(f.customPath);
-        EXPECT_EQ(CustomTexts(f.t.state), texts);
+        EXPECT_EQ(CustomTexts(f.t), texts);
     }
 }
 

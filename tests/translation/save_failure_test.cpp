@@ -47,12 +47,10 @@ protected:
     SaveFailureTest() : f(fkLng, idNumeric, Reference())
     {
         f.Merge("Language=\"it\"\r\n1=\"Uno\"\r\n2=\"Due\"\r\n99=\"Vecchio\"\r\n");
-        const int at = f.t.state.LST_MsgUtente.IndexOf("  2");
-        f.t.state.LST_MsgUtente.Objects(at)->Text = "Due \u00E8 modificato";
-        f.t.state.LST_MsgUtente.Objects(at)->Status = msModified;
-        f.t.values.SetSaveEnabled(true);
-        referenceRows = ReferenceRows(f.t.state);
-        customRows = testing::CustomRows(f.t.state);
+        const int at = f.t.LST_MsgUtente.IndexOf("  2");
+        f.t.Edit(TranslationEdit::MessageText(at, "Due \u00E8 modificato"));
+        referenceRows = ReferenceRows(f.t);
+        customRows = testing::CustomRows(f.t);
     }
 
     static std::string Reference()
@@ -66,9 +64,9 @@ protected:
     // Saves to path, expecting the error text; then checks the tables.
     void ExpectSaveFails(const std::string& path, const std::string& message)
     {
-        f.t.values.SetCustomPath(path);
+        f.t.SetCustomPath(path);
         try {
-            f.t.state.SaveCustomFile();
+            f.t.SaveCustomFile();
             ADD_FAILURE() << "no error";
         } catch (const PlatformError& e) {
             EXPECT_EQ(std::string(e.what()), message);
@@ -76,17 +74,18 @@ protected:
         ExpectTablesAsBefore();
     }
 
-    void ExpectTablesAsBefore()
+    // A failed save leaves the translation unsaved; a save that succeeds is its clean point.
+    void ExpectTablesAsBefore(bool unsaved = true)
     {
-        const TranslationState& s = f.t.state;
+        const TranslationState& s = f.t;
         EXPECT_TRUE(s.LST_MsgOriginale.Sorted());
         EXPECT_TRUE(s.LST_MsgUtente.Sorted());
         EXPECT_EQ(ReferenceRows(s), referenceRows);  // keys right-aligned as at rest
         EXPECT_EQ(testing::CustomRows(s), customRows);
         EXPECT_EQ(s.DeletedCount, 1);
         EXPECT_EQ(s.InsertedCount, 30);
-        EXPECT_EQ(f.t.values.LanguageCode(), "it");
-        EXPECT_TRUE(f.t.values.SaveEnabled());
+        EXPECT_EQ(f.t.LanguageCode(), "it");
+        EXPECT_EQ(f.t.Unsaved(), unsaved);
     }
 
     MergeFixture f;
@@ -125,10 +124,10 @@ TEST_F(SaveFailureTest, InterruptedAtEveryStep)
 
     // The same state saves normally once the fault is gone.
     testing::TempDir folder;
-    f.t.values.SetCustomPath(folder.File("it.lng"));
-    f.t.state.SaveCustomFile();
+    f.t.SetCustomPath(folder.File("it.lng"));
+    f.t.SaveCustomFile();
     EXPECT_NE(testing::ReadBytes(folder.File("it.lng")).find("2=\"Due \xE8 modificato\""), std::string::npos);
-    ExpectTablesAsBefore();
+    ExpectTablesAsBefore(false);
 }
 
 TEST_F(SaveFailureTest, PathThatCannotBeCreated)
@@ -197,7 +196,7 @@ TEST(SaveOntoAFullDisk, FailsWithStreamWriteErrorAndKeepsTheOldFile)
         reference += std::to_string(key) + "=\"A message long enough to fill a small disk quickly\"\r\n";
     MergeFixture f(fkLng, idNumeric, reference);
     f.Merge("1=\"Uno\"\r\n");
-    const auto rows = testing::CustomRows(f.t.state);
+    const auto rows = testing::CustomRows(f.t);
 
     testing::TempDir holder;
     const std::string mountPoint = holder.File("small");
@@ -209,16 +208,16 @@ TEST(SaveOntoAFullDisk, FailsWithStreamWriteErrorAndKeepsTheOldFile)
     const std::string target = mountPoint + "/it.lng";
     const std::string old = "1=\"Uno\"\r\n";
     std::ofstream(target, std::ios::binary) << old;
-    f.t.values.SetCustomPath(target);
+    f.t.SetCustomPath(target);
     try {
-        f.t.state.SaveCustomFile();
+        f.t.SaveCustomFile();
         ADD_FAILURE() << "no error: " << reference.size() << " bytes fit on a 64 KiB disk";
     } catch (const PlatformError& e) {
         EXPECT_STREQ(e.what(), "Stream write error");
     }
     EXPECT_EQ(testing::ReadBytes(target), old);
     EXPECT_EQ(FilesIn(mountPoint), std::set<std::string>{"it.lng"});
-    EXPECT_EQ(testing::CustomRows(f.t.state), rows);
+    EXPECT_EQ(testing::CustomRows(f.t), rows);
 }
 
 }  // namespace

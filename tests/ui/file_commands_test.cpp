@@ -339,8 +339,8 @@ TEST_F(FileCommandsTest, NamesThatAreNotUtf8OpenAndSaveUnderTheirOwnBytes)
 
     window->OpenFiles(reference, custom);
     ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(window->State().Values().ReferencePath(), reference);
-    EXPECT_EQ(window->State().Values().CustomPath(), custom);
+    EXPECT_EQ(window->State().ReferencePath(), reference);
+    EXPECT_EQ(window->State().CustomPath(), custom);
     EXPECT_EQ(window->EDT_FileUtente->text(), shownCustom);
     EXPECT_EQ(Column(Custom(), 1), QStringList({"Uno", "Two", "Three", "Dieci", "Cento"}));
     EXPECT_EQ(CustomMessage(0).Status, msDone);
@@ -357,7 +357,7 @@ TEST_F(FileCommandsTest, NamesThatAreNotUtf8OpenAndSaveUnderTheirOwnBytes)
     QTest::mouseClick(window->BTN_SfogliaFileUtente, Qt::LeftButton);
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
     EXPECT_EQ(dialogs.openRequests[0].fileName, shownCustom);
-    EXPECT_EQ(window->State().Values().CustomPath(), custom);
+    EXPECT_EQ(window->State().CustomPath(), custom);
     EXPECT_EQ(Custom().index(0, 1).data().toString(), "Uno!");
     TypeInMemo("Uno?");
     SaveNow();

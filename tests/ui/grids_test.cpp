@@ -71,8 +71,12 @@ TEST_F(GridsTest, EachFilterShowsItsStatusFromRowZeroAtTheTop)
 TEST_F(GridsTest, CellsAreColouredByStatusAndSelection)
 {
     OpenPair();
-    CustomMessage(4).Text = "Cento!";
-    CustomMessage(4).Status = msModified;
+    // The empty row has no status and keeps the default text colour.
+    ChooseFilter(4);
+    EXPECT_FALSE(Custom().index(0, 1).data(TMessageGridModel::StatusRole).isValid());
+    ChooseFilter(0);
+
+    window->State().Edit(TranslationEdit::MessageText(Custom().TablePosition(4), "Cento!"));
     QStyleOptionViewItem option;
     option.palette = window->SGR_FileUtente->palette();
     const QColor red(255, 0, 0), blue(0, 0, 255), black(0, 0, 0), purple(128, 0, 128);
@@ -93,11 +97,6 @@ TEST_F(GridsTest, CellsAreColouredByStatusAndSelection)
     const QColor legend[] = {black, red, blue, black, purple};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(window->CBX_Filter->ItemColor(i), legend[i]);
-
-    // The empty row has no status and keeps the default text colour.
-    CustomMessage(4).Status = msDone;
-    ChooseFilter(4);
-    EXPECT_FALSE(Custom().index(0, 1).data(TMessageGridModel::StatusRole).isValid());
 }
 
 TEST_F(GridsTest, AStoredEditStaysOnShowUnderItsOldFilterUntilTheFilterChanges)

@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, IsUtf8FollowsTheCharsetFieldAsTyped)
         EXPECT_EQ(window->State().IsUtf8, c.utf8) << c.typed;
     }
     // Set from the program: lower case, and the handler runs at once.
-    window->State().Values().SetCharset("UTF-8");
+    window->State().SetCharset("UTF-8");
     EXPECT_EQ(window->EDT_Charset->text(), "utf-8");
     EXPECT_TRUE(window->State().IsUtf8);
 

@@ -624,10 +624,12 @@ void TMonkeySession::ModelCommit()
     QString stored = memoText_;
     stored.replace(QLatin1String("\r\n"), QLatin1String(" "));
     stored.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // The same text again on a message already Modified is no change.
+    if (message.text != stored.toStdString() || message.status != msModified)
+        savePending_ = true;
     message.text = stored.toStdString();
     message.status = msModified;
     memoStoredText_ = memoText_;
-    savePending_ = true;
 }
 
 bool TMonkeySession::ModelUnsaved() const
@@ -727,9 +729,11 @@ void TMonkeySession::ModelReplace(const TAction& a)
         if (position <= 0)
             return false;
         TExpected& message = expected_[shown_[row]];
-        message.text = ReplaceInText(message.text, position, search.size(), a.with.toStdString());
+        std::string replaced = ReplaceInText(message.text, position, search.size(), a.with.toStdString());
+        if (replaced != message.text || message.status != msModified)
+            savePending_ = true;
+        message.text = std::move(replaced);
         message.status = msModified;
-        savePending_ = true;
         return true;
     };
     if (a.act == TAct::Replace) {
@@ -1086,15 +1090,15 @@ std::string TMonkeySession::Check()
 std::string TMonkeySession::CheckWrittenFile()
 {
     // The written file reads back as the texts committed.
-    StandaloneTranslation reread;
+    TranslationState reread;
     try {
-        reread.state.LoadReference(referencePath_, files_.kind, files_.kind == fkLng ? idNumeric : idAlpha);
-        reread.state.MergeCustomFile(customPath_);
+        reread.LoadReference(referencePath_, files_.kind, files_.kind == fkLng ? idNumeric : idAlpha);
+        reread.MergeCustomFile(customPath_);
     } catch (const std::exception& error) {
         return std::string("reading the written file: ") + error.what();
     }
     std::ostringstream out;
-    const TMsgList& table = reread.state.LST_MsgUtente;
+    const TMsgList& table = reread.LST_MsgUtente;
     if (table.Count() != static_cast<int>(keys_.size())) {
         out << "the written file has " << table.Count() << " messages, expected " << keys_.size();
         return out.str();
@@ -1113,11 +1117,11 @@ std::string TMonkeySession::CheckWrittenFile()
     if (!name.isEmpty() && name.front() >= QLatin1Char('a') && name.front() <= QLatin1Char('z'))
         name.front() = name.front().toUpper();
     if (files_.kind == fkLng &&
-        (reread.values.LanguageCode() != window_->EDT_LanguageCode->text().toStdString() ||
-         reread.values.LanguageName() != name.toStdString() ||
-         reread.values.Charset() != window_->EDT_Charset->text().toStdString())) {
-        out << "the written header reads " << reread.values.LanguageCode() << ", " << reread.values.LanguageName()
-            << ", " << reread.values.Charset();
+        (reread.LanguageCode() != window_->EDT_LanguageCode->text().toStdString() ||
+         reread.LanguageName() != name.toStdString() ||
+         reread.Charset() != window_->EDT_Charset->text().toStdString())) {
+        out << "the written header reads " << reread.LanguageCode() << ", " << reread.LanguageName()
+            << ", " << reread.Charset();
         return out.str();
     }
     return {};

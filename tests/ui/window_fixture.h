@@ -189,7 +189,7 @@ public:
         QTest::keyClick(widget, key, modifiers);
     }
 
-    TMsgElement& CustomMessage(int row) { return *Custom().Message(row); }
+    const TMsgElement& CustomMessage(int row) { return *Custom().Message(row); }
 
     glossator::testing::TempDir dir;
     TScriptedDialogs dialogs;

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "translation/msg_element.h"
+
+namespace glossator {
+
+enum class THeaderField : std::uint8_t { LanguageCode = 0, LanguageName = 1, Charset = 2 };
+inline constexpr int kHeaderFieldCount = 3;
+
+// One change a user makes to a translation, as handed to
+// TranslationState::Edit: new texts for messages of the custom table (one
+// for a memo commit or a Replace, many for a Replace All), or a header
+// field's new value.
+struct TranslationEdit {
+    enum class Kind : std::uint8_t { MessageText, ReplaceAll, HeaderField };
+
+    struct NewText {
+        int position;  // in the custom table
+        std::string text;
+    };
+
+    static TranslationEdit MessageText(int position, std::string text)
+    {
+        TranslationEdit edit;
+        edit.kind = Kind::MessageText;
+        edit.texts.push_back(NewText{position, std::move(text)});
+        return edit;
+    }
+    static TranslationEdit ReplaceAll(std::vector<NewText> texts)
+    {
+        TranslationEdit edit;
+        edit.kind = Kind::ReplaceAll;
+        edit.texts = std::move(texts);
+        return edit;
+    }
+    // Keystrokes of one visit of a field (same non-zero visit) make one edit.
+    static TranslationEdit HeaderField(THeaderField field, std::string value, unsigned visit = 0)
+    {
+        TranslationEdit edit;
+        edit.kind = Kind::HeaderField;
+        edit.field = field;
+        edit.value = std::move(value);
+        edit.visit = visit;
+        return edit;
+    }
+
+    Kind kind = Kind::MessageText;
+    std::vector<NewText> texts;
+    THeaderField field = THeaderField::LanguageCode;
+    std::string value;
+    unsigned visit = 0;
+};
+
+// An edit as the document applied it, with what it replaced, so that it can
+// be taken back.
+struct TEditRecord {
+    struct MessageChange {
+        int position;
+        std::string oldText;
+        TMsgStatus oldStatus;
+        std::string newText;
+        TMsgStatus newStatus;
+    };
+
+    TranslationEdit::Kind kind = TranslationEdit::Kind::MessageText;
+    std::vector<MessageChange> messages;
+    THeaderField field = THeaderField::LanguageCode;
+    std::string oldValue;
+    std::string newValue;
+    unsigned visit = 0;
+};
+
+}  // namespace glossator

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "translation/translation_edit.h"
+
+namespace glossator {
+
+// What a view of the document hears about: it reads the new values from the
+// document itself. Every call comes after the change.
+class TranslationListener {
+public:
+    virtual ~TranslationListener() = default;
+
+    // Texts or statuses of these custom-table positions (ascending) changed.
+    virtual void MessagesChanged(const std::vector<int>& positions) { (void)positions; }
+    virtual void HeaderFieldChanged(THeaderField field) { (void)field; }
+    // A path, or the encoding a save would write.
+    virtual void FileChanged() {}
+    // The reference's keys were read again: their shown width may differ.
+    virtual void KeysChanged() {}
+    virtual void CountersChanged() {}
+    virtual void UnsavedChanged(bool unsaved) { (void)unsaved; }
+};
+
+}  // namespace glossator
