@@ -59,15 +59,15 @@ std::string_view StatusName(TMsgStatus status)
 }
 
 void WriteListRow(std::ostream& out, std::string_view keyBytes, std::optional<std::string_view> section,
-                  TMsgStatus status, const std::string& reference, const std::string& translation)
+                  TMsgStatus status, std::string_view reference, std::string_view translation)
 {
     Json row;
     row["key"] = DecodeAnsi(keyBytes);
     if (section)
         row["section"] = std::string(*section);
     row["status"] = StatusName(status);
-    row["reference"] = reference;
-    row["translation"] = translation;
+    row["reference"] = std::string(reference);
+    row["translation"] = std::string(translation);
     WriteJsonLine(out, row);
 }
 

@@ -23,6 +23,6 @@ std::string_view StatusName(TMsgStatus status);
 // holds them (shown decoded as ANSI); section, for a key that stands in
 // several sections, and the texts are UTF-8.
 void WriteListRow(std::ostream& out, std::string_view keyBytes, std::optional<std::string_view> section,
-                  TMsgStatus status, const std::string& reference, const std::string& translation);
+                  TMsgStatus status, std::string_view reference, std::string_view translation);
 
 }  // namespace glossator::cli

@@ -11,7 +11,7 @@ TranslationStats CollectStats(const TranslationState& t)
     s.deleted = t.DeletedCount;
     s.inserted = t.InsertedCount;
     for (const auto& entry : t.LST_MsgUtente.Entries()) {
-        switch (entry.object->Status) {
+        switch (entry.message.Status) {
         case msNew:
             ++s.newCount;
             break;

@@ -1,6 +1,5 @@
 // Merging a custom file against the reference.
-#include <memory>
-#include <vector>
+#include <string>
 
 #include "platform/key_index.h"
 #include "platform/path_status.h"
@@ -18,18 +17,20 @@ void TranslationState::MergeCustomFile(const std::string& path)
     // cannot be checked is an error, not an empty file.
     const bool newTranslation = ProbePath(path) == PathState::Missing;
     // Read first: a file that cannot be read leaves every table as it was.
-    std::string content = newTranslation ? std::string() : ReadFileContent(path);
-    const TextLines lines = TextLines::FromContent(std::move(content));
+    TextLines read = newTranslation ? TextLines() : ReadLines(path);
 
     FreeMessages(LST_MsgUtente);
+    customTexts_.Clear();
+    // The custom table's keys and texts are views into the file from here on.
+    customFile_ = std::move(read);
+    const TextLines& lines = customFile_;
     // A load is a clean point; what the merge changed keeps it unsaved below.
     StartHistory();
     DeletedCount = 0;
     FilteredCount = 0;
     InsertedCount = 0;
-    // The reference takes its resting form (sorted, right-aligned) at its first
-    // merge; from then on keys are matched through their trimmed form, which
-    // needs neither rewriting nor sorting a million keys again.
+    // The reference is sorted at its first merge; from then on keys are
+    // matched through their trimmed form, which needs no sorting again.
     if (!LST_MsgOriginale.Sorted())
         PadKeys();
 
@@ -37,15 +38,16 @@ void TranslationState::MergeCustomFile(const std::string& path)
     const auto& reference = LST_MsgOriginale.Entries();
     LST_MsgUtente.SetSorted(false);
     LST_MsgUtente.Reserve(static_cast<std::size_t>(count));
+    // Every custom message starts as its reference entry and takes its
+    // place, so the table comes out in reference order and a repeated key
+    // is seen at once; msNone marks one no line has filled yet.
+    for (const auto& entry : reference)
+        LST_MsgUtente.Add(entry.key, TMsgElement(entry.message.Text, newTranslation ? msNew : msNone,
+                                                 entry.message.Section));
 
     if (newTranslation) {
         // A new translation starts as a copy of the reference.
         unsavedUntilSave_ = true;
-        for (const auto& entry : reference) {
-            auto element = std::make_unique<TMsgElement>(entry.object->Text, msNew, entry.object->Section);
-            LST_MsgUtente.AddObject(entry.key, element.get());
-            element.release();
-        }
         // It decodes as the reference did, and is saved in UTF-8 where the
         // reference holds no text that decides otherwise.
         CustomEncoding = FileEncoding{};
@@ -55,15 +57,6 @@ void TranslationState::MergeCustomFile(const std::string& path)
         FinishMerge();
         return;
     }
-
-    // Each custom message goes into the slot of its reference entry, so the
-    // custom table comes out in reference order and a repeated key is seen at
-    // once without any search of the custom table.
-    struct Slot {
-        std::string key;
-        std::unique_ptr<TMsgElement> element;
-    };
-    std::vector<Slot> slots(static_cast<std::size_t>(count));
 
     const bool lng = FileKind == fkLng;
     const bool checkDup = lng && checkDup_;
@@ -107,34 +100,29 @@ void TranslationState::MergeCustomFile(const std::string& path)
                 matchedRespelled = at >= 0;
             }
         }
-        if (at >= 0 && reference[static_cast<std::size_t>(at)].object->Section != KeySections::kUnqualified)
+        if (at >= 0 && reference[static_cast<std::size_t>(at)].message.Section != KeySections::kUnqualified)
             at = qualified.Find(at, section);
-        const bool known = at >= 0;
-        Slot* slot = known ? &slots[static_cast<std::size_t>(at)] : nullptr;
-        if (checkDup && slot && slot->element)
+        TMsgElement* message = at >= 0 ? LST_MsgUtente.Objects(static_cast<int>(at)) : nullptr;
+        if (checkDup && message && message->Status != msNone)
             continue;  // "Check dup": a repeated key is skipped without a count
-        if (!known || slot->element) {
+        if (!message || message->Status != msNone) {
             ++DeletedCount;  // unknown key, or a repeat that will not be written
             continue;
         }
-        std::string text = codec.Decode(lng ? Unquote(kv.value) : kv.value);
-        const TMsgStatus status = text == reference[static_cast<std::size_t>(at)].object->Text ? msToDo : msDone;
+        const std::string_view text = DecodedText(lng ? Unquote(kv.value) : kv.value, codec, customTexts_);
+        message->Status = text == message->Text ? msToDo : msDone;
+        message->Text = text;
         // The save finds the message under the reference's spelling.
-        slot->key = matchedRespelled ? reference[static_cast<std::size_t>(at)].key : RestingForm(key);
-        slot->element = std::make_unique<TMsgElement>(std::move(text), status,
-                                                      reference[static_cast<std::size_t>(at)].object->Section);
+        if (!matchedRespelled)
+            LST_MsgUtente.SetKey(static_cast<int>(at), kv.key);
     }
 
     for (int i = 0; i < count; ++i) {
-        Slot& slot = slots[static_cast<std::size_t>(i)];
-        const auto& entry = reference[static_cast<std::size_t>(i)];
-        if (!slot.element) {
-            slot.key = entry.key;
-            slot.element = std::make_unique<TMsgElement>(entry.object->Text, msNew, entry.object->Section);
+        TMsgElement* message = LST_MsgUtente.Objects(i);
+        if (message->Status == msNone) {
+            message->Status = msNew;
             ++InsertedCount;
         }
-        LST_MsgUtente.AddObject(std::move(slot.key), slot.element.get());
-        slot.element.release();
     }
     LST_MsgUtente.SetSorted(true);  // already in reference order
     if (DeletedCount != 0 || InsertedCount != 0)

@@ -102,7 +102,7 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
     std::uint32_t section = KeySections::kAboveFirst;
     const auto findCustom = [&](std::string_view key) {
         long at = customIndex.Find(MatchForm(key), customKeyAt);
-        if (at >= 0 && custom[static_cast<std::size_t>(at)].object->Section != KeySections::kUnqualified)
+        if (at >= 0 && custom[static_cast<std::size_t>(at)].message.Section != KeySections::kUnqualified)
             at = qualified.Find(at, section);
         return at;
     };
@@ -135,8 +135,8 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
             copied.Append(out, line);
         } else {
             // The line keeps its own spelling of the key ("12 =" stays so).
-            const TMsgElement& message = *custom[static_cast<std::size_t>(at)].object;
-            const std::string& text = message.Text;
+            const TMsgElement& message = custom[static_cast<std::size_t>(at)].message;
+            const std::string_view text = message.Text;
             const auto name = [this, &kv, &message] {
                 return "message " + Sections.ShownKey(TrimKey(kv.key), message.Section);
             };

@@ -2,6 +2,7 @@
 
 #include "translation/line_format.h"
 
+#include "platform/arena.h"
 #include "platform/case_mapping.h"
 #include "platform/text_codec.h"
 #include "platform/text_encoding.h"
@@ -89,6 +90,14 @@ std::string HeaderFieldValue(HeaderKind kind, std::string_view line, const TextC
     if (kind == HeaderKind::LanguageName && !value.empty() && value.front() >= 'a' && value.front() <= 'z')
         value.front() = static_cast<char>(value.front() - 'a' + 'A');
     return value;
+}
+
+std::string_view DecodedText(std::string_view bytes, const TextCodec& codec, Arena& arena)
+{
+    if (!HasByteAbove127(bytes))
+        return bytes;
+    const std::string decoded = codec.Decode(bytes);
+    return decoded == bytes ? bytes : arena.Store(decoded);
 }
 
 std::string SingleLineText(std::string_view text)

@@ -58,6 +58,11 @@ inline bool IsUtf8Charset(std::string_view charset) noexcept
 // name with its first character upper-cased when it is a to z.
 std::string HeaderFieldValue(HeaderKind kind, std::string_view line, const class TextCodec& codec);
 
+// A file's text decoded: a view of the bytes themselves where decoding
+// leaves them as they are (ASCII, well-formed UTF-8 read as UTF-8), else
+// the decoded text stored in the arena.
+std::string_view DecodedText(std::string_view bytes, const class TextCodec& codec, class Arena& arena);
+
 // A text is one line of a file: a line break (CR LF, CR, LF, U+2028, U+2029)
 // or a NUL in a text entered by the user becomes one blank.
 std::string SingleLineText(std::string_view text);

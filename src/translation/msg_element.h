@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace glossator {
 
@@ -27,24 +27,20 @@ enum TIdentifierKind : std::uint8_t {
     idAlpha = 1,
 };
 
-// One message: its text (Unicode, UTF-8) and, for a custom message, its status.
+// One message: its text (Unicode, UTF-8) and, for a custom message, its
+// status. The text is a view into a file buffer or an arena the document owns.
 struct TMsgElement {
     TMsgElement() = default;
-    TMsgElement(std::string text, TMsgStatus status, std::uint32_t section = 0)
-        : Text(std::move(text)), Status(status), Section(section)
+    TMsgElement(std::string_view text, TMsgStatus status, std::uint32_t section = 0)
+        : Text(text), Section(section), Status(status)
     {
     }
 
-    std::string Text;
-    TMsgStatus Status = msNone;
+    std::string_view Text;
     // For a key that stands in more than one section of the reference, the
     // place of this message's section there (KeySections); 0 for any other key.
     std::uint32_t Section = 0;
-};
-
-// Messages of one key sort by the place of their section.
-struct SectionRank {
-    std::uint32_t operator()(const TMsgElement* message) const noexcept { return message ? message->Section : 0; }
+    TMsgStatus Status = msNone;
 };
 
 }  // namespace glossator

@@ -7,7 +7,7 @@ QualifiedIndex::QualifiedIndex(const TMsgList& table)
     const auto& entries = table.Entries();
     std::size_t count = 0;
     for (const auto& entry : entries)
-        count += entry.object->Section != KeySections::kUnqualified;
+        count += entry.message.Section != KeySections::kUnqualified;
     std::size_t size = 16;
     while (size < count * 2)
         size <<= 1;
@@ -16,11 +16,11 @@ QualifiedIndex::QualifiedIndex(const TMsgList& table)
 
     std::size_t first = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::uint32_t section = entries[i].object->Section;
+        const std::uint32_t section = entries[i].message.Section;
         if (section == KeySections::kUnqualified)
             continue;
-        const bool sameKey = i > 0 && entries[i - 1].object->Section != KeySections::kUnqualified &&
-                             KeysEqual(entries[i - 1].key, entries[i].key);
+        const bool sameKey = i > 0 && entries[i - 1].message.Section != KeySections::kUnqualified &&
+                             table.Compare(entries[i - 1].key, entries[i].key) == 0;
         if (!sameKey)
             first = i;
         const std::uint64_t identity = Identity(first, section);

@@ -25,69 +25,50 @@ TranslationState::~TranslationState()
 
 void TranslationState::FreeMessages(TMsgList& table) noexcept
 {
-    for (const auto& entry : table.Entries())
-        delete entry.object;
     table.Clear();
 }
-
-namespace {
-
-template <class Reform>
-void RewriteKeys(TMsgList& table, Reform reform)
-{
-    table.SetSorted(false);
-    for (int i = 0; i < table.Count(); ++i) {
-        const std::string& key = table.Strings(i);
-        std::string changed = reform(key);
-        if (changed != key)
-            table.SetString(i, std::move(changed));
-    }
-}
-
-}  // namespace
 
 std::string_view TranslationState::MatchForm(std::string_view key) const noexcept
 {
     return IdentifierKind == idNumeric ? TrimKey(key) : key;
 }
 
-std::string TranslationState::RestingForm(std::string_view trimmedKey) const
+std::string TranslationState::RestingKey(std::string_view key) const
 {
+    const std::string_view trimmed = MatchForm(key);
     const auto width = static_cast<std::size_t>(MaxKeyLength < 0 ? 0 : MaxKeyLength);
-    if (IdentifierKind != idNumeric || trimmedKey.size() >= width)
-        return std::string(trimmedKey);
-    std::string padded(width - trimmedKey.size(), ' ');
-    padded.append(trimmedKey);
+    if (IdentifierKind != idNumeric || trimmed.size() >= width)
+        return std::string(trimmed);
+    std::string padded(width - trimmed.size(), ' ');
+    padded.append(trimmed);
     return padded;
+}
+
+void TranslationState::SetKeyOrder()
+{
+    LST_MsgOriginale.SetNumericKeys(IdentifierKind == idNumeric);
+    LST_MsgUtente.SetNumericKeys(IdentifierKind == idNumeric);
 }
 
 void TranslationState::TrimKeys()
 {
-    if (IdentifierKind == idNumeric) {
-        const auto trim = [this](const std::string& key) { return std::string(MatchForm(key)); };
-        RewriteKeys(LST_MsgOriginale, trim);
-        RewriteKeys(LST_MsgUtente, trim);
-    }
+    SetKeyOrder();
     LST_MsgOriginale.SetSorted(true);
     LST_MsgUtente.SetSorted(true);
 }
 
 void TranslationState::PadKeys()
 {
-    if (IdentifierKind == idNumeric) {
-        // Trims as well, so a freshly read reference reaches its resting form in one sort.
-        const auto pad = [this](const std::string& key) { return RestingForm(MatchForm(key)); };
-        RewriteKeys(LST_MsgOriginale, pad);
-        RewriteKeys(LST_MsgUtente, pad);
-    }
-    LST_MsgOriginale.SetSorted(true);
-    LST_MsgUtente.SetSorted(true);
+    TrimKeys();
 }
 
 void TranslationState::CloseMessages()
 {
     FreeMessages(LST_MsgOriginale);
     FreeMessages(LST_MsgUtente);
+    customFile_.Clear();
+    customTexts_.Clear();
+    referenceTexts_.Clear();
     Sections.Clear();
     StartHistory();
     if (listener_)
@@ -117,7 +98,10 @@ void TranslationState::LoadReference(TextLines lines, TFileKind fileKind, TIdent
 void TranslationState::ParseOriginal()
 {
     MaxKeyLength = 0;
+    LST_MsgOriginale.Clear();
+    referenceTexts_.Clear();
     LST_MsgOriginale.SetSorted(false);
+    SetKeyOrder();
     const TextLines& lines = LST_FileOriginale;
     const bool lng = FileKind == fkLng;
     // The mark counts whatever filter the reference was read under: a custom
@@ -182,9 +166,7 @@ void TranslationState::ParseOriginal()
             firstLines.push_back(FirstLine{static_cast<std::uint32_t>(LST_MsgOriginale.Count()), section});
         }
         const std::string_view value = lng ? Unquote(kv.value) : kv.value;
-        auto element = std::make_unique<TMsgElement>(codec.Decode(value), msNone, qualifier);
-        LST_MsgOriginale.AddObject(std::string(kv.key), element.get());
-        element.release();
+        LST_MsgOriginale.Add(kv.key, TMsgElement(DecodedText(value, codec, referenceTexts_), msNone, qualifier));
     }
     TotalCount = LST_MsgOriginale.Count();
     if (LST_MsgOriginale.Empty())
@@ -195,7 +177,7 @@ void TranslationState::ParseOriginal()
 
 std::string TranslationState::ShownKey(const TMsgList::Entry& entry) const
 {
-    return Sections.ShownKey(entry.key, entry.object ? entry.object->Section : KeySections::kUnqualified);
+    return Sections.ShownKey(RestingKey(entry.key), entry.message.Section);
 }
 
 TextEncoding TranslationState::WrittenEncoding() const noexcept
@@ -315,8 +297,10 @@ TEditRecord::MessageChange TranslationState::SetText(const TranslationEdit::NewT
         throw ListError("No message at " + std::to_string(change.position));
     // A line break would split the message's line in the file.
     std::string text = SingleLineText(change.text);
-    TEditRecord::MessageChange applied{change.position, message->Text, message->Status, text, msModified};
-    message->Text = std::move(text);
+    TEditRecord::MessageChange applied{change.position, std::string(message->Text), message->Status, text,
+                                       msModified};
+    if (message->Text != text)
+        message->Text = customTexts_.Store(text);
     message->Status = msModified;
     return applied;
 }

@@ -6,17 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/string_list.h"
+#include "platform/arena.h"
 #include "platform/text_lines.h"
 #include "translation/file_encoding.h"
 #include "translation/key_sections.h"
+#include "translation/message_table.h"
 #include "translation/msg_element.h"
 #include "translation/translation_edit.h"
 #include "translation/translation_listener.h"
 
 namespace glossator {
 
-using TMsgList = StringList<TMsgElement, SectionRank>;
+using TMsgList = MessageTable;
 
 // The translation document: the one owner of everything a translation is.
 // The raw reference lines, the two message tables (which own their records),
@@ -98,12 +99,18 @@ public:
     // Frees both tables and starts the history again, before a reference is
     // read (also when it then cannot be).
     void CloseMessages();
+    // Both sort the tables by key. Numeric keys are matched without their
+    // blanks and shown right-aligned, neither of which rewrites a key.
     void TrimKeys();
     void PadKeys();
+    // A key as the grids show it: right-aligned to the longest under numeric keys.
+    std::string RestingKey(std::string_view key) const;
 
     // A table entry's key as the grids show it (UTF-8), with its section
     // where the key stands in several ("[Error] 001").
     std::string ShownKey(const TMsgList::Entry& entry) const;
+    // Bytes of texts the document holds beyond the files themselves.
+    std::size_t ArenaBytes() const noexcept { return referenceTexts_.BytesUsed() + customTexts_.BytesUsed(); }
     // Characters of the longest key as the grids show it; room for six
     // without a reference.
     int ShownKeyLength() const noexcept
@@ -147,7 +154,8 @@ private:
     // The form under which keys match file lines (trimmed under idNumeric)
     // and the form they rest in while shown (right-aligned under idNumeric).
     std::string_view MatchForm(std::string_view key) const noexcept;
-    std::string RestingForm(std::string_view trimmedKey) const;
+    // Keys line up with the identifier kind.
+    void SetKeyOrder();
     void WriteCustomFile(const std::function<void(std::string_view)>& sink);
     TEditRecord::MessageChange SetText(const TranslationEdit::NewText& change);
     void EditHeaderField(const TranslationEdit& edit);
@@ -157,6 +165,11 @@ private:
     void MarkClean();
     void ReportUnsaved();
 
+    // The custom file as read: its keys and texts are views into it.
+    TextLines customFile_;
+    // Texts that decoding changed, and texts of edits.
+    Arena referenceTexts_;
+    Arena customTexts_;
     TranslationListener* listener_ = nullptr;
     std::string referencePath_;
     std::string customPath_;

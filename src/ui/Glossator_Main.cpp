@@ -87,8 +87,8 @@ constexpr int kIdentifierAlpha = 1;
 TFRM_Glossator::TFRM_Glossator(TDialogs& dialogs, QWidget* parent)
     : QWidget(parent), DLG_Open(dialogs, this), dialogs_(dialogs)
 {
-    originalModel_ = new TMessageGridModel(state_.LST_MsgOriginale, state_.Sections, this);
-    customModel_ = new TMessageGridModel(state_.LST_MsgUtente, state_.Sections, this);
+    originalModel_ = new TMessageGridModel(state_, state_.LST_MsgOriginale, this);
+    customModel_ = new TMessageGridModel(state_, state_.LST_MsgUtente, this);
     BuildControls();
     BuildLayout();
     ConnectHandlers();
@@ -650,7 +650,7 @@ std::vector<int> TFRM_Glossator::FilteredPositions(const TMsgList& table) const
     if (filter == 0)
         positions.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        if (filter == 0 || (i < custom.size() && custom[i].object->Status == filter))
+        if (filter == 0 || (i < custom.size() && custom[i].message.Status == filter))
             positions.push_back(static_cast<int>(i));
     }
     positions.shrink_to_fit();

@@ -4,8 +4,8 @@
 
 namespace glossator::ui {
 
-TMessageGridModel::TMessageGridModel(const TMsgList& table, const KeySections& sections, QObject* parent)
-    : QAbstractTableModel(parent), table_(table), sections_(sections)
+TMessageGridModel::TMessageGridModel(const TranslationState& state, const TMsgList& table, QObject* parent)
+    : QAbstractTableModel(parent), state_(state), table_(table)
 {
 }
 
@@ -79,21 +79,20 @@ QString TMessageGridModel::Key(int row) const
     if (position < 0)
         return QString();
     // Keys are file bytes, shown as ANSI characters; a key of several sections with its own.
-    const TMsgElement* message = table_.Objects(position);
-    return QString::fromStdString(
-        sections_.ShownKey(table_.Strings(position), message ? message->Section : KeySections::kUnqualified));
+    return QString::fromStdString(state_.ShownKey(table_.Entries()[static_cast<std::size_t>(position)]));
 }
 
 std::string TMessageGridModel::TextBytes(int row) const
 {
     const TMsgElement* message = Message(row);
-    return message ? message->Text : std::string();
+    return message ? std::string(message->Text) : std::string();
 }
 
 QString TMessageGridModel::Text(int row) const
 {
     const TMsgElement* message = Message(row);
-    return message ? QString::fromStdString(message->Text) : QString();
+    return message ? QString::fromUtf8(message->Text.data(), static_cast<qsizetype>(message->Text.size()))
+                   : QString();
 }
 
 void TMessageGridModel::RowChanged(int row)

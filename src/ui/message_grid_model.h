@@ -18,8 +18,8 @@ public:
     // The TMsgStatus of a row's message; no value for the empty row.
     static constexpr int StatusRole = Qt::UserRole + 1;
 
-    // sections name the sections of keys that stand in several.
-    TMessageGridModel(const TMsgList& table, const KeySections& sections, QObject* parent = nullptr);
+    // table is one of the state's two; the state shows its keys.
+    TMessageGridModel(const TranslationState& state, const TMsgList& table, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -51,8 +51,8 @@ public:
     void PositionsChanged(const std::vector<int>& positions);
 
 private:
+    const TranslationState& state_;
     const TMsgList& table_;
-    const KeySections& sections_;
     std::vector<int> positions_;
 };
 

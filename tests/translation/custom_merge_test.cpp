@@ -69,7 +69,7 @@ TEST(CustomMerge, StatusesAndCounts)
         EXPECT_EQ(f.t.InsertedCount, c.inserted);
         ASSERT_EQ(f.t.LST_MsgOriginale.Count(), f.t.LST_MsgUtente.Count());
         for (int i = 0; i < f.t.LST_MsgUtente.Count(); ++i)
-            EXPECT_TRUE(KeysEqual(f.t.LST_MsgOriginale.Strings(i), f.t.LST_MsgUtente.Strings(i)));
+            EXPECT_EQ(f.t.LST_MsgUtente.Compare(f.t.LST_MsgOriginale.Strings(i), f.t.LST_MsgUtente.Strings(i)), 0);
     }
 }
 
@@ -165,7 +165,7 @@ TEST(CustomMerge, UnreadableFileChangesNothing)
     }
     EXPECT_EQ(testing::CustomRows(f.t), before);
     EXPECT_EQ(f.t.InsertedCount, 1);
-    EXPECT_EQ(f.t.LST_MsgOriginale.Strings(0), " 1");  // resting form kept
+    EXPECT_EQ(f.t.RestingKey(f.t.LST_MsgOriginale.Strings(0)), " 1");  // resting form kept
 }
 
 TEST(CustomMerge, ThousandsOfDuplicatesStayLinear)

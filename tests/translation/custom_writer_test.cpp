@@ -84,7 +84,7 @@ TEST(CustomWriter, CharacterOutsideTheCharsetStopsBeforeWriting)
         EXPECT_NE(std::string(e.what()).find("message 20"), std::string::npos) << e.what();
     }
     EXPECT_EQ(testing::ReadBytes(f.customPath), "1=\"x\"\r\n20=\"y\"");  // untouched
-    EXPECT_EQ(f.t.LST_MsgUtente.Strings(0), " 1");                // resting form back
+    EXPECT_EQ(f.t.RestingKey(f.t.LST_MsgUtente.Strings(0)), " 1");  // resting form back
 
     f.t.SetCharset("utf-8");
     EXPECT_EQ(f.Save(), "1=\"x\"\r\n20=\"\xE4\xB8\xAD\xE6\x96\x87\"\r\n");

@@ -7,56 +7,81 @@
 namespace glossator {
 namespace {
 
-std::vector<std::string> Keys(const TMsgList& list)
+// Keys as the grids show them, in table order.
+std::vector<std::string> Keys(const TranslationState& state, const TMsgList& list)
 {
     std::vector<std::string> keys;
     for (const auto& e : list.Entries())
-        keys.push_back(e.key);
+        keys.push_back(state.RestingKey(e.key));
     return keys;
 }
 
+// The tables hold views: the keys live as long as the test.
 void Fill(TranslationState& state, const std::vector<std::string>& keys, TIdentifierKind id, int maxKeyLength)
 {
     state.IdentifierKind = id;
     state.MaxKeyLength = maxKeyLength;
     for (const auto& key : keys) {
-        state.LST_MsgOriginale.AddObject(key, new TMsgElement());
-        state.LST_MsgUtente.AddObject(key, new TMsgElement());
+        state.LST_MsgOriginale.Add(key, TMsgElement());
+        state.LST_MsgUtente.Add(key, TMsgElement());
     }
 }
 
-TEST(KeyAlignment, NumericKeysPadAndTrimInBothTables)
+TEST(KeyAlignment, NumericKeysSortAndShowRightAlignedInBothTables)
 {
     TranslationState t;
-    Fill(t, {"9", "10", "100"}, idNumeric, 3);
+    const std::vector<std::string> keys = {"9", "10", "100"};
+    Fill(t, keys, idNumeric, 3);
     t.PadKeys();
     const std::vector<std::string> padded = {"  9", " 10", "100"};
-    EXPECT_EQ(Keys(t.LST_MsgOriginale), padded);
-    EXPECT_EQ(Keys(t.LST_MsgUtente), padded);
+    EXPECT_EQ(Keys(t, t.LST_MsgOriginale), padded);
+    EXPECT_EQ(Keys(t, t.LST_MsgUtente), padded);
+    // Matching goes by the key without its blanks, whichever form is asked for.
+    EXPECT_EQ(t.LST_MsgUtente.IndexOf("9"), 0);
+    EXPECT_EQ(t.LST_MsgUtente.IndexOf("  9"), 0);
+    EXPECT_EQ(t.LST_MsgUtente.IndexOf(" 100 "), 2);
     t.TrimKeys();
-    const std::vector<std::string> trimmed = {"10", "100", "9"};
-    EXPECT_EQ(Keys(t.LST_MsgOriginale), trimmed);
-    EXPECT_EQ(Keys(t.LST_MsgUtente), trimmed);
-    t.PadKeys();
-    EXPECT_EQ(Keys(t.LST_MsgUtente), padded);
+    EXPECT_EQ(Keys(t, t.LST_MsgUtente), padded);
 }
 
 TEST(KeyAlignment, TrimsControlCharactersAndNeverCuts)
 {
     TranslationState t;
-    Fill(t, {"12 \t", "123456"}, idNumeric, 4);
+    const std::vector<std::string> keys = {"12 \t", "123456"};
+    Fill(t, keys, idNumeric, 4);
     t.TrimKeys();
-    EXPECT_EQ(Keys(t.LST_MsgOriginale), (std::vector<std::string>{"12", "123456"}));
-    t.PadKeys();
-    EXPECT_EQ(Keys(t.LST_MsgOriginale), (std::vector<std::string>{"  12", "123456"}));
+    EXPECT_EQ(Keys(t, t.LST_MsgOriginale), (std::vector<std::string>{"  12", "123456"}));
+    EXPECT_EQ(t.LST_MsgOriginale.Strings(0), "12 \t");  // the line's own bytes stay
+}
+
+// Right alignment is a way of ordering and showing keys: one very long key
+// makes no other key that wide in memory.
+TEST(KeyAlignment, AVeryLongKeyPadsNoOtherKeyInMemory)
+{
+    testing::TempDir dir;
+    std::string reference;
+    for (int key = 1; key <= 1000; ++key)
+        reference += std::to_string(key) + "=\"x\"\r\n";
+    reference += std::string(100000, '7') + "=\"long\"\r\n";
+    TranslationState t;
+    t.LoadReference(dir.Write("ref.lng", reference), fkLng, idNumeric);
+    t.SetCustomPath(dir.File("new.lng"));
+    t.MergeCustomFile(t.CustomPath());
+    EXPECT_EQ(t.MaxKeyLength, 100000);
+    EXPECT_EQ(t.ArenaBytes(), 0u);
+    EXPECT_EQ(t.LST_MsgOriginale.Strings(0), "1");
+    EXPECT_EQ(t.RestingKey(t.LST_MsgOriginale.Strings(0)).size(), 100000u);
+    EXPECT_EQ(t.LST_MsgOriginale.Strings(1000).size(), 100000u);  // the longest sorts last
+    EXPECT_EQ(t.LST_MsgUtente.Strings(999), "1000");
 }
 
 TEST(KeyAlignment, AlphaKeysAreOnlySorted)
 {
     TranslationState t;
-    Fill(t, {"beta", "Alpha", " gamma"}, idAlpha, 6);
+    const std::vector<std::string> keys = {"beta", "Alpha", " gamma"};
+    Fill(t, keys, idAlpha, 6);
     t.TrimKeys();
-    EXPECT_EQ(Keys(t.LST_MsgOriginale), (std::vector<std::string>{" gamma", "Alpha", "beta"}));
+    EXPECT_EQ(Keys(t, t.LST_MsgOriginale), (std::vector<std::string>{" gamma", "Alpha", "beta"}));
     EXPECT_EQ(t.LST_MsgOriginale.IndexOf("ALPHA"), 1);
 }
 
@@ -64,7 +89,8 @@ TEST(KeyAlignment, FreeMessagesEmptiesAndKeepsSorted)
 {
     TranslationState t;
     t.FreeMessages(t.LST_MsgUtente);  // empty: nothing happens
-    Fill(t, {"b", "a"}, idAlpha, 1);
+    const std::vector<std::string> keys = {"b", "a"};
+    Fill(t, keys, idAlpha, 1);
     t.TrimKeys();
     t.FreeMessages(t.LST_MsgUtente);
     EXPECT_EQ(t.LST_MsgUtente.Count(), 0);

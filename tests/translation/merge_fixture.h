@@ -24,17 +24,18 @@ inline void PrintTo(const Row& r, std::ostream* os)
     *os << "[" << r.key << "]=[" << r.text << "]/" << int(r.status);
 }
 
-inline std::vector<Row> RowsOf(const TMsgList& table)
+// Keys as the grids show them (right-aligned under numeric keys).
+inline std::vector<Row> RowsOf(const TranslationState& state, const TMsgList& table)
 {
     std::vector<Row> rows;
     for (const auto& e : table.Entries())
-        rows.push_back({e.key, e.object->Text, e.object->Status});
+        rows.push_back({state.RestingKey(e.key), std::string(e.message.Text), e.message.Status});
     return rows;
 }
 
 inline std::vector<Row> CustomRows(const TranslationState& state)
 {
-    return RowsOf(state.LST_MsgUtente);
+    return RowsOf(state, state.LST_MsgUtente);
 }
 
 // A reference and a translation in a temporary folder, merged like the editor does.

@@ -27,7 +27,7 @@ std::vector<ParsedMessage> Messages(const TranslationState& state)
 {
     std::vector<ParsedMessage> out;
     for (const auto& e : state.LST_MsgOriginale.Entries())
-        out.push_back({e.key, e.object->Text});
+        out.push_back({std::string(e.key), std::string(e.message.Text)});
     return out;
 }
 

@@ -13,7 +13,7 @@ std::vector<std::string> CustomTexts(const TranslationState& state)
 {
     std::vector<std::string> texts;
     for (const auto& e : state.LST_MsgUtente.Entries())
-        texts.push_back(e.object->Text);
+        texts.push_back(std::string(e.message.Text));
     return texts;
 }
 

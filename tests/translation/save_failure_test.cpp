@@ -29,7 +29,7 @@ std::set<std::string> FilesIn(const std::string& folder)
 
 std::vector<Row> ReferenceRows(const TranslationState& state)
 {
-    return testing::RowsOf(state.LST_MsgOriginale);
+    return testing::RowsOf(state, state.LST_MsgOriginale);
 }
 
 // Clears an injected failure however the test ends.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "merge_fixture.h"
+#include "platform/key_compare.h"
 #include "platform/platform_error.h"
 
 namespace glossator {
@@ -19,7 +20,7 @@ Rows ShownRows(const TranslationState& state, const TMsgList& table)
 {
     Rows rows;
     for (const auto& e : table.Entries())
-        rows.push_back({state.ShownKey(e), e.object->Text, e.object->Status});
+        rows.push_back({state.ShownKey(e), std::string(e.message.Text), e.message.Status});
     return rows;
 }
 
@@ -191,7 +192,7 @@ TEST(SectionKeys, FilesWithoutRepeatedKeysHaveNoSections)
     f.Merge("[Messages]\r\nA=x\r\n");
     EXPECT_FALSE(f.t.Sections.AnyQualified());
     for (const auto& e : f.t.LST_MsgOriginale.Entries())
-        EXPECT_EQ(e.object->Section, KeySections::kUnqualified) << e.key;
+        EXPECT_EQ(e.message.Section, KeySections::kUnqualified) << e.key;
     EXPECT_EQ(f.t.ShownKeyLength(), f.t.MaxKeyLength);
 }
 

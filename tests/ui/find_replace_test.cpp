@@ -97,7 +97,7 @@ TEST_F(FindReplaceTest, TheFilterLimitsFindAndReplace)
     ReplaceAll("cow");
     QStringList texts;
     for (int i = 0; i < 5; ++i)
-        texts << QString::fromStdString(window->State().LST_MsgUtente.Objects(i)->Text);
+        texts << QString::fromStdString(std::string(window->State().LST_MsgUtente.Objects(i)->Text));
     EXPECT_EQ(texts, QStringList({"cat", "dog", "cow cat", "bird", "cow"}));
     EXPECT_EQ(window->State().LST_MsgUtente.Objects(0)->Status, msToDo);
 
@@ -133,7 +133,7 @@ TEST_F(FindReplaceTest, ReplaceAllChangesTheFirstMatchOfEveryRowOnShow)
     ReplaceAll("cow");
     QStringList texts;
     for (int i = 0; i < 5; ++i)
-        texts << QString::fromStdString(window->State().LST_MsgUtente.Objects(i)->Text);
+        texts << QString::fromStdString(std::string(window->State().LST_MsgUtente.Objects(i)->Text));
     EXPECT_EQ(texts, QStringList({"cow", "dog", "cow cat", "bird", "cow"}));
     EXPECT_EQ(window->State().LST_MsgUtente.Objects(1)->Status, msDone);
     EXPECT_EQ(window->State().LST_MsgUtente.Objects(4)->Status, msModified);

@@ -572,11 +572,11 @@ void TMonkeySession::TakeModelFromTables()
     expected_.clear();
     referenceTexts_.clear();
     for (int i = 0; i < state.LST_MsgUtente.Count(); ++i) {
-        const std::string& key = state.LST_MsgUtente.Strings(i);
+        const std::string key = state.RestingKey(state.LST_MsgUtente.Strings(i));
         keys_.push_back(key);
-        expected_[key] = {state.LST_MsgUtente.Objects(i)->Text, state.LST_MsgUtente.Objects(i)->Status};
+        expected_[key] = {std::string(state.LST_MsgUtente.Objects(i)->Text), state.LST_MsgUtente.Objects(i)->Status};
         if (i < state.LST_MsgOriginale.Count())
-            referenceTexts_[key] = state.LST_MsgOriginale.Objects(i)->Text;
+            referenceTexts_[key] = std::string(state.LST_MsgOriginale.Objects(i)->Text);
     }
     filter_ = 0;
     shown_ = keys_;
@@ -848,12 +848,13 @@ std::string TMonkeySession::Perform(const TAction& a)
         shown_.clear();
         ModelLoad(0);
         const TMsgList& table = window_->State().LST_MsgUtente;
+        const auto Resting = [this](std::string_view key) { return window_->State().RestingKey(key); };
         if (table.Count() != static_cast<int>(written_.size()))
             return "reopened with " + std::to_string(table.Count()) + " messages";
         for (int i = 0; i < table.Count(); ++i) {
-            if (!KeysEqual(table.Strings(i), keys_[i]) || table.Objects(i)->Text != written_[i])
-                return "reopened, key " + Quoted(QString::fromStdString(table.Strings(i))) + " holds " +
-                       Quoted(QString::fromStdString(table.Objects(i)->Text)) + ", written " +
+            if (!KeysEqual(Resting(table.Strings(i)), keys_[i]) || table.Objects(i)->Text != written_[i])
+                return "reopened, key " + Quoted(QString::fromStdString(std::string(table.Strings(i)))) + " holds " +
+                       Quoted(QString::fromStdString(std::string(table.Objects(i)->Text))) + ", written " +
                        Quoted(QString::fromStdString(written_[i]));
         }
         TakeModelFromTables();
@@ -1026,16 +1027,16 @@ std::string TMonkeySession::Check()
         return out.str();
     }
     for (int i = 0; i < count; ++i) {
-        const std::string& key = state.LST_MsgUtente.Strings(i);
-        if (!KeysEqual(state.LST_MsgOriginale.Strings(i), key) || key != keys_[i]) {
-            out << "position " << i << " holds keys " << text(state.LST_MsgOriginale.Strings(i)) << " and "
+        const std::string key = state.RestingKey(state.LST_MsgUtente.Strings(i));
+        if (!KeysEqual(state.RestingKey(state.LST_MsgOriginale.Strings(i)), key) || key != keys_[i]) {
+            out << "position " << i << " holds keys " << text(state.RestingKey(state.LST_MsgOriginale.Strings(i))) << " and "
                 << text(key) << ", expected " << text(keys_[i]);
             return out.str();
         }
         const TMsgElement& message = *state.LST_MsgUtente.Objects(i);
         const TExpected& expected = expected_.at(key);
         if (message.Text != expected.text || message.Status != expected.status) {
-            out << "key " << text(key) << " holds " << text(message.Text) << " status "
+            out << "key " << text(key) << " holds " << text(std::string(message.Text)) << " status "
                 << static_cast<int>(message.Status) << ", expected " << text(expected.text) << " status "
                 << static_cast<int>(expected.status);
             return out.str();
@@ -1099,15 +1100,16 @@ std::string TMonkeySession::CheckWrittenFile()
     }
     std::ostringstream out;
     const TMsgList& table = reread.LST_MsgUtente;
+    const auto Resting = [&reread](std::string_view key) { return reread.RestingKey(key); };
     if (table.Count() != static_cast<int>(keys_.size())) {
         out << "the written file has " << table.Count() << " messages, expected " << keys_.size();
         return out.str();
     }
     for (int i = 0; i < table.Count(); ++i) {
         const std::string& expected = expected_.at(keys_[i]).text;
-        if (!KeysEqual(table.Strings(i), keys_[i]) || table.Objects(i)->Text != expected) {
-            out << "the written file gives " << Quoted(QString::fromStdString(table.Strings(i))) << " the text "
-                << Quoted(QString::fromStdString(table.Objects(i)->Text)) << ", expected "
+        if (!KeysEqual(Resting(table.Strings(i)), keys_[i]) || table.Objects(i)->Text != expected) {
+            out << "the written file gives " << Quoted(QString::fromStdString(std::string(table.Strings(i)))) << " the text "
+                << Quoted(QString::fromStdString(std::string(table.Objects(i)->Text))) << ", expected "
                 << Quoted(QString::fromStdString(keys_[i])) << " " << Quoted(QString::fromStdString(expected));
             return out.str();
         }

@@ -1,0 +1,167 @@
+#include "translation/message_table.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "platform/huge_page_buffer.h"
+#include "platform/key_compare.h"
+#include "platform/platform_error.h"
+#include "translation/line_grammar.h"
+
+namespace glossator {
+
+namespace {
+
+// The first eight folded bytes, big-endian, zero-filled: ordering by it
+// agrees with CompareKeys wherever two prefixes differ.
+std::uint64_t KeyPrefix(std::string_view key) noexcept
+{
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        const unsigned char c = i < key.size() ? FoldAsciiLetter(static_cast<unsigned char>(key[i])) : 0;
+        prefix = (prefix << 8) | c;
+    }
+    return prefix;
+}
+
+}  // namespace
+
+std::string_view MessageTable::Strings(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw ListError("List index out of bounds (" + std::to_string(index) + ")");
+    return entries_[static_cast<std::size_t>(index)].key;
+}
+
+TMsgElement* MessageTable::Objects(int index)
+{
+    if (index < 0 || index >= Count())
+        throw ListError("List index out of bounds (" + std::to_string(index) + ")");
+    return &entries_[static_cast<std::size_t>(index)].message;
+}
+
+const TMsgElement* MessageTable::Objects(int index) const
+{
+    return const_cast<MessageTable*>(this)->Objects(index);
+}
+
+void MessageTable::SetKey(int index, std::string_view key)
+{
+    if (sorted_)
+        throw ListError("Operation not allowed on sorted list");
+    if (index < 0 || index >= Count())
+        throw ListError("List index out of bounds (" + std::to_string(index) + ")");
+    entries_[static_cast<std::size_t>(index)].key = key;
+}
+
+void MessageTable::SetNumericKeys(bool numeric) noexcept
+{
+    if (numeric != numeric_)
+        sorted_ = false;
+    numeric_ = numeric;
+}
+
+std::string_view MessageTable::MatchForm(std::string_view key) const noexcept
+{
+    return numeric_ ? TrimKey(key) : key;
+}
+
+int MessageTable::Compare(std::string_view a, std::string_view b) const noexcept
+{
+    a = MatchForm(a);
+    b = MatchForm(b);
+    // Right-aligned, a shorter key stands behind blanks, which sort before
+    // the first character of any key without them.
+    if (numeric_ && a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return CompareKeys(a, b);
+}
+
+void MessageTable::SetSorted(bool on)
+{
+    if (on && !sorted_)
+        SortEntries();
+    sorted_ = on;
+}
+
+int MessageTable::IndexOf(std::string_view key) const noexcept
+{
+    if (!sorted_) {
+        const std::string_view wanted = MatchForm(key);
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (KeysEqual(MatchForm(entries_[i].key), wanted))
+                return static_cast<int>(i);
+        return -1;
+    }
+    // Bisection, stopping at the first entry that compares equal.
+    int low = 0;
+    int high = Count() - 1;
+    while (low <= high) {
+        const int middle = static_cast<int>((static_cast<unsigned>(low) + static_cast<unsigned>(high)) >> 1);
+        const int c = Compare(entries_[static_cast<std::size_t>(middle)].key, key);
+        if (c == 0)
+            return middle;
+        if (c < 0)
+            low = middle + 1;
+        else
+            high = middle - 1;
+    }
+    return -1;
+}
+
+void MessageTable::Reserve(std::size_t count)
+{
+    entries_.reserve(count);
+    AdviseHugePages(entries_.data(), entries_.capacity() * sizeof(Entry));
+}
+
+void MessageTable::Clear() noexcept
+{
+    std::vector<Entry>().swap(entries_);
+}
+
+void MessageTable::SortEntries()
+{
+    const auto less = [this](const Entry& a, const Entry& b) {
+        const int c = Compare(a.key, b.key);
+        return c < 0 || (c == 0 && a.message.Section < b.message.Section);
+    };
+    if (std::is_sorted(entries_.begin(), entries_.end(), less))
+        return;
+    // Sorts small records (length, prefix, position) and moves every entry
+    // once; the prefix settles most comparisons without touching the key.
+    struct Item {
+        std::uint64_t length;  // of the matching form under numeric keys, else 0
+        std::uint64_t prefix;
+        std::uint32_t position;
+    };
+    std::vector<Item> items;
+    items.reserve(entries_.size());
+    AdviseHugePages(items.data(), items.capacity() * sizeof(Item));
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const std::string_view key = MatchForm(entries_[i].key);
+        items.push_back(Item{numeric_ ? key.size() : 0, KeyPrefix(key), static_cast<std::uint32_t>(i)});
+    }
+    std::sort(items.begin(), items.end(), [this](const Item& a, const Item& b) {
+        if (a.length != b.length)
+            return a.length < b.length;
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const Entry& ea = entries_[a.position];
+        const Entry& eb = entries_[b.position];
+        if (const int c = CompareKeys(MatchForm(ea.key), MatchForm(eb.key)); c != 0)
+            return c < 0;
+        if (ea.message.Section != eb.message.Section)
+            return ea.message.Section < eb.message.Section;
+        return a.position < b.position;
+    });
+    std::vector<Entry> sorted;
+    sorted.reserve(entries_.size());
+    AdviseHugePages(sorted.data(), sorted.capacity() * sizeof(Entry));
+    for (const Item& item : items)
+        sorted.push_back(entries_[item.position]);
+    entries_ = std::move(sorted);
+}
+
+}  // namespace glossator

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "translation/msg_element.h"
+
+namespace glossator {
+
+// One table of messages: entries of a few words each, held by value, their
+// keys and texts views into the file buffers and arenas the document keeps.
+// Keys keep the bytes of their line. Under numeric keys they match and sort
+// by their form without blanks at the ends, right-aligned (shorter first),
+// as the grids show them, without a padded copy of any. While sorted, equal
+// keys go by the place of their section, then as they stood.
+class MessageTable {
+public:
+    struct Entry {
+        std::string_view key;
+        TMsgElement message;
+    };
+
+    int Count() const noexcept { return static_cast<int>(entries_.size()); }
+    bool Empty() const noexcept { return entries_.empty(); }
+    // Throws ListError for an index outside 0..Count()-1.
+    std::string_view Strings(int index) const;
+    TMsgElement* Objects(int index);
+    const TMsgElement* Objects(int index) const;
+    const std::vector<Entry>& Entries() const noexcept { return entries_; }
+
+    // How keys match and sort: right-aligned without their blanks (numeric) or as they are.
+    void SetNumericKeys(bool numeric) noexcept;
+    bool NumericKeys() const noexcept { return numeric_; }
+    // A key as it matches: without its blanks under numeric keys.
+    std::string_view MatchForm(std::string_view key) const noexcept;
+    // The order of two keys in this table.
+    int Compare(std::string_view a, std::string_view b) const noexcept;
+
+    bool Sorted() const noexcept { return sorted_; }
+    void SetSorted(bool on);
+
+    // Index of an entry whose key matches key (in any of its forms), or -1.
+    int IndexOf(std::string_view key) const noexcept;
+
+    // Appends; the table is unsorted until sorted again, unless it already
+    // stands in order (a merge fills it in the reference's order).
+    void Add(std::string_view key, const TMsgElement& message) { entries_.push_back(Entry{key, message}); }
+    // Replaces a key in place; refused while sorted, since that could break the order.
+    void SetKey(int index, std::string_view key);
+    void Reserve(std::size_t count);
+    void Clear() noexcept;
+
+private:
+    void SortEntries();
+
+    std::vector<Entry> entries_;
+    bool numeric_ = false;
+    bool sorted_ = false;
+};
+
+}  // namespace glossator
