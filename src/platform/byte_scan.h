@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -45,8 +46,13 @@ inline std::size_t FindLineEnd(std::string_view s, std::size_t from) noexcept
     std::size_t i = from;
     while (i + 8 <= s.size()) {
         const std::uint64_t w = Load(s.data() + i);
-        if (HasZero(w) | HasZero(w ^ (kOnes * '\r')) | HasZero(w ^ (kOnes * '\n')))
+        // The lowest flag of each test marks its first match exactly.
+        const std::uint64_t found = HasZero(w) | HasZero(w ^ (kOnes * '\r')) | HasZero(w ^ (kOnes * '\n'));
+        if (found != 0) {
+            if constexpr (std::endian::native == std::endian::little)
+                return i + static_cast<std::size_t>(std::countr_zero(found) / 8);
             break;
+        }
         i += 8;
     }
     while (i < s.size() && s[i] != '\r' && s[i] != '\n' && s[i] != '\0')

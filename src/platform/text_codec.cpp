@@ -173,7 +173,7 @@ std::string DecodeUtf8(std::string_view bytes)
 
 bool IsWellFormedUtf8(std::string_view bytes)
 {
-    for (std::size_t i = 0; i < bytes.size();) {
+    for (std::size_t i = FindNonAscii(bytes, 0); i < bytes.size(); i = FindNonAscii(bytes, i)) {
         char32_t cp = 0;
         const std::size_t n = DecodeOne(bytes, i, &cp);
         if (n == 0)

@@ -1,4 +1,5 @@
 // Merging a custom file against the reference.
+#include <array>
 #include <string>
 
 #include "platform/key_index.h"
@@ -53,7 +54,7 @@ void TranslationState::MergeCustomFile(const std::string& path)
         CustomEncoding = FileEncoding{};
         if (FileKind == fkLng)
             TakeHeaders(LST_FileOriginale, ReferenceEncoding);
-        LST_MsgUtente.SetSorted(true);
+        LST_MsgUtente.MarkSorted();
         FinishMerge();
         return;
     }
@@ -79,6 +80,60 @@ void TranslationState::MergeCustomFile(const std::string& path)
     const QualifiedIndex qualified = sectioned ? QualifiedIndex(LST_MsgOriginale) : QualifiedIndex();
     std::uint32_t section = KeySections::kAboveFirst;
 
+    // A message line of the custom file on its way through the lookups.
+    struct Pending {
+        std::string_view key;  // as it matches
+        std::string_view rawKey;
+        std::string_view value;
+        std::uint32_t section;
+        std::size_t hash;
+    };
+    const auto take = [&](const Pending& line) {
+        long at = referenceIndex.Find(line.key, line.hash, referenceKeyAt);
+        bool matchedRespelled = false;
+        if (at < 0 && keysMayDiffer && HasByteAbove127(line.key)) {
+            respelled.clear();
+            if (referenceCodec.Append(respelled, codec.Decode(line.key))) {
+                at = referenceIndex.Find(respelled, referenceKeyAt);
+                matchedRespelled = at >= 0;
+            }
+        }
+        if (at >= 0 && reference[static_cast<std::size_t>(at)].message.Section != KeySections::kUnqualified)
+            at = qualified.Find(at, line.section);
+        TMsgElement* message = at >= 0 ? LST_MsgUtente.Objects(static_cast<int>(at)) : nullptr;
+        if (checkDup && message && message->Status != msNone)
+            return;  // "Check dup": a repeated key is skipped without a count
+        if (!message || message->Status != msNone) {
+            ++DeletedCount;  // unknown key, or a repeat that will not be written
+            return;
+        }
+        const std::string_view text = DecodedText(lng ? Unquote(line.value) : line.value, codec, customTexts_);
+        message->Status = text == message->Text ? msToDo : msDone;
+        message->Text = text;
+        // The save finds the message under the reference's spelling.
+        if (!matchedRespelled)
+            LST_MsgUtente.SetKey(static_cast<int>(at), line.rawKey);
+    };
+    // The lines are taken in file order, each a few lines after it is read:
+    // meanwhile its index slot, then its entries, then its key and text are
+    // fetched, so the waits for memory of several lookups overlap.
+    constexpr std::size_t kAhead = 16;
+    std::array<Pending, kAhead> ring;
+    std::size_t pendingCount = 0;
+    const auto& custom = LST_MsgUtente.Entries();
+    const auto fetchEntries = [&](const Pending& line) {
+        if (const long likely = referenceIndex.LikelyPosition(line.hash); likely >= 0) {
+            __builtin_prefetch(&reference[static_cast<std::size_t>(likely)]);
+            __builtin_prefetch(&custom[static_cast<std::size_t>(likely)]);
+        }
+    };
+    const auto fetchTexts = [&](const Pending& line) {
+        if (const long likely = referenceIndex.LikelyPosition(line.hash); likely >= 0) {
+            __builtin_prefetch(reference[static_cast<std::size_t>(likely)].key.data());
+            __builtin_prefetch(reference[static_cast<std::size_t>(likely)].message.Text.data());
+        }
+    };
+
     const LineFormat format(FileKind, IdentifierKind);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
@@ -91,31 +146,19 @@ void TranslationState::MergeCustomFile(const std::string& path)
         // Matched as the reference's keys are, so a "12 =" line that a save
         // wrote reads back as key 12.
         const std::string_view key = MatchForm(kv.key);
-        long at = referenceIndex.Find(key, referenceKeyAt);
-        bool matchedRespelled = false;
-        if (at < 0 && keysMayDiffer && HasByteAbove127(key)) {
-            respelled.clear();
-            if (referenceCodec.Append(respelled, codec.Decode(key))) {
-                at = referenceIndex.Find(respelled, referenceKeyAt);
-                matchedRespelled = at >= 0;
-            }
-        }
-        if (at >= 0 && reference[static_cast<std::size_t>(at)].message.Section != KeySections::kUnqualified)
-            at = qualified.Find(at, section);
-        TMsgElement* message = at >= 0 ? LST_MsgUtente.Objects(static_cast<int>(at)) : nullptr;
-        if (checkDup && message && message->Status != msNone)
-            continue;  // "Check dup": a repeated key is skipped without a count
-        if (!message || message->Status != msNone) {
-            ++DeletedCount;  // unknown key, or a repeat that will not be written
-            continue;
-        }
-        const std::string_view text = DecodedText(lng ? Unquote(kv.value) : kv.value, codec, customTexts_);
-        message->Status = text == message->Text ? msToDo : msDone;
-        message->Text = text;
-        // The save finds the message under the reference's spelling.
-        if (!matchedRespelled)
-            LST_MsgUtente.SetKey(static_cast<int>(at), kv.key);
+        Pending& pending = ring[pendingCount % kAhead];
+        if (pendingCount >= kAhead)
+            take(pending);
+        pending = Pending{key, kv.key, kv.value, section, HashKey(key)};
+        referenceIndex.PrefetchSlot(pending.hash);
+        ++pendingCount;
+        if (pendingCount > kAhead / 2)
+            fetchEntries(ring[(pendingCount - kAhead / 2 - 1) % kAhead]);
+        if (pendingCount > kAhead * 3 / 4)
+            fetchTexts(ring[(pendingCount - kAhead * 3 / 4 - 1) % kAhead]);
     }
+    for (std::size_t n = pendingCount > kAhead ? pendingCount - kAhead : 0; n < pendingCount; ++n)
+        take(ring[n % kAhead]);
 
     for (int i = 0; i < count; ++i) {
         TMsgElement* message = LST_MsgUtente.Objects(i);
@@ -124,7 +167,7 @@ void TranslationState::MergeCustomFile(const std::string& path)
             ++InsertedCount;
         }
     }
-    LST_MsgUtente.SetSorted(true);  // already in reference order
+    LST_MsgUtente.MarkSorted();  // already in reference order
     if (DeletedCount != 0 || InsertedCount != 0)
         unsavedUntilSave_ = true;
     FinishMerge();

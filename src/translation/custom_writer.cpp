@@ -1,10 +1,11 @@
 // Writing the translation onto the reference's layout.
+#include <optional>
+
 #include "platform/atomic_file_writer.h"
 #include "platform/key_index.h"
 #include "platform/platform_error.h"
 #include "platform/text_codec.h"
 #include "platform/text_encoding.h"
-#include "translation/qualified_index.h"
 #include "translation/line_format.h"
 #include "translation/line_grammar.h"
 #include "translation/translation_state.h"
@@ -93,20 +94,20 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
     const TextCodec referenceCodec(ReferenceEncoding.encoding);
     const CopiedBytes copied(referenceCodec, codec);
     const auto& custom = LST_MsgUtente.Entries();
-    // Reference lines are matched against the trimmed form of the keys.
-    const auto customKeyAt = [this, &custom](std::size_t i) { return MatchForm(custom[i].key); };
-    const KeyIndex customIndex(custom.size(), customKeyAt);
-    // A key that stands in several sections takes the translation of its own.
-    const bool sectioned = Sections.AnyQualified();
-    const QualifiedIndex qualified = sectioned ? QualifiedIndex(LST_MsgUtente) : QualifiedIndex();
-    std::uint32_t section = KeySections::kAboveFirst;
-    const auto findCustom = [&](std::string_view key) {
-        long at = customIndex.Find(MatchForm(key), customKeyAt);
-        if (at >= 0 && custom[static_cast<std::size_t>(at)].message.Section != KeySections::kUnqualified)
-            at = qualified.Find(at, section);
-        return at;
+    // The reading noted each message line's entry; after a merge the custom
+    // entry of the same place is its translation.
+    const bool merged = custom.size() == LST_MsgOriginale.Entries().size() && lineEntries_.size() == static_cast<std::size_t>(lines.Count());
+    const auto customAt = [&](int line) -> long {
+        return merged ? static_cast<long>(lineEntries_[static_cast<std::size_t>(line)]) - 1 : -1;
     };
-
+    // Custom keys by their trimmed form, only for a key that changes its bytes.
+    const auto customKeyAt = [this, &custom](std::size_t i) { return MatchForm(custom[i].key); };
+    std::optional<KeyIndex> customIndex;
+    const auto isFree = [&](std::string_view converted) {
+        if (!customIndex)
+            customIndex.emplace(custom.size(), customKeyAt);
+        return customIndex->Find(MatchForm(converted), customKeyAt) < 0;
+    };
     // Handed to the sink in pieces, so a large file is never held twice.
     constexpr std::size_t kChunk = 1 << 20;
     std::string out;
@@ -114,11 +115,24 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
     if (lng ? ReferenceHasBom : written.byteOrderMark)
         out.append(kUtf8ByteOrderMark);
     const LineFormat format(FileKind, IdentifierKind);
+    // Translations are read in the reference's order, far from the custom
+    // file's: their entries and texts are asked for some lines ahead.
+    constexpr int kAhead = 64;
+    const auto fetchAhead = [&](int line) {
+        if (line + kAhead < lines.Count()) {
+            if (const long at = customAt(line + kAhead); at >= 0)
+                __builtin_prefetch(&custom[static_cast<std::size_t>(at)]);
+        }
+        if (line + kAhead / 2 < lines.Count()) {
+            if (const long at = customAt(line + kAhead / 2); at >= 0)
+                __builtin_prefetch(custom[static_cast<std::size_t>(at)].message.Text.data());
+        }
+    };
     for (int i = 0; i < lines.Count(); ++i) {
+        if (merged)
+            fetchAhead(i);
         const std::string_view line = lines[static_cast<std::size_t>(i)];
         const ClassifiedLine classified = format.Classify(line);
-        if (classified.kind == LineKind::Section && sectioned)
-            section = Sections.Find(referenceCodec.Decode(*SectionNameOf(line)));
         const HeaderKind header = classified.header;
         if (header != HeaderKind::None) {
             out.append(HeaderName(header));
@@ -131,7 +145,7 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
             out.push_back('"');
         } else if (const KeyValue kv = SplitLine(line); classified.kind != LineKind::Message || kv.key.empty()) {
             copied.Append(out, line);  // a line without a key is never rebuilt: that would lose its text
-        } else if (const long at = findCustom(kv.key); at < 0) {
+        } else if (const long at = customAt(i); at < 0) {
             copied.Append(out, line);
         } else {
             // The line keeps its own spelling of the key ("12 =" stays so).
@@ -140,9 +154,7 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
             const auto name = [this, &kv, &message] {
                 return "message " + Sections.ShownKey(TrimKey(kv.key), message.Section);
             };
-            copied.AppendKey(out, kv.key, [&](std::string_view converted) {
-                return customIndex.Find(MatchForm(converted), customKeyAt) < 0;
-            });
+            copied.AppendKey(out, kv.key, isFree);
             out.push_back('=');
             if (lng) {
                 out.push_back('"');

@@ -75,15 +75,6 @@ std::optional<std::string_view> SectionNameOf(std::string_view line) noexcept
     return TrimBlanks(line.substr(1, close - 1));
 }
 
-std::string_view TrimKey(std::string_view key) noexcept
-{
-    while (!key.empty() && static_cast<unsigned char>(key.front()) <= 32)
-        key.remove_prefix(1);
-    while (!key.empty() && static_cast<unsigned char>(key.back()) <= 32)
-        key.remove_suffix(1);
-    return key;
-}
-
 std::string HeaderFieldValue(HeaderKind kind, std::string_view line, const TextCodec& codec)
 {
     std::string value = LowerCase(codec.Decode(Unquote(SplitLine(line).value)));
@@ -95,6 +86,9 @@ std::string HeaderFieldValue(HeaderKind kind, std::string_view line, const TextC
 std::string_view DecodedText(std::string_view bytes, const TextCodec& codec, Arena& arena)
 {
     if (!HasByteAbove127(bytes))
+        return bytes;
+    // Well-formed UTF-8 read as UTF-8 is its own decoding: checked, not copied.
+    if (codec.Encoding().IsUtf8() && IsWellFormedUtf8(bytes))
         return bytes;
     const std::string decoded = codec.Decode(bytes);
     return decoded == bytes ? bytes : arena.Store(decoded);

@@ -46,7 +46,14 @@ std::string_view TrimBlanks(std::string_view s) noexcept;
 std::optional<std::string_view> SectionNameOf(std::string_view line) noexcept;
 
 // A key without the characters of code 32 or below at either end.
-std::string_view TrimKey(std::string_view key) noexcept;
+inline std::string_view TrimKey(std::string_view key) noexcept
+{
+    while (!key.empty() && static_cast<unsigned char>(key.front()) <= 32)
+        key.remove_prefix(1);
+    while (!key.empty() && static_cast<unsigned char>(key.back()) <= 32)
+        key.remove_suffix(1);
+    return key;
+}
 
 // A charset value means UTF-8 when its first three characters are "utf".
 inline bool IsUtf8Charset(std::string_view charset) noexcept

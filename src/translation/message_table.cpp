@@ -78,10 +78,10 @@ int MessageTable::Compare(std::string_view a, std::string_view b) const noexcept
     return CompareKeys(a, b);
 }
 
-void MessageTable::SetSorted(bool on)
+void MessageTable::SetSorted(bool on, std::vector<std::uint32_t>* movedTo)
 {
     if (on && !sorted_)
-        SortEntries();
+        SortEntries(movedTo);
     sorted_ = on;
 }
 
@@ -121,7 +121,7 @@ void MessageTable::Clear() noexcept
     std::vector<Entry>().swap(entries_);
 }
 
-void MessageTable::SortEntries()
+void MessageTable::SortEntries(std::vector<std::uint32_t>* movedTo)
 {
     const auto less = [this](const Entry& a, const Entry& b) {
         const int c = Compare(a.key, b.key);
@@ -162,6 +162,11 @@ void MessageTable::SortEntries()
     for (const Item& item : items)
         sorted.push_back(entries_[item.position]);
     entries_ = std::move(sorted);
+    if (movedTo) {
+        movedTo->resize(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i)
+            (*movedTo)[items[i].position] = static_cast<std::uint32_t>(i);
+    }
 }
 
 }  // namespace glossator

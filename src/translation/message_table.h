@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -37,7 +38,12 @@ public:
     int Compare(std::string_view a, std::string_view b) const noexcept;
 
     bool Sorted() const noexcept { return sorted_; }
-    void SetSorted(bool on);
+    // movedTo, when given and the entries move, receives each old position's new one.
+    void SetSorted(bool on, std::vector<std::uint32_t>* movedTo = nullptr);
+
+    // Sorted without a check: for a table filled in the order of a sorted one
+    // with keys that match its keys one by one.
+    void MarkSorted() noexcept { sorted_ = true; }
 
     // Index of an entry whose key matches key (in any of its forms), or -1.
     int IndexOf(std::string_view key) const noexcept;
@@ -51,7 +57,7 @@ public:
     void Clear() noexcept;
 
 private:
-    void SortEntries();
+    void SortEntries(std::vector<std::uint32_t>* movedTo);
 
     std::vector<Entry> entries_;
     bool numeric_ = false;

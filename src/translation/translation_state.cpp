@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "platform/case_mapping.h"
 #include "platform/key_index.h"
@@ -28,11 +28,6 @@ void TranslationState::FreeMessages(TMsgList& table) noexcept
     table.Clear();
 }
 
-std::string_view TranslationState::MatchForm(std::string_view key) const noexcept
-{
-    return IdentifierKind == idNumeric ? TrimKey(key) : key;
-}
-
 std::string TranslationState::RestingKey(std::string_view key) const
 {
     const std::string_view trimmed = MatchForm(key);
@@ -53,7 +48,14 @@ void TranslationState::SetKeyOrder()
 void TranslationState::TrimKeys()
 {
     SetKeyOrder();
-    LST_MsgOriginale.SetSorted(true);
+    // The reference's lines follow their entries to where the sort puts them.
+    std::vector<std::uint32_t> movedTo;
+    LST_MsgOriginale.SetSorted(true, &movedTo);
+    if (!movedTo.empty()) {
+        for (std::uint32_t& entry : lineEntries_)
+            if (entry != 0)
+                entry = movedTo[entry - 1] + 1;
+    }
     LST_MsgUtente.SetSorted(true);
 }
 
@@ -64,6 +66,7 @@ void TranslationState::PadKeys()
 
 void TranslationState::CloseMessages()
 {
+    lineEntries_.clear();
     FreeMessages(LST_MsgOriginale);
     FreeMessages(LST_MsgUtente);
     customFile_.Clear();
@@ -114,21 +117,24 @@ void TranslationState::ParseOriginal()
 
     // One entry per key: the first line of a key wins. A key met again in
     // another section becomes one entry per section, each at its first line,
-    // so the table stays in file order.
-    std::vector<std::string_view> identities;
-    const auto identityAt = [&identities](std::size_t i) { return identities[i]; };
-    KeyIndex seen(static_cast<std::size_t>(lines.Count()));
+    // so the table stays in file order. Each message line notes its entry,
+    // which the save rewrites it from.
     constexpr std::uint32_t kInSeveral = UINT32_MAX;
     struct FirstLine {
         std::uint32_t entry;
         std::uint32_t section;  // kInSeveral once the key stands in more than one
     };
     std::vector<FirstLine> firstLines;
-    std::unordered_set<std::uint64_t> keyInSection;  // key number << 32 | section, for keys in several
+    const auto& entries = LST_MsgOriginale.Entries();
+    const auto identityAt = [&](std::size_t key) { return MatchForm(entries[firstLines[key].entry].key); };
+    KeyIndex seen(static_cast<std::size_t>(lines.Count()));
+    // Entry of a key in a section, for keys in several: key number << 32 | section.
+    std::unordered_map<std::uint64_t, std::uint32_t> keyInSection;
     const auto inSection = [](std::uint32_t key, std::uint32_t section) {
         return (std::uint64_t{key} << 32) | section;
     };
     LST_MsgOriginale.Reserve(static_cast<std::size_t>(lines.Count()));
+    lineEntries_.assign(static_cast<std::size_t>(lines.Count()), 0);
 
     std::uint32_t section = KeySections::kAboveFirst;
     for (int i = 0; i < lines.Count(); ++i) {
@@ -141,30 +147,35 @@ void TranslationState::ParseOriginal()
         const KeyValue kv = SplitLine(line);
         if (static_cast<int>(kv.key.size()) > MaxKeyLength)
             MaxKeyLength = static_cast<int>(kv.key.size());
-        const std::string_view identity = IdentifierKind == idNumeric ? TrimKey(kv.key) : kv.key;
-        const auto position = static_cast<std::uint32_t>(identities.size());
-        identities.push_back(identity);
-        const std::uint32_t key = seen.Insert(identity, position, identityAt);
+        const auto entry = static_cast<std::uint32_t>(LST_MsgOriginale.Count());
+        const auto position = static_cast<std::uint32_t>(firstLines.size());
+        const std::uint32_t key = seen.Insert(MatchForm(kv.key), position, identityAt);
+        std::uint32_t& lineEntry = lineEntries_[static_cast<std::size_t>(i)];
         std::uint32_t qualifier = KeySections::kUnqualified;
         if (key != position) {
-            identities.pop_back();
             FirstLine& first = firstLines[key];
-            if (first.section == section)
-                continue;  // a repeat within its section
+            if (first.section == section) {
+                lineEntry = first.entry + 1;  // a repeat within its section
+                continue;
+            }
             if (first.section != kInSeveral) {
                 // Met in a second section: its first entry becomes that of its first section.
                 LST_MsgOriginale.Objects(static_cast<int>(first.entry))->Section = first.section;
                 Sections.NoteQualified(first.section);
-                keyInSection.insert(inSection(key, first.section));
+                keyInSection.emplace(inSection(key, first.section), first.entry);
                 first.section = kInSeveral;
             }
-            if (!keyInSection.insert(inSection(key, section)).second)
+            const auto [at, added] = keyInSection.emplace(inSection(key, section), entry);
+            if (!added) {
+                lineEntry = at->second + 1;
                 continue;
+            }
             Sections.NoteQualified(section);
             qualifier = section;
         } else {
-            firstLines.push_back(FirstLine{static_cast<std::uint32_t>(LST_MsgOriginale.Count()), section});
+            firstLines.push_back(FirstLine{entry, section});
         }
+        lineEntry = entry + 1;
         const std::string_view value = lng ? Unquote(kv.value) : kv.value;
         LST_MsgOriginale.Add(kv.key, TMsgElement(DecodedText(value, codec, referenceTexts_), msNone, qualifier));
     }

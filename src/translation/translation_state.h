@@ -10,6 +10,7 @@
 #include "platform/text_lines.h"
 #include "translation/file_encoding.h"
 #include "translation/key_sections.h"
+#include "translation/line_grammar.h"
 #include "translation/message_table.h"
 #include "translation/msg_element.h"
 #include "translation/translation_edit.h"
@@ -153,7 +154,10 @@ private:
     void TakeHeaders(const TextLines& lines, const FileEncoding& encoding);
     // The form under which keys match file lines (trimmed under idNumeric)
     // and the form they rest in while shown (right-aligned under idNumeric).
-    std::string_view MatchForm(std::string_view key) const noexcept;
+    std::string_view MatchForm(std::string_view key) const noexcept
+    {
+        return IdentifierKind == idNumeric ? TrimKey(key) : key;
+    }
     // Keys line up with the identifier kind.
     void SetKeyOrder();
     void WriteCustomFile(const std::function<void(std::string_view)>& sink);
@@ -165,6 +169,8 @@ private:
     void MarkClean();
     void ReportUnsaved();
 
+    // For each reference line, 1 + the entry of the message it holds; 0 for other lines.
+    std::vector<std::uint32_t> lineEntries_;
     // The custom file as read: its keys and texts are views into it.
     TextLines customFile_;
     // Texts that decoding changed, and texts of edits.
