@@ -3,7 +3,8 @@
 // written bytes against a model of the reading and writing rules.
 //
 // Input: byte 0 picks the kinds and switches, byte 1 the charset field at the
-// start; the rest is the reference, then kSeparator, then the custom file.
+// start and the edits made before the save; the rest is the reference, then
+// kSeparator, then the custom file.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -29,6 +30,8 @@ struct Options {
     TFileKind customKind;
     bool checkDup;
     bool newTranslation;
+    bool edits;
+    unsigned editSeed;
     std::string charset;
 };
 
@@ -45,6 +48,8 @@ Options Decode(std::uint8_t flags, std::uint8_t charset)
     o.customKind = custom == 0 ? o.referenceKind : static_cast<TFileKind>(custom);
     o.checkDup = (flags & 0x20) != 0;
     o.newTranslation = (flags & 0x40) != 0;
+    o.edits = (flags & 0x80) != 0;
+    o.editSeed = charset >> 2;
     static const char* const kCharsets[] = {"", "utf-8", "iso-8859-1", "UTF-8"};
     o.charset = kCharsets[charset % 4];
     return o;
@@ -57,7 +62,8 @@ Rows Snapshot(const TranslationState& state, const TMsgList& table)
 {
     Rows rows;
     for (const auto& e : table.Entries())
-        rows.emplace_back(e.key, e.object->Text, e.object->Status, SectionOf(state, *e.object));
+        rows.emplace_back(std::string(e.key), std::string(e.message.Text), e.message.Status,
+                          SectionOf(state, e.message));
     return rows;
 }
 
@@ -96,8 +102,8 @@ void CheckMerged(const TranslationState& state, bool newTranslation)
     const auto& custom = state.LST_MsgUtente.Entries();
     int inserted = 0;
     for (std::size_t i = 0; i < custom.size(); ++i) {
-        const TMsgElement& m = *custom[i].object;
-        const std::string& referenceText = reference[i].object->Text;
+        const TMsgElement& m = custom[i].message;
+        const std::string_view referenceText = reference[i].message.Text;
         FUZZ_CHECK(IsWellFormedUtf8(m.Text), Show(m.Text));
         FUZZ_CHECK(IsWellFormedUtf8(referenceText), Show(referenceText));
         switch (m.Status) {
@@ -123,11 +129,6 @@ void CheckMerged(const TranslationState& state, bool newTranslation)
         FUZZ_CHECK(state.InsertedCount == inserted, std::to_string(state.InsertedCount) + " vs " + std::to_string(inserted));
         FUZZ_CHECK(state.DeletedCount >= 0, "");
     }
-}
-
-std::string_view Identity(std::string_view key, TIdentifierKind id)
-{
-    return id == idNumeric ? Trimmed(key) : key;
 }
 
 // What a merge must give, read from the rules.
@@ -158,7 +159,6 @@ struct MergeInput {
     TIdentifierKind id;
     bool checkDup;
     bool utf8Before;
-    int width;
     int referencePage;
 };
 
@@ -191,11 +191,10 @@ MergeModel ModelMerge(const MergeInput& in, const ModelFile& custom)
     m.rows.resize(in.reference.size());
     std::string section;
     for (const std::string& line : custom.lines) {
-        if (!ModelIsMessage(line, in.kind, in.id)) {
-            if (const auto name = ModelSectionName(line))
-                section = ModelSectionId(*name, m.encoding.page);
+        if (const auto name = ModelSectionLine(line, in.kind, in.id))
+            section = ModelSectionId(*name, m.encoding.page);
+        if (!ModelIsMessage(line, in.kind, in.id))
             continue;
-        }
         const auto [spelled, value] = KeyAndValue(line);
         const std::string_view key = Identity(spelled, in.id);
         std::optional<std::size_t> found = RowOf(index, in.reference, Folded(key), section);
@@ -220,9 +219,9 @@ MergeModel ModelMerge(const MergeInput& in, const ModelFile& custom)
         filled[k] = true;
         std::string text = ModelDecode(lng ? Unquoted(value) : value, m.encoding.page);
         const TMsgStatus status = text == std::get<1>(in.reference[k]) ? msToDo : msDone;
-        std::string rowKey = respelled             ? std::get<0>(in.reference[k])
-                             : in.id == idNumeric ? RightAligned(key, in.width)
-                                                  : std::string(key);
+        // The key as the custom line spells it, blanks and all; the
+        // reference's where it matched respelled.
+        std::string rowKey = respelled ? std::get<0>(in.reference[k]) : std::string(spelled);
         m.rows[k] = {std::move(rowKey), std::move(text), status, std::get<3>(in.reference[k])};
     }
     for (std::size_t k = 0; k < in.reference.size(); ++k) {
@@ -258,6 +257,121 @@ void CheckMergeAsModel(const TranslationState& state, const MergeModel& m, bool 
                    " vs " + Describe(expected));
 }
 
+// A text as the document holds one a user entered: each line break (CR LF,
+// CR, LF, U+2028, U+2029) and each NUL one blank, so it stays on its line.
+std::string OneLine(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 2) == "\r\n") {
+            out.push_back(' ');
+            ++i;
+        } else if (text[i] == '\r' || text[i] == '\n' || text[i] == '\0') {
+            out.push_back(' ');
+        } else if (text.substr(i, 3) == "\u2028" || text.substr(i, 3) == "\u2029") {
+            out.push_back(' ');
+            i += 2;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+// The edits a document recorded, oldest first, whether its history is the
+// list itself or holds one.
+template <class History>
+const std::vector<TEditRecord>& RecordsOf(const History& history)
+{
+    if constexpr (requires { history.Records(); })
+        return history.Records();
+    else
+        return history;
+}
+
+const std::vector<TEditRecord>& Recorded(const TranslationState& state)
+{
+    return RecordsOf(state.History());
+}
+
+// Edits of a few custom messages, one by one as the memo commits them or all
+// at once as Replace All does: another message's text, a line break, the old
+// text; or the old text itself, which changes only the status. Each sets the
+// text as one line and the status Modified, and records what it replaced;
+// the same edit again records nothing. rows follows the edits.
+void EditSome(TranslationState& t, const Rows& reference, Rows& rows, unsigned seed)
+{
+    const std::size_t n = rows.size();
+    if (n == 0)
+        return;
+    static const std::string_view kBreaks[] = {"\r\n", "\r", "\n", std::string_view("\0", 1),
+                                               "\u2028", "\u2029", "\n\r", ""};
+    const std::size_t step = 1 + seed % 3;
+    const bool replaceAll = (seed & 8) != 0;
+    std::vector<TranslationEdit::NewText> texts;
+    for (std::size_t p = (seed >> 4) % n, j = 0; p < n && j < 4; p += step, ++j) {
+        const std::string_view lineBreak = kBreaks[(seed + j) % std::size(kBreaks)];
+        std::string text = lineBreak.empty() ? std::get<1>(rows[p])
+                                             : std::get<1>(reference[(p + 1) % n]) + std::string(lineBreak) +
+                                                   std::get<1>(rows[p]);
+        texts.push_back(TranslationEdit::NewText{static_cast<int>(p), std::move(text)});
+    }
+
+    // What each edit must record: the changes it makes, in the order given.
+    std::vector<std::vector<TEditRecord::MessageChange>> expected;
+    if (replaceAll)
+        expected.emplace_back();
+    for (const auto& [position, text] : texts) {
+        auto& [key, oldText, oldStatus, section] = rows[static_cast<std::size_t>(position)];
+        const std::string newText = OneLine(text);
+        if (!replaceAll)
+            expected.emplace_back();
+        if (newText != oldText || oldStatus != msModified)
+            expected.back().push_back({position, oldText, oldStatus, newText, msModified});
+        oldText = newText;
+        oldStatus = msModified;
+    }
+    std::erase_if(expected, [](const auto& changes) { return changes.empty(); });
+
+    const auto apply = [&] {
+        if (replaceAll)
+            t.Edit(TranslationEdit::ReplaceAll(texts));
+        else
+            for (const auto& [position, text] : texts)
+                t.Edit(TranslationEdit::MessageText(position, text));
+    };
+    const std::size_t before = Recorded(t).size();
+    const bool unsavedBefore = t.Unsaved();
+    apply();
+    const auto& history = Recorded(t);
+    FUZZ_CHECK(history.size() == before + expected.size(),
+               std::to_string(history.size() - before) + " vs " + std::to_string(expected.size()));
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+        const TEditRecord& record = history[before + r];
+        FUZZ_CHECK(record.kind == (replaceAll ? TranslationEdit::Kind::ReplaceAll : TranslationEdit::Kind::MessageText),
+                   "");
+        FUZZ_CHECK(record.messages.size() == expected[r].size(),
+                   std::to_string(record.messages.size()) + " vs " + std::to_string(expected[r].size()));
+        for (std::size_t c = 0; c < expected[r].size(); ++c) {
+            const auto& got = record.messages[c];
+            const auto& want = expected[r][c];
+            FUZZ_CHECK(got.position == want.position && got.oldText == want.oldText &&
+                           got.oldStatus == want.oldStatus && got.newText == want.newText &&
+                           got.newStatus == want.newStatus,
+                       std::to_string(got.position) + " " + Show(got.oldText) + "->" + Show(got.newText) + " vs " +
+                           std::to_string(want.position) + " " + Show(want.oldText) + "->" + Show(want.newText));
+        }
+    }
+    FUZZ_CHECK(t.Unsaved() == (unsavedBefore || !expected.empty()), "");
+    FUZZ_CHECK(Snapshot(t, t.LST_MsgUtente) == rows, "tables not as edited");
+
+    apply();  // the same again: nothing changes, nothing is recorded
+    FUZZ_CHECK(Recorded(t).size() == before + expected.size(), "the same edit again recorded");
+    FUZZ_CHECK(t.Unsaved() == (unsavedBefore || !expected.empty()), "");
+    FUZZ_CHECK(Snapshot(t, t.LST_MsgUtente) == rows, "tables changed by the same edit again");
+    CheckTablesAtRest(t, true);
+}
+
 // What a save must write, read from the rules.
 struct SaveModel {
     bool refused = false;  // a text the written encoding cannot hold
@@ -270,7 +384,8 @@ struct SaveModel {
 struct SaveInput {
     const ModelFile& reference;
     const ModelEncoding& referenceEncoding;
-    TFileKind kind;
+    TFileKind referenceKind;  // the reading's: which section each reference line stands in
+    TFileKind kind;           // the translation's: which lines are headers and messages
     TIdentifierKind id;
     const Rows& custom;
     const ModelEncoding& customEncoding;  // none of its own for a new translation
@@ -337,12 +452,16 @@ SaveModel ModelSave(const SaveInput& in)
 
     std::string section;
     for (const std::string& line : in.reference.lines) {
-        if (const auto name = ModelSectionName(line))
+        // A line's message is the one the reading found there, in the
+        // section the reading saw, whatever the translation's kind.
+        if (const auto name = ModelSectionLine(line, in.referenceKind, in.id))
             section = ModelSectionId(*name, in.referenceEncoding.page);
         int row = -1;
         bool blank = false;
         const ModelHeader header = lng ? HeaderLine(line) : ModelHeader::None;
-        const bool maybeMessage = !line.empty() && line[0] != ';' && (!lng || ModelDigit(line[0]));
+        // Only message lines are rebuilt: " 12=b" under numeric keys is no
+        // message line and stays as it is.
+        const bool message = ModelIsMessage(line, in.kind, in.id);
         const auto [key, value] = KeyAndValue(line);
         if (header != ModelHeader::None) {
             m.bytes.append(header == ModelHeader::Code   ? "Language=\""
@@ -353,7 +472,7 @@ SaveModel ModelSave(const SaveInput& in)
                                                  : in.charset);
             m.bytes.push_back('"');
         } else if (const std::optional<std::size_t> found = RowOf(index, in.custom, Folded(Identity(key, in.id)), section);
-                   !maybeMessage || key.empty() || !found) {
+                   !message || key.empty() || !found) {
             copy(line);
         } else {
             row = static_cast<int>(*found);
@@ -380,12 +499,12 @@ SaveModel ModelSave(const SaveInput& in)
 }
 
 // The section each line of a file stands in, in the model's terms.
-std::vector<std::string> SectionOfEachLine(const ModelFile& file, int page)
+std::vector<std::string> SectionOfEachLine(const ModelFile& file, int page, TFileKind kind, TIdentifierKind id)
 {
     std::vector<std::string> sections;
     std::string section;
     for (const std::string& line : file.lines) {
-        if (const auto name = ModelSectionName(line))
+        if (const auto name = ModelSectionLine(line, kind, id))
             section = ModelSectionId(*name, page);
         sections.push_back(section);
     }
@@ -395,17 +514,21 @@ std::vector<std::string> SectionOfEachLine(const ModelFile& file, int page)
 // A saved file reads back as it was written: where the written file decides
 // the encoding it was written in, every key whose translation went into one
 // of its message lines comes back with that translation.
-void CheckReadsBack(const SaveModel& save, const ModelFile& reference, int referencePage, const ModelFile& written,
-                    const MergeModel& second, const Rows& saved, TFileKind kind, TIdentifierKind id)
+void CheckReadsBack(const SaveModel& save, const ModelFile& reference, int referencePage, TFileKind referenceKind,
+                    const ModelFile& written, const MergeModel& second, const Rows& saved, TFileKind kind,
+                    TIdentifierKind id)
 {
     const ModelEncoding reread = ModelDetect(written, kind);
     if (reread.page != save.page && HasHighByte(written.content))
         return;
-    const std::vector<std::string> referenceSections = SectionOfEachLine(reference, referencePage);
-    const std::vector<std::string> writtenSections = SectionOfEachLine(written, save.page);
-    // Known gap: a .lng section line that holds a header name is written as
-    // that header, so a key of several sections below it is read back in the
-    // section above, where it also hides a later line of that section.
+    // A line read back in another section than the reading saw it in is
+    // not looked for: a section line whose name the written encoding lacks a
+    // character of keeps its bytes, which read back as another name, and a
+    // translation picked under another kind than its reference sees other
+    // section lines ("[Language=x]" is a section of an any-kind file, a .lng
+    // header).
+    const std::vector<std::string> referenceSections = SectionOfEachLine(reference, referencePage, referenceKind, id);
+    const std::vector<std::string> writtenSections = SectionOfEachLine(written, save.page, kind, id);
     std::unordered_set<std::string> moved;
     for (std::size_t i = 0; i < written.lines.size(); ++i)
         if (ModelIsMessage(written.lines[i], kind, id) && writtenSections[i] != referenceSections[i])
@@ -478,25 +601,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Rows reference = Snapshot(t, t.LST_MsgOriginale);
     const MergeInput mergeInput{reference,  options.customKind,   options.identifierKind,  options.checkDup,
-                                utf8Before, t.MaxKeyLength, referenceEncoding.page};
+                                utf8Before, referenceEncoding.page};
     const MergeModel first = options.newTranslation
                                  ? ModelNewTranslation(mergeInput, referenceFile, referenceEncoding)
                                  : ModelMerge(mergeInput, ModelRead(customBytes));
     CheckMergeAsModel(t, first, options.newTranslation);
+    // A merge that starts a new translation or changes the message set leaves it unsaved.
+    FUZZ_CHECK(t.Unsaved() == (options.newTranslation || first.inserted != 0 || first.deleted != 0), "");
 
-    const Rows custom = Snapshot(t, t.LST_MsgUtente);
-    const SaveModel save = ModelSave(SaveInput{referenceFile, referenceEncoding, options.customKind,
-                                               options.identifierKind, custom,
+    Rows custom = Snapshot(t, t.LST_MsgUtente);
+    if (options.edits)
+        EditSome(t, reference, custom, options.editSeed);
+    const SaveModel save = ModelSave(SaveInput{referenceFile, referenceEncoding, options.referenceKind,
+                                               options.customKind, options.identifierKind, custom,
                                                options.newTranslation ? ModelEncoding{} : first.encoding,
                                                first.utf8, t.LanguageCode(), t.LanguageName(),
                                                t.Charset()});
     const int filesBefore = FilesIn(folder.path());
+    const bool unsavedBefore = t.Unsaved();
     t.SetCustomPath(outPath);
     try {
         t.SaveCustomFile();
     } catch (const EncodingError& e) {
         // A text the written encoding cannot hold: refused before writing.
         FUZZ_CHECK(save.refused, e.what());
+        FUZZ_CHECK(t.Unsaved() == unsavedBefore, "a failed save changed the unsaved mark");
         FUZZ_CHECK(!std::filesystem::exists(outPath), "written despite the error");
         FUZZ_CHECK(FilesIn(folder.path()) == filesBefore, "a temporary file was left");
         FUZZ_CHECK(Snapshot(t, t.LST_MsgOriginale) == reference && Snapshot(t, t.LST_MsgUtente) == custom,
@@ -505,6 +634,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(!save.refused, "saved in " + std::to_string(save.page) + " what it cannot hold");
+    FUZZ_CHECK(!t.Unsaved(), "unsaved after a save");
     FUZZ_CHECK(FilesIn(folder.path()) == filesBefore + 1, "a temporary file was left");
     FUZZ_CHECK(Snapshot(t, t.LST_MsgOriginale) == reference && Snapshot(t, t.LST_MsgUtente) == custom,
                "tables changed by the save");
@@ -519,10 +649,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckMerged(t, false);
     const MergeModel second =
         ModelMerge(MergeInput{reference, options.customKind, options.identifierKind, options.checkDup, first.utf8,
-                              t.MaxKeyLength, referenceEncoding.page},
+                              referenceEncoding.page},
                    writtenFile);
     CheckMergeAsModel(t, second, false);
-    CheckReadsBack(save, referenceFile, referenceEncoding.page, writtenFile, second, custom, options.customKind,
-                   options.identifierKind);
+    CheckReadsBack(save, referenceFile, referenceEncoding.page, options.referenceKind, writtenFile, second, custom,
+                   options.customKind, options.identifierKind);
     return 0;
 }

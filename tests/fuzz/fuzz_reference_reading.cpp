@@ -1,12 +1,15 @@
 // Reading a reference file: the line reader and ParseOriginal under every file
 // kind and identifier kind. The first input byte picks the kinds, the rest is
 // the file.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "fuzz_support.h"
 #include "platform/text_lines.h"
@@ -24,6 +27,16 @@ void CheckLineReader(const ModelFile& expected, const TextLines& lines)
     for (std::size_t i = 0; i < expected.lines.size(); ++i)
         FUZZ_CHECK(lines[i] == expected.lines[i],
                    std::to_string(i) + ": " + Show(lines[i]) + " vs " + Show(expected.lines[i]));
+}
+
+// Whether part is a view into whole (an empty part anywhere).
+bool Within(std::string_view part, std::string_view whole)
+{
+    if (part.empty())
+        return true;
+    const auto begin = reinterpret_cast<std::uintptr_t>(whole.data());
+    const auto at = reinterpret_cast<std::uintptr_t>(part.data());
+    return at >= begin && at + part.size() <= begin + whole.size();
 }
 
 // What ParseOriginal must give: the encoding the file decides, and the first
@@ -47,7 +60,7 @@ void CheckParsed(const TranslationState& state, const ModelFile& file)
     std::vector<std::string> sectionOfLine;
     std::string section;
     for (const std::string& line : file.lines) {
-        if (const auto name = ModelSectionName(line); name && !ModelIsMessage(line, state.FileKind, state.IdentifierKind))
+        if (const auto name = ModelSectionLine(line, state.FileKind, state.IdentifierKind))
             section = ModelSectionId(*name, encoding.page);
         sectionOfLine.push_back(section);
         if (ModelIsMessage(line, state.FileKind, state.IdentifierKind)) {
@@ -71,23 +84,37 @@ void CheckParsed(const TranslationState& state, const ModelFile& file)
         if (!seen.emplace(several ? identity + '\0' + sectionOfLine[i] : identity, true).second)
             continue;
         FUZZ_CHECK(next < entries.size(), "missing entry for line " + std::to_string(i));
-        const std::optional<std::string> entrySection = SectionOf(state, *entries[next].object);
+        const std::optional<std::string> entrySection = SectionOf(state, entries[next].message);
         FUZZ_CHECK(several ? entrySection == sectionOfLine[i] : !entrySection,
                    Show(key) + " in " + Show(sectionOfLine[i]) + " vs " + Show(entrySection.value_or("(none)")));
         if (lng)
             value = Unquoted(value);
         FUZZ_CHECK(next < entries.size(), "missing entry for line " + std::to_string(i));
         FUZZ_CHECK(entries[next].key == key, Show(entries[next].key) + " vs " + Show(key));
-        const std::string& text = entries[next].object->Text;
+        FUZZ_CHECK(Within(entries[next].key, state.LST_FileOriginale.Content()), "key not a view of its line");
+        const std::string_view text = entries[next].message.Text;
         const std::string expected = ModelDecode(value, encoding.page);
         FUZZ_CHECK(text == expected, Show(text) + " vs " + Show(expected) + " from " + Show(value));
         FUZZ_CHECK(IsWellFormedUtf8(text), Show(text));
-        FUZZ_CHECK(entries[next].object->Status == msNone, "");
+        FUZZ_CHECK(entries[next].message.Status == msNone, "");
         ++next;
     }
     FUZZ_CHECK(next == entries.size(), std::to_string(next) + " vs " + std::to_string(entries.size()));
     FUZZ_CHECK(state.TotalCount == static_cast<int>(entries.size()), "");
     FUZZ_CHECK(state.MaxKeyLength == (entries.empty() ? 6 : longest), std::to_string(state.MaxKeyLength));
+}
+
+// An entry as bytes and where they stand, in a fixed order.
+using Piece = std::tuple<std::string, const char*, std::string, const char*, std::uint32_t>;
+
+std::vector<Piece> Pieces(const TMsgList& table)
+{
+    std::vector<Piece> pieces;
+    for (const auto& e : table.Entries())
+        pieces.emplace_back(std::string(e.key), e.key.data(), std::string(e.message.Text), e.message.Text.data(),
+                            e.message.Section);
+    std::sort(pieces.begin(), pieces.end());
+    return pieces;
 }
 
 }  // namespace
@@ -119,24 +146,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckParsed(t, file);
 
-    // The first merge trims and sorts; then the resting form.
-    const auto before = t.LST_MsgOriginale.Entries();
+    // The first merge sorts both ways into the same order; no key or text
+    // changes, and each stays a view of what it was (no copy, no rewrite).
+    const std::vector<Piece> before = Pieces(t.LST_MsgOriginale);
     t.TrimKeys();
-    for (const auto& e : t.LST_MsgOriginale.Entries())
-        if (identifierKind == idNumeric)
-            FUZZ_CHECK(e.key == TrimKey(e.key), Show(e.key));
+    CheckTablesAtRest(t, false);
+    FUZZ_CHECK(Pieces(t.LST_MsgOriginale) == before, "entries changed by the sort");
     t.PadKeys();
     CheckTablesAtRest(t, false);
-    FUZZ_CHECK(t.LST_MsgOriginale.Count() == static_cast<int>(before.size()), "");
-    std::unordered_map<const TMsgElement*, std::string> keyOf;
-    for (const auto& e : t.LST_MsgOriginale.Entries())
-        keyOf.emplace(e.object, e.key);
-    for (const auto& e : before) {
-        const auto at = keyOf.find(e.object);
-        FUZZ_CHECK(at != keyOf.end(), Show(e.key));
-        FUZZ_CHECK(at->second == (identifierKind == idNumeric ? RightAligned(TrimKey(e.key), t.MaxKeyLength)
-                                                              : e.key),
-                   Show(e.key) + " vs " + Show(at->second));
-    }
+    FUZZ_CHECK(Pieces(t.LST_MsgOriginale) == before, "entries changed by the sort");
     return 0;
 }

@@ -47,21 +47,61 @@ inline std::string Show(std::string_view bytes)
     return out + "\"";
 }
 
-// The numeric key form that the tables hold at rest.
+// A numeric key as the grids show it: padded with blanks on the left to width.
 inline std::string RightAligned(std::string_view key, int width)
 {
     const std::size_t w = width < 0 ? 0 : static_cast<std::size_t>(width);
     return key.size() >= w ? std::string(key) : std::string(w - key.size(), ' ') + std::string(key);
 }
 
-// Both message tables as the grids need them: same length, sorted, one entry
-// per key (per key and section for a key in several sections, in section
-// order), entry i of both the same message under keys that compare equal,
-// keys at rest.
+// Without the bytes of code 32 or below at either end.
+inline std::string_view Trimmed(std::string_view key)
+{
+    while (!key.empty() && static_cast<unsigned char>(key.front()) <= 32)
+        key.remove_prefix(1);
+    while (!key.empty() && static_cast<unsigned char>(key.back()) <= 32)
+        key.remove_suffix(1);
+    return key;
+}
+
+// ASCII letters in upper case, every other byte as it is.
+inline std::string Folded(std::string_view key)
+{
+    std::string out(key);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+    return out;
+}
+
+// A key as it matches: numeric keys without their outer blanks.
+inline std::string_view Identity(std::string_view key, TIdentifierKind id)
+{
+    return id == idNumeric ? Trimmed(key) : key;
+}
+
+// The order of two keys: numeric keys right-aligned, so a shorter trimmed
+// key first; otherwise byte by byte with ASCII letters folded, a proper
+// prefix first.
+inline int ModelKeyOrder(std::string_view a, std::string_view b, TIdentifierKind id)
+{
+    a = Identity(a, id);
+    b = Identity(b, id);
+    if (id == idNumeric && a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    const int c = Folded(a).compare(Folded(b));  // char_traits<char> compares bytes unsigned
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+// Both message tables as the grids need them: same length, sorted by key,
+// then by section for a key in several sections, one entry per key and
+// section, entry i of both the same message under keys that match; keys
+// kept as their lines spell them and shown right-aligned under numeric keys.
 inline void CheckTablesAtRest(const TranslationState& state, bool merged)
 {
     const auto& reference = state.LST_MsgOriginale.Entries();
     const auto& custom = state.LST_MsgUtente.Entries();
+    const TIdentifierKind id = state.IdentifierKind;
     FUZZ_CHECK(state.TotalCount == static_cast<int>(reference.size()), std::to_string(state.TotalCount));
     FUZZ_CHECK(state.LST_MsgOriginale.Sorted() && state.LST_MsgUtente.Sorted(), "");
     if (merged)
@@ -69,23 +109,25 @@ inline void CheckTablesAtRest(const TranslationState& state, bool merged)
                    std::to_string(reference.size()) + " vs " + std::to_string(custom.size()));
     for (const auto* table : {&reference, &custom}) {
         for (std::size_t i = 0; i < table->size(); ++i) {
-            const std::string& key = (*table)[i].key;
-            FUZZ_CHECK((*table)[i].object != nullptr, key);
+            const std::string_view key = (*table)[i].key;
             if (i > 0) {
-                const int order = CompareKeys((*table)[i - 1].key, key);
-                FUZZ_CHECK(order < 0 || (order == 0 && (*table)[i - 1].object->Section < (*table)[i].object->Section &&
-                                         (*table)[i - 1].object->Section != 0),
-                           Show((*table)[i - 1].key) + " " + Show(key));
+                const auto& previous = (*table)[i - 1];
+                const int order = ModelKeyOrder(previous.key, key, id);
+                FUZZ_CHECK(order < 0 || (order == 0 && previous.message.Section < (*table)[i].message.Section &&
+                                         previous.message.Section != 0),
+                           Show(previous.key) + " " + Show(key));
             }
-            if (state.IdentifierKind == idNumeric)
-                FUZZ_CHECK(key == RightAligned(TrimKey(key), state.MaxKeyLength),
-                           Show(key) + " width " + std::to_string(state.MaxKeyLength));
+            const std::string shown = state.RestingKey(key);
+            const std::string expected = id == idNumeric ? RightAligned(Trimmed(key), state.MaxKeyLength)
+                                                         : std::string(key);
+            FUZZ_CHECK(shown == expected, Show(key) + " shown " + Show(shown) + " width " +
+                                              std::to_string(state.MaxKeyLength));
         }
     }
     if (merged)
         for (std::size_t i = 0; i < reference.size(); ++i)
-            FUZZ_CHECK(KeysEqual(reference[i].key, custom[i].key) &&
-                           reference[i].object->Section == custom[i].object->Section,
+            FUZZ_CHECK(Folded(Identity(reference[i].key, id)) == Folded(Identity(custom[i].key, id)) &&
+                           reference[i].message.Section == custom[i].message.Section,
                        Show(reference[i].key) + " " + Show(custom[i].key));
 }
 
@@ -112,26 +154,6 @@ inline bool HasHighByte(std::string_view bytes)
         if (static_cast<unsigned char>(c) >= 0x80)
             return true;
     return false;
-}
-
-// ASCII letters in upper case, every other byte as it is.
-inline std::string Folded(std::string_view key)
-{
-    std::string out(key);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 32);
-    return out;
-}
-
-// Without the bytes of code 32 or below at either end.
-inline std::string_view Trimmed(std::string_view key)
-{
-    while (!key.empty() && static_cast<unsigned char>(key.front()) <= 32)
-        key.remove_prefix(1);
-    while (!key.empty() && static_cast<unsigned char>(key.back()) <= 32)
-        key.remove_suffix(1);
-    return key;
 }
 
 // Without spaces and tabs at either end.
@@ -207,6 +229,15 @@ inline ModelHeader HeaderLine(std::string_view line)
     if (line.find("Charset=") != std::string_view::npos)
         return ModelHeader::Charset;
     return ModelHeader::None;
+}
+
+// The name of a section line: no message line is one, nor in a .lng file a
+// header line ("[Language=x]" is a header).
+inline std::optional<std::string_view> ModelSectionLine(std::string_view line, TFileKind kind, TIdentifierKind id)
+{
+    if (ModelIsMessage(line, kind, id) || (kind == fkLng && HeaderLine(line) != ModelHeader::None))
+        return std::nullopt;
+    return ModelSectionName(line);
 }
 
 inline bool SaysUtf8(std::string_view charsetLine)
