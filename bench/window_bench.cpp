@@ -59,7 +59,7 @@ public:
     {
         return std::nullopt;
     }
-    bool Confirm(QWidget*, const QString&) override { return false; }
+    bool Confirm(QWidget*, const QString&, const QString&) override { return false; }
     void Warning(QWidget*, const QString& text) override { std::fprintf(stderr, "warning: %s\n", qPrintable(text)); }
     void Error(QWidget*, const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
 };
@@ -89,7 +89,7 @@ int main(int argc, char* argv[])
     auto& state = window->State();
 
     const double heapStart = HeapMegabytes();
-    const double openReference = TimeOnce([&] { window->OpenFiles(QString::fromStdString(referencePath), {}); });
+    const double openReference = TimeOnce([&] { window->OpenFiles(referencePath, {}); });
     // The merge on its own, while the grids hold no rows, so what follows is the window's part.
     const double merge = TimeOnce([&] { state.MergeCustomFile(customPath); });
     const double heapTables = HeapMegabytes();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "translation/msg_element.h"
@@ -16,7 +17,7 @@ inline constexpr int kHeaderFieldCount = 3;
 // for a memo commit or a Replace, many for a Replace All), or a header
 // field's new value.
 struct TranslationEdit {
-    enum class Kind : std::uint8_t { MessageText, ReplaceAll, HeaderField };
+    enum class Kind : std::uint8_t { MessageText, ReplaceAll, HeaderField, Recovery };
 
     struct NewText {
         int position;  // in the custom table
@@ -34,6 +35,14 @@ struct TranslationEdit {
     {
         TranslationEdit edit;
         edit.kind = Kind::ReplaceAll;
+        edit.texts = std::move(texts);
+        return edit;
+    }
+    // Texts of a journal of edits a closed session did not save.
+    static TranslationEdit Recovery(std::vector<NewText> texts)
+    {
+        TranslationEdit edit;
+        edit.kind = Kind::Recovery;
         edit.texts = std::move(texts);
         return edit;
     }
@@ -56,13 +65,14 @@ struct TranslationEdit {
 };
 
 // An edit as the document applied it, with what it replaced, so that it can
-// be taken back.
+// be taken back. Texts are views of what the document holds (file buffers,
+// its arenas), which live as long as the history: both go with a load.
 struct TEditRecord {
     struct MessageChange {
         int position;
-        std::string oldText;
+        std::string_view oldText;
         TMsgStatus oldStatus;
-        std::string newText;
+        std::string_view newText;
         TMsgStatus newStatus;
     };
 

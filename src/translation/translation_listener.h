@@ -21,6 +21,8 @@ public:
     virtual void KeysChanged() {}
     virtual void CountersChanged() {}
     virtual void UnsavedChanged(bool unsaved) { (void)unsaved; }
+    // An edit was made, undone or redone, or the translation was saved.
+    virtual void HistoryChanged() {}
 };
 
 }  // namespace glossator

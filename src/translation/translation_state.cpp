@@ -271,94 +271,9 @@ void TranslationState::SetHeaderField(THeaderField field, const std::string& val
     }
 }
 
-// ---------------------------------------------------------------- edits
-
-void TranslationState::Edit(TranslationEdit edit)
-{
-    if (edit.kind == TranslationEdit::Kind::HeaderField) {
-        EditHeaderField(edit);
-        ReportUnsaved();
-        return;
-    }
-    TEditRecord record;
-    record.kind = edit.kind;
-    record.messages.reserve(edit.texts.size());
-    for (const TranslationEdit::NewText& change : edit.texts) {
-        TEditRecord::MessageChange applied = SetText(change);
-        if (applied.oldText != applied.newText || applied.oldStatus != applied.newStatus)
-            record.messages.push_back(std::move(applied));
-    }
-    if (record.messages.empty())
-        return;  // the same text again, already Modified: no change
-    std::vector<int> positions;
-    positions.reserve(record.messages.size());
-    for (const auto& change : record.messages)
-        positions.push_back(change.position);
-    std::sort(positions.begin(), positions.end());
-    history_.push_back(std::move(record));
-    if (listener_)
-        listener_->MessagesChanged(positions);
-    ReportUnsaved();
-}
-
-TEditRecord::MessageChange TranslationState::SetText(const TranslationEdit::NewText& change)
-{
-    TMsgElement* message = LST_MsgUtente.Objects(change.position);
-    if (!message)
-        throw ListError("No message at " + std::to_string(change.position));
-    // A line break would split the message's line in the file.
-    std::string text = SingleLineText(change.text);
-    TEditRecord::MessageChange applied{change.position, std::string(message->Text), message->Status, text,
-                                       msModified};
-    if (message->Text != text)
-        message->Text = customTexts_.Store(text);
-    message->Status = msModified;
-    return applied;
-}
-
-void TranslationState::EditHeaderField(const TranslationEdit& edit)
-{
-    const std::string old = HeaderField(edit.field);
-    SetHeaderField(edit.field, edit.value);
-    const std::string& now = HeaderField(edit.field);
-    // Before a translation is opened there is nothing to lose: its merge is the clean point.
-    if (now == old || customPath_.empty())
-        return;
-    // The keystrokes of one visit of a field are one edit; typing back to the
-    // old value leaves none.
-    if (edit.visit != 0 && history_.size() > cleanPoint_) {
-        TEditRecord& last = history_.back();
-        if (last.kind == TranslationEdit::Kind::HeaderField && last.field == edit.field && last.visit == edit.visit) {
-            last.newValue = now;
-            if (last.newValue == last.oldValue)
-                history_.pop_back();
-            return;
-        }
-    }
-    TEditRecord record;
-    record.kind = TranslationEdit::Kind::HeaderField;
-    record.field = edit.field;
-    record.oldValue = old;
-    record.newValue = now;
-    record.visit = edit.visit;
-    history_.push_back(std::move(record));
-}
-
-bool TranslationState::Unsaved() const noexcept
-{
-    return unsavedUntilSave_ || history_.size() != cleanPoint_ || uncommittedText_;
-}
-
-void TranslationState::SetUncommittedText(bool uncommitted)
-{
-    uncommittedText_ = uncommitted;
-    ReportUnsaved();
-}
-
 void TranslationState::StartHistory()
 {
-    history_.clear();
-    cleanPoint_ = 0;
+    history_.Clear();
     unsavedUntilSave_ = false;
     uncommittedText_ = false;
     ReportUnsaved();
@@ -366,7 +281,7 @@ void TranslationState::StartHistory()
 
 void TranslationState::MarkClean()
 {
-    cleanPoint_ = history_.size();
+    history_.MarkClean();
     unsavedUntilSave_ = false;
     ReportUnsaved();
 }

@@ -8,6 +8,7 @@
 
 #include "platform/arena.h"
 #include "platform/text_lines.h"
+#include "translation/edit_history.h"
 #include "translation/file_encoding.h"
 #include "translation/key_sections.h"
 #include "translation/line_grammar.h"
@@ -58,8 +59,14 @@ public:
     // line each) with the status Modified, or the header field's value, and
     // records what it replaced. Changing nothing records nothing.
     void Edit(TranslationEdit edit);
-    // The edits since the last load, oldest first.
-    const std::vector<TEditRecord>& History() const noexcept { return history_; }
+    // The edits since the last load, oldest first, and how many are applied.
+    const EditHistory& History() const noexcept { return history_; }
+    // Take back the last applied edit, or make again the last one taken back;
+    // the edit, or none when there was nothing to do.
+    const TEditRecord* Undo();
+    const TEditRecord* Redo();
+    // What an edit changed, for a menu: "edit of 1002", "Replace All (37 messages)".
+    std::string DescribeEdit(const TEditRecord& record) const;
 
     // Whether anything would be lost without a save: an edit since the clean
     // point (the last load or save; a merge that started a new translation or
@@ -181,8 +188,8 @@ private:
     std::string customPath_;
     std::array<std::string, kHeaderFieldCount> headers_;
     bool checkDup_ = false;
-    std::vector<TEditRecord> history_;
-    std::size_t cleanPoint_ = 0;
+    void Apply(const TEditRecord& record, bool forward);
+    EditHistory history_;
     // A merge that started a new translation or changed the message set.
     bool unsavedUntilSave_ = false;
     bool uncommittedText_ = false;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -31,7 +32,9 @@
 #include "ui/file_names.h"
 #include "ui/filter_combo.h"
 #include "ui/message_grid_model.h"
+#include "ui/journal_scheduler.h"
 #include "ui/message_grid_view.h"
+#include "ui/recovery_offer.h"
 #include "ui/replace_dialog.h"
 #include "ui/translation_memo.h"
 
@@ -89,6 +92,7 @@ TFRM_Glossator::TFRM_Glossator(TDialogs& dialogs, QWidget* parent)
 {
     originalModel_ = new TMessageGridModel(state_, state_.LST_MsgOriginale, this);
     customModel_ = new TMessageGridModel(state_, state_.LST_MsgUtente, this);
+    journal_ = new TJournalScheduler(state_, [this](const QString& error) { dialogs_.Error(this, error); }, this);
     BuildControls();
     BuildLayout();
     ConnectHandlers();
@@ -358,8 +362,11 @@ void TFRM_Glossator::ConnectHandlers()
             [this] { HeaderFieldEdited(THeaderField::LanguageCode); });
     connect(EDT_LanguageName, &QLineEdit::textChanged, this,
             [this] { HeaderFieldEdited(THeaderField::LanguageName); });
-    for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
-        header->installEventFilter(this);
+    for (QWidget* watched : std::initializer_list<QWidget*>{EDT_LanguageCode, EDT_LanguageName, EDT_Charset,
+                                                            SGR_FileOriginale, SGR_FileUtente})
+        watched->installEventFilter(this);
+    SGR_FileUtente->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SGR_FileUtente, &QWidget::customContextMenuRequested, this, &TFRM_Glossator::SGR_FileUtenteContextMenu);
     connect(MEM_Utente, &QPlainTextEdit::textChanged, this, &TFRM_Glossator::EditFieldsChange);
     connect(MEM_Utente->document(), &QTextDocument::modificationChanged, this, &TFRM_Glossator::EditFieldsChange);
     MEM_Utente->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
@@ -384,6 +391,19 @@ bool TFRM_Glossator::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == gridArea_ && event->type() == QEvent::Resize)
         FormResize();
+    else if (event->type() == QEvent::KeyPress && watched != gridArea_) {
+        // In a header field its own typing undo comes first.
+        const auto* press = static_cast<QKeyEvent*>(event);
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        if (IsUndoKey(press->key(), press->modifiers()) && !(field && field->isUndoAvailable())) {
+            UndoEdit();
+            return true;
+        }
+        if (IsRedoKey(press->key(), press->modifiers()) && !(field && field->isRedoAvailable())) {
+            RedoEdit();
+            return true;
+        }
+    }
     else if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
              qobject_cast<QLineEdit*>(watched)) {
         // A menu or another window taking the focus for a while ends no visit.
@@ -494,6 +514,11 @@ void TFRM_Glossator::UnsavedChanged(bool)
     ShowUnsaved();
 }
 
+void TFRM_Glossator::HistoryChanged()
+{
+    journal_->EditMade();
+}
+
 void TFRM_Glossator::ShowEncoding()
 {
     SetLabelText(LBL_Encoding, state_.CustomPath().empty()
@@ -583,6 +608,13 @@ bool TFRM_Glossator::MEM_UtenteKeyDown(int key, Qt::KeyboardModifiers modifiers)
             swallow = true;
             CommitEdit();
             SendKeyToCustomGrid(Qt::Key_Down, modifiers);
+        } else if (IsUndoKey(key, modifiers) && !MEM_Utente->document()->isUndoAvailable()) {
+            // Back at the row's loaded text: the translation's history goes on.
+            swallow = true;
+            UndoEdit();
+        } else if (IsRedoKey(key, modifiers) && !MEM_Utente->document()->isRedoAvailable()) {
+            swallow = true;
+            RedoEdit();
         } else if (key == Qt::Key_Escape) {
             swallow = true;
             MEM_Utente->SetText(RowSavedText_);
@@ -710,6 +742,8 @@ void TFRM_Glossator::LoadRow(int row)
     MemoStoredText_ = RowSavedText_;
     MEM_Originale->SetText(originalModel_->Text(row));
     MEM_Utente->SetText(RowSavedText_);
+    // Its typing undo belongs to this row.
+    MEM_Utente->document()->clearUndoRedoStacks();
     ReportMemoEdit();
     PreselectTranslation();
 }
@@ -740,14 +774,18 @@ void TFRM_Glossator::CommitEdit()
 
 // ---------------------------------------------------------------- file commands
 
-void TFRM_Glossator::ConfirmSave()
+void TFRM_Glossator::ConfirmSave(bool closing)
 {
     if (!Unsaved())
         return;
     CommitEdit();
-    if (!dialogs_.Confirm(this, QStringLiteral("Do you want to save the current language file?")))
+    if (!dialogs_.Confirm(this, QStringLiteral("Do you want to save the current language file?"))) {
+        if (closing)
+            journal_->Remove(state_.CustomPath());
         return;
+    }
     state_.SaveCustomFile();
+    journal_->Remove(state_.CustomPath());
 }
 
 void TFRM_Glossator::BTN_SalvaClick()
@@ -758,7 +796,7 @@ void TFRM_Glossator::BTN_SalvaClick()
 void TFRM_Glossator::BTN_EsciClick()
 {
     Guarded([this] {
-        ConfirmSave();
+        ConfirmSave(true);
         exitConfirmed_ = true;
         close();
         exitConfirmed_ = false;
@@ -770,7 +808,7 @@ void TFRM_Glossator::closeEvent(QCloseEvent* event)
     // The frame's close button asks as Exit does; a failed save keeps the window.
     if (!exitConfirmed_) {
         try {
-            ConfirmSave();
+            ConfirmSave(true);
         } catch (const std::exception& error) {
             dialogs_.Error(this, QString::fromUtf8(error.what()));
             event->ignore();
@@ -784,7 +822,7 @@ void TFRM_Glossator::closeEvent(QCloseEvent* event)
 void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
 {
     Guarded([this] {
-        ConfirmSave();
+        ConfirmSave(true);
         DLG_Open.FileMustExist = true;
         BTN_SfogliaFileUtente->setEnabled(false);
         EnableControls(false);
@@ -834,7 +872,7 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
 void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
 {
     Guarded([this] {
-        ConfirmSave();
+        ConfirmSave(true);
         DLG_Open.FileMustExist = false;
         if (!DLG_Open.Execute())
             return;
@@ -866,6 +904,8 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
         CBX_FilterChange();
         EnableControls(true);
         ShowUnsaved();
+        OfferRecovery(dialogs_, this, state_, journal_->Folder());
+        LoadRow(CurrentRow_);
     });
 }
 
@@ -1019,6 +1059,93 @@ void TFRM_Glossator::DLG_ReplaceReplace()
             dialogs_.Warning(this, QStringLiteral("No match found!"));
         }
     });
+}
+
+// ---------------------------------------------------------------- undo and redo
+
+bool TFRM_Glossator::IsUndoKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    return key == Qt::Key_Z && (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+bool TFRM_Glossator::IsRedoKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers pressed = modifiers & ~Qt::KeypadModifier;
+    return (key == Qt::Key_Z && pressed == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+           (key == Qt::Key_Y && pressed == Qt::ControlModifier);
+}
+
+void TFRM_Glossator::UndoEdit()
+{
+    Guarded([this] {
+        SettleMemo();
+        if (const TEditRecord* record = state_.Undo())
+            ShowEditedMessage(*record);
+    });
+}
+
+void TFRM_Glossator::RedoEdit()
+{
+    Guarded([this] {
+        // Typing not yet stored would be lost to a redo, or the redo to it.
+        if (MemoEdited())
+            return;
+        MEM_Utente->ClearModified();
+        if (const TEditRecord* record = state_.Redo())
+            ShowEditedMessage(*record);
+    });
+}
+
+void TFRM_Glossator::SettleMemo()
+{
+    // Text typed in the memo and not yet stored becomes the edit undone; typing
+    // undone back to the stored text is nothing to store.
+    if (MemoEdited())
+        CommitEdit();
+    else
+        MEM_Utente->ClearModified();
+}
+
+void TFRM_Glossator::ShowEditedMessage(const TEditRecord& record)
+{
+    if (record.messages.empty()) {
+        LoadRow(CurrentRow_);
+        return;
+    }
+    const int position = record.messages.front().position;
+    const std::vector<int>& shown = customModel_->Positions();
+    auto at = std::lower_bound(shown.begin(), shown.end(), position);
+    if (at == shown.end() || *at != position) {
+        CBX_Filter->setCurrentIndex(0);
+        CBX_FilterChange();
+        at = std::lower_bound(shown.begin(), shown.end(), position);
+    }
+    if (at != shown.end() && *at == position)
+        GotoRow(static_cast<int>(at - shown.begin()));
+}
+
+void TFRM_Glossator::SGR_FileUtenteContextMenu(const QPoint& at)
+{
+    const std::unique_ptr<QMenu> menu = CustomGridMenu();
+    menu->exec(SGR_FileUtente->viewport()->mapToGlobal(at));
+}
+
+std::unique_ptr<QMenu> TFRM_Glossator::CustomGridMenu()
+{
+    auto menu = std::make_unique<QMenu>(this);
+    const TEditRecord* undo = state_.History().NextUndo();
+    const TEditRecord* redo = state_.History().NextRedo();
+    QAction* undoAction = menu->addAction(
+        undo ? QStringLiteral("Undo %1").arg(QString::fromStdString(state_.DescribeEdit(*undo))) : QStringLiteral("Undo"),
+        this, &TFRM_Glossator::UndoEdit);
+    undoAction->setEnabled(undo != nullptr);
+    undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redoAction = menu->addAction(
+        redo ? QStringLiteral("Redo %1").arg(QString::fromStdString(state_.DescribeEdit(*redo))) : QStringLiteral("Redo"),
+        this, &TFRM_Glossator::RedoEdit);
+    redoAction->setEnabled(redo != nullptr);
+    redoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    return menu;
 }
 
 }  // namespace glossator::ui

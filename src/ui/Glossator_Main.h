@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "translation/translation_state.h"
 #include "ui/open_dialog.h"
+
+class QMenu;
+class QPoint;
 
 class QButtonGroup;
 class QCheckBox;
@@ -20,6 +24,7 @@ namespace glossator::ui {
 
 class TDialogs;
 class TFilterComboBox;
+class TJournalScheduler;
 class TMessageGridModel;
 class TMessageGridView;
 class TReplaceDialog;
@@ -116,6 +121,14 @@ public:
     void DLG_ReplaceShow();
     void DLG_ReplaceFind();
     void DLG_ReplaceReplace();
+    // Take back or make again an edit of the translation, and show the message it changed.
+    void UndoEdit();
+    void RedoEdit();
+    void SGR_FileUtenteContextMenu(const QPoint& at);
+    // The custom grid's context menu: undo and redo, named after their edits.
+    std::unique_ptr<QMenu> CustomGridMenu();
+    // Where the journal of unsaved changes goes (tests point it elsewhere).
+    TJournalScheduler& Journal() noexcept { return *journal_; }
 
     // Operations.
     void EnableControls(bool on);
@@ -126,7 +139,10 @@ public:
     void LoadRow(int row);
     void CommitEdit();
     void PreselectTranslation();
-    void ConfirmSave();
+    // Asks to save unsaved changes and saves on Yes. closing: the question
+    // comes before the translation goes (Exit, closing, opening another
+    // file), so No gives its unsaved changes up.
+    void ConfirmSave(bool closing = false);
     void ClearGrid(TMessageGridView* grid);
     void FillOriginalGrid();
     void FillCustomGrid();
@@ -150,6 +166,7 @@ private:
     void KeysChanged() override;
     void CountersChanged() override;
     void UnsavedChanged(bool unsaved) override;
+    void HistoryChanged() override;
 
     QLineEdit* HeaderEdit(THeaderField field) const;
 
@@ -163,6 +180,12 @@ private:
     // Both models give up their rows, before any table is freed or rebuilt.
     void DetachGrids();
     void SendKeyToCustomGrid(int key, Qt::KeyboardModifiers modifiers);
+    // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y, of the translation's history.
+    static bool IsUndoKey(int key, Qt::KeyboardModifiers modifiers);
+    static bool IsRedoKey(int key, Qt::KeyboardModifiers modifiers);
+    // Selects the message an undone or redone edit changed, under "All" if its row is hidden.
+    void ShowEditedMessage(const TEditRecord& record);
+    void SettleMemo();
     // The memo holds an edit that leaving the row would store as a new text.
     bool MemoEdited() const;
     // Tells the document whether the memo holds uncommitted text.
@@ -179,6 +202,7 @@ private:
     TranslationState state_;
     TMessageGridModel* originalModel_;
     TMessageGridModel* customModel_;
+    TJournalScheduler* journal_;
     QWidget* gridArea_ = nullptr;
     bool exitConfirmed_ = false;
     bool openingFromCommandLine_ = false;

@@ -33,8 +33,9 @@ public:
 
     // The file-open dialog; nothing when the user cancels.
     virtual std::optional<TOpenAnswer> OpenFile(QWidget* parent, const TOpenRequest& request) = 0;
-    // "Confirm" question with Yes (default) and No (also Esc); true for Yes.
-    virtual bool Confirm(QWidget* parent, const QString& text) = 0;
+    // A question with Yes (default) and No (also Esc), titled "Confirm"
+    // unless told otherwise; true for Yes.
+    virtual bool Confirm(QWidget* parent, const QString& text, const QString& title = QStringLiteral("Confirm")) = 0;
     // "Warning" box with OK.
     virtual void Warning(QWidget* parent, const QString& text) = 0;
     // The error box for a failed command, captioned with the program's name.

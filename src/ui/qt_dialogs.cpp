@@ -68,10 +68,9 @@ std::optional<TOpenAnswer> TQtDialogs::OpenFile(QWidget* parent, const TOpenRequ
     return TOpenAnswer{dialog.selectedFiles().first(), chosen < 0 ? index : chosen + 1};
 }
 
-bool TQtDialogs::Confirm(QWidget* parent, const QString& text)
+bool TQtDialogs::Confirm(QWidget* parent, const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

@@ -8,7 +8,7 @@ namespace glossator::ui {
 class TQtDialogs : public TDialogs {
 public:
     std::optional<TOpenAnswer> OpenFile(QWidget* parent, const TOpenRequest& request) override;
-    bool Confirm(QWidget* parent, const QString& text) override;
+    bool Confirm(QWidget* parent, const QString& text, const QString& title = QStringLiteral("Confirm")) override;
     void Warning(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
 };

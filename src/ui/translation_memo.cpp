@@ -35,6 +35,13 @@ void TTranslationMemo::SetText(const QString& text)
     settingText_ = false;
 }
 
+void TTranslationMemo::ClearModified()
+{
+    settingText_ = true;
+    document()->setModified(false);
+    settingText_ = false;
+}
+
 bool TTranslationMemo::Modified() const
 {
     return document()->isModified();

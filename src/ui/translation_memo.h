@@ -24,6 +24,8 @@ public:
     // Replaces the text and clears the modified mark, only when it differs.
     void SetText(const QString& text);
     bool Modified() const;
+    // The text stands as loaded again: leaving the row stores nothing.
+    void ClearModified();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

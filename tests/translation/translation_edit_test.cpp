@@ -43,8 +43,8 @@ TEST_F(Merged, AMessageEditSetsTextAndStatusAndRecordsWhatItReplaced)
     f.t.Edit(TranslationEdit::MessageText(1, "Due\r\nrighe"));
     EXPECT_EQ(At(1).Text, "Due righe");  // one line, as the file holds it
     EXPECT_EQ(At(1).Status, msModified);
-    ASSERT_EQ(f.t.History().size(), 1u);
-    const TEditRecord& record = f.t.History().back();
+    ASSERT_EQ(f.t.History().Size(), 1u);
+    const TEditRecord& record = f.t.History().Records().back();
     ASSERT_EQ(record.messages.size(), 1u);
     EXPECT_EQ(record.messages[0].oldText, "Two");
     EXPECT_EQ(record.messages[0].oldStatus, msToDo);
@@ -57,11 +57,11 @@ TEST_F(Merged, AMessageEditSetsTextAndStatusAndRecordsWhatItReplaced)
 TEST_F(Merged, TheSameTextAgainIsAChangeOnlyWhenItMakesTheStatusModified)
 {
     f.t.Edit(TranslationEdit::MessageText(0, "Uno"));  // Done -> Modified
-    EXPECT_EQ(f.t.History().size(), 1u);
+    EXPECT_EQ(f.t.History().Size(), 1u);
     f.t.SaveCustomFile();
     EXPECT_FALSE(f.t.Unsaved());
     f.t.Edit(TranslationEdit::MessageText(0, "Uno"));  // already Modified: nothing
-    EXPECT_EQ(f.t.History().size(), 1u);
+    EXPECT_EQ(f.t.History().Size(), 1u);
     EXPECT_FALSE(f.t.Unsaved());
     EXPECT_EQ(heard.messages.size(), 1u);
 }
@@ -69,10 +69,10 @@ TEST_F(Merged, TheSameTextAgainIsAChangeOnlyWhenItMakesTheStatusModified)
 TEST_F(Merged, ReplaceAllIsOneEditOverEveryMessageItChanges)
 {
     f.t.Edit(TranslationEdit::ReplaceAll({{2, "Tre!"}, {0, "Uno!"}, {1, "Two"}}));
-    ASSERT_EQ(f.t.History().size(), 1u);
+    ASSERT_EQ(f.t.History().Size(), 1u);
     // "Two" on a To-do message still changes its status.
-    EXPECT_EQ(f.t.History().back().messages.size(), 3u);
-    EXPECT_EQ(f.t.History().back().kind, TranslationEdit::Kind::ReplaceAll);
+    EXPECT_EQ(f.t.History().Records().back().messages.size(), 3u);
+    EXPECT_EQ(f.t.History().Records().back().kind, TranslationEdit::Kind::ReplaceAll);
     EXPECT_EQ(heard.messages, (std::vector<std::vector<int>>{{0, 1, 2}}));
     for (int position = 0; position < 3; ++position)
         EXPECT_EQ(At(position).Status, msModified);
@@ -82,19 +82,19 @@ TEST_F(Merged, HeaderKeystrokesOfOneVisitAreOneEditAndTypingBackLeavesNone)
 {
     f.t.Edit(TranslationEdit::HeaderField(THeaderField::LanguageName, "Italiano", 7));
     f.t.Edit(TranslationEdit::HeaderField(THeaderField::LanguageName, "Italian", 7));
-    ASSERT_EQ(f.t.History().size(), 1u);
-    EXPECT_EQ(f.t.History().back().oldValue, "");
-    EXPECT_EQ(f.t.History().back().newValue, "Italian");
+    ASSERT_EQ(f.t.History().Size(), 1u);
+    EXPECT_EQ(f.t.History().Records().back().oldValue, "");
+    EXPECT_EQ(f.t.History().Records().back().newValue, "Italian");
     EXPECT_TRUE(f.t.Unsaved());
     f.t.Edit(TranslationEdit::HeaderField(THeaderField::LanguageName, "", 7));
-    EXPECT_TRUE(f.t.History().empty());
+    EXPECT_TRUE((f.t.History().Size() == 0));
     EXPECT_FALSE(f.t.Unsaved());
 
     // Another visit is another edit.
     f.t.Edit(TranslationEdit::HeaderField(THeaderField::LanguageCode, "IT-ch", 8));
     f.t.Edit(TranslationEdit::HeaderField(THeaderField::LanguageCode, "it", 9));
-    EXPECT_EQ(f.t.History().size(), 2u);
-    EXPECT_EQ(f.t.History().front().newValue, "it-ch");  // held in lower case
+    EXPECT_EQ(f.t.History().Size(), 2u);
+    EXPECT_EQ(f.t.History().Records().front().newValue, "it-ch");  // held in lower case
     EXPECT_TRUE(f.t.Unsaved());
 }
 
@@ -114,7 +114,7 @@ TEST(TranslationEdit, HeaderValuesBeforeATranslationIsOpenedAreNothingToLose)
     MergeFixture f(fkLng, idNumeric, kReference);
     f.t.Edit(TranslationEdit::HeaderField(THeaderField::LanguageCode, "it", 1));
     EXPECT_EQ(f.t.LanguageCode(), "it");
-    EXPECT_TRUE(f.t.History().empty());
+    EXPECT_TRUE((f.t.History().Size() == 0));
     EXPECT_FALSE(f.t.Unsaved());
 }
 
@@ -148,7 +148,7 @@ TEST(TranslationEdit, TheCleanPointIsTheLastLoadOrSave)
         EXPECT_TRUE(f.t.Unsaved());
         // Reading the reference again starts over.
         f.t.LoadReference(f.referencePath, fkLng, idNumeric);
-        EXPECT_TRUE(f.t.History().empty());
+        EXPECT_TRUE((f.t.History().Size() == 0));
         EXPECT_FALSE(f.t.Unsaved());
     }
 }

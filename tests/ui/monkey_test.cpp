@@ -807,6 +807,10 @@ std::string TMonkeySession::Perform(const TAction& a)
         } else if (a.number == Qt::Key_Escape) {
             QTest::keyClick(memo, Qt::Key_Escape, a.modifiers);
             ModelSetMemo(rowSavedText_);
+        } else if (ctrl && a.number == Qt::Key_Z &&
+                   !(shift ? memo->document()->isRedoAvailable() : memo->document()->isUndoAvailable())) {
+            // Past the memo's own typing the key reaches the translation's
+            // history, which tests of its own drive; the model leaves it alone.
         } else if ((a.number == Qt::Key_Up || a.number == Qt::Key_Down) && shift) {
             QTest::keyClick(memo, static_cast<Qt::Key>(a.number), a.modifiers);
             if (!ctrl)
@@ -877,7 +881,10 @@ std::string TMonkeySession::Perform(const TAction& a)
     }
     case TAct::HeaderKey: {
         QLineEdit* field = Header(a.number);
-        if (field->isEnabled())
+        const bool undoKey = a.second == Qt::Key_Z && (a.modifiers & Qt::ControlModifier);
+        const bool ownUndo = (a.modifiers & Qt::ShiftModifier) ? field->isRedoAvailable() : field->isUndoAvailable();
+        // Past the field's own typing undo reaches the translation's history (tested on its own).
+        if (field->isEnabled() && (!undoKey || ownUndo))
             QTest::keyClick(field, static_cast<Qt::Key>(a.second), a.modifiers);
         break;
     }

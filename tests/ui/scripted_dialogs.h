@@ -28,9 +28,10 @@ public:
         return answer;
     }
 
-    bool Confirm(QWidget*, const QString& text) override
+    bool Confirm(QWidget*, const QString& text, const QString& title = QStringLiteral("Confirm")) override
     {
         questions << text;
+        questionTitles << title;
         if (confirms_.empty()) {
             ADD_FAILURE() << "unexpected question: " << text.toStdString();
             return false;
@@ -47,6 +48,7 @@ public:
 
     std::vector<TOpenRequest> openRequests;
     QStringList questions;
+    QStringList questionTitles;
     QStringList warnings;
     QStringList errors;
 

@@ -1,0 +1,184 @@
+// The document's one edit path, and undo and redo over its history.
+#include <algorithm>
+
+#include "platform/platform_error.h"
+#include "translation/line_grammar.h"
+#include "translation/translation_state.h"
+
+namespace glossator {
+
+namespace {
+
+std::vector<int> PositionsOf(const TEditRecord& record)
+{
+    std::vector<int> positions;
+    positions.reserve(record.messages.size());
+    for (const auto& change : record.messages)
+        positions.push_back(change.position);
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
+const char* FieldName(THeaderField field)
+{
+    switch (field) {
+    case THeaderField::LanguageCode:
+        return "Language Code";
+    case THeaderField::LanguageName:
+        return "Language Name";
+    default:
+        return "Charset";
+    }
+}
+
+std::string MessagesCount(std::size_t count)
+{
+    return std::to_string(count) + (count == 1 ? " message" : " messages");
+}
+
+}  // namespace
+
+void TranslationState::Edit(TranslationEdit edit)
+{
+    if (edit.kind == TranslationEdit::Kind::HeaderField) {
+        EditHeaderField(edit);
+    } else {
+        TEditRecord record;
+        record.kind = edit.kind;
+        record.messages.reserve(edit.texts.size());
+        for (const TranslationEdit::NewText& change : edit.texts) {
+            TEditRecord::MessageChange applied = SetText(change);
+            if (applied.oldText != applied.newText || applied.oldStatus != applied.newStatus)
+                record.messages.push_back(applied);
+        }
+        if (record.messages.empty())
+            return;  // the same text again, already Modified: no change
+        const std::vector<int> positions = PositionsOf(record);
+        history_.Push(std::move(record));
+        if (listener_)
+            listener_->MessagesChanged(positions);
+    }
+    ReportUnsaved();
+    if (listener_)
+        listener_->HistoryChanged();
+}
+
+TEditRecord::MessageChange TranslationState::SetText(const TranslationEdit::NewText& change)
+{
+    TMsgElement* message = LST_MsgUtente.Objects(change.position);
+    if (!message)
+        throw ListError("No message at " + std::to_string(change.position));
+    // A line break would split the message's line in the file.
+    const std::string text = SingleLineText(change.text);
+    TEditRecord::MessageChange applied{change.position, message->Text, message->Status, message->Text, msModified};
+    if (message->Text != text) {
+        message->Text = customTexts_.Store(text);
+        applied.newText = message->Text;
+    }
+    message->Status = msModified;
+    return applied;
+}
+
+void TranslationState::EditHeaderField(const TranslationEdit& edit)
+{
+    const std::string old = HeaderField(edit.field);
+    SetHeaderField(edit.field, edit.value);
+    const std::string& now = HeaderField(edit.field);
+    // Before a translation is opened there is nothing to lose: its merge is the clean point.
+    if (now == old || customPath_.empty())
+        return;
+    // The keystrokes of one visit of a field are one edit; typing back to the
+    // old value leaves none.
+    if (TEditRecord* last = history_.OpenLast(); last && edit.visit != 0 &&
+                                                 last->kind == TranslationEdit::Kind::HeaderField &&
+                                                 last->field == edit.field && last->visit == edit.visit) {
+        last->newValue = now;
+        if (last->newValue == last->oldValue)
+            history_.DropLast();
+        return;
+    }
+    TEditRecord record;
+    record.kind = TranslationEdit::Kind::HeaderField;
+    record.field = edit.field;
+    record.oldValue = old;
+    record.newValue = now;
+    record.visit = edit.visit;
+    history_.Push(std::move(record));
+}
+
+const TEditRecord* TranslationState::Undo()
+{
+    if (!history_.CanUndo())
+        return nullptr;
+    const TEditRecord& record = history_.StepBack();
+    Apply(record, false);
+    return &record;
+}
+
+const TEditRecord* TranslationState::Redo()
+{
+    if (!history_.CanRedo())
+        return nullptr;
+    const TEditRecord& record = history_.StepForward();
+    Apply(record, true);
+    return &record;
+}
+
+void TranslationState::Apply(const TEditRecord& record, bool forward)
+{
+    if (record.kind == TranslationEdit::Kind::HeaderField) {
+        SetHeaderField(record.field, forward ? record.newValue : record.oldValue);
+    } else {
+        // Backwards, later changes of a message come off first.
+        const auto undoOne = [this](const TEditRecord::MessageChange& change) {
+            TMsgElement* message = LST_MsgUtente.Objects(change.position);
+            message->Text = change.oldText;
+            message->Status = change.oldStatus;
+        };
+        if (forward) {
+            for (const auto& change : record.messages) {
+                TMsgElement* message = LST_MsgUtente.Objects(change.position);
+                message->Text = change.newText;
+                message->Status = change.newStatus;
+            }
+        } else {
+            std::for_each(record.messages.rbegin(), record.messages.rend(), undoOne);
+        }
+        if (listener_)
+            listener_->MessagesChanged(PositionsOf(record));
+    }
+    ReportUnsaved();
+    if (listener_)
+        listener_->HistoryChanged();
+}
+
+std::string TranslationState::DescribeEdit(const TEditRecord& record) const
+{
+    switch (record.kind) {
+    case TranslationEdit::Kind::HeaderField:
+        return std::string("edit of ") + FieldName(record.field);
+    case TranslationEdit::Kind::ReplaceAll:
+        return "Replace All (" + MessagesCount(record.messages.size()) + ")";
+    case TranslationEdit::Kind::Recovery:
+        return "recovery (" + MessagesCount(record.messages.size()) + ")";
+    default:
+        break;
+    }
+    if (record.messages.empty())
+        return "edit";
+    const TMsgList::Entry& entry = LST_MsgUtente.Entries()[static_cast<std::size_t>(record.messages.front().position)];
+    return "edit of " + Sections.ShownKey(std::string(MatchForm(entry.key)), entry.message.Section);
+}
+
+bool TranslationState::Unsaved() const noexcept
+{
+    return unsavedUntilSave_ || !history_.AtClean() || uncommittedText_;
+}
+
+void TranslationState::SetUncommittedText(bool uncommitted)
+{
+    uncommittedText_ = uncommitted;
+    ReportUnsaved();
+}
+
+}  // namespace glossator
