@@ -294,20 +294,62 @@ const std::vector<TEditRecord>& Recorded(const TranslationState& state)
     return RecordsOf(state.History());
 }
 
+// What the edits must have recorded: per edit, the changes it made in the
+// order given, after the records there were before.
+struct ExpectedChange {
+    int position;
+    std::string oldText;
+    TMsgStatus oldStatus;
+    std::string newText;
+};
+
+struct ExpectedEdits {
+    std::size_t before = 0;
+    TranslationEdit::Kind kind = TranslationEdit::Kind::MessageText;
+    std::vector<std::vector<ExpectedChange>> records;
+};
+
+// The records stay as they were made while the document keeps them (across
+// a save too): their texts are still there to be read.
+void CheckRecorded(const TranslationState& t, const ExpectedEdits& e)
+{
+    const auto& history = Recorded(t);
+    FUZZ_CHECK(history.size() == e.before + e.records.size(),
+               std::to_string(history.size()) + " vs " + std::to_string(e.before + e.records.size()));
+    for (std::size_t r = 0; r < e.records.size(); ++r) {
+        const TEditRecord& record = history[e.before + r];
+        FUZZ_CHECK(record.kind == e.kind, "");
+        FUZZ_CHECK(record.messages.size() == e.records[r].size(),
+                   std::to_string(record.messages.size()) + " vs " + std::to_string(e.records[r].size()));
+        for (std::size_t c = 0; c < e.records[r].size(); ++c) {
+            const auto& got = record.messages[c];
+            const ExpectedChange& want = e.records[r][c];
+            FUZZ_CHECK(got.position == want.position && got.oldText == want.oldText &&
+                           got.oldStatus == want.oldStatus && got.newText == want.newText &&
+                           got.newStatus == msModified,
+                       std::to_string(got.position) + " " + Show(got.oldText) + "->" + Show(got.newText) + " vs " +
+                           std::to_string(want.position) + " " + Show(want.oldText) + "->" + Show(want.newText));
+        }
+    }
+}
+
 // Edits of a few custom messages, one by one as the memo commits them or all
 // at once as Replace All does: another message's text, a line break, the old
 // text; or the old text itself, which changes only the status. Each sets the
 // text as one line and the status Modified, and records what it replaced;
 // the same edit again records nothing. rows follows the edits.
-void EditSome(TranslationState& t, const Rows& reference, Rows& rows, unsigned seed)
+ExpectedEdits EditSome(TranslationState& t, const Rows& reference, Rows& rows, unsigned seed)
 {
+    ExpectedEdits e;
+    e.before = Recorded(t).size();
     const std::size_t n = rows.size();
     if (n == 0)
-        return;
+        return e;
     static const std::string_view kBreaks[] = {"\r\n", "\r", "\n", std::string_view("\0", 1),
                                                "\u2028", "\u2029", "\n\r", ""};
     const std::size_t step = 1 + seed % 3;
     const bool replaceAll = (seed & 8) != 0;
+    e.kind = replaceAll ? TranslationEdit::Kind::ReplaceAll : TranslationEdit::Kind::MessageText;
     std::vector<TranslationEdit::NewText> texts;
     for (std::size_t p = (seed >> 4) % n, j = 0; p < n && j < 4; p += step, ++j) {
         const std::string_view lineBreak = kBreaks[(seed + j) % std::size(kBreaks)];
@@ -317,21 +359,19 @@ void EditSome(TranslationState& t, const Rows& reference, Rows& rows, unsigned s
         texts.push_back(TranslationEdit::NewText{static_cast<int>(p), std::move(text)});
     }
 
-    // What each edit must record: the changes it makes, in the order given.
-    std::vector<std::vector<TEditRecord::MessageChange>> expected;
     if (replaceAll)
-        expected.emplace_back();
+        e.records.emplace_back();
     for (const auto& [position, text] : texts) {
         auto& [key, oldText, oldStatus, section] = rows[static_cast<std::size_t>(position)];
-        const std::string newText = OneLine(text);
+        std::string newText = OneLine(text);
         if (!replaceAll)
-            expected.emplace_back();
+            e.records.emplace_back();
         if (newText != oldText || oldStatus != msModified)
-            expected.back().push_back({position, oldText, oldStatus, newText, msModified});
-        oldText = newText;
+            e.records.back().push_back(ExpectedChange{position, oldText, oldStatus, newText});
+        oldText = std::move(newText);
         oldStatus = msModified;
     }
-    std::erase_if(expected, [](const auto& changes) { return changes.empty(); });
+    std::erase_if(e.records, [](const auto& changes) { return changes.empty(); });
 
     const auto apply = [&] {
         if (replaceAll)
@@ -340,36 +380,18 @@ void EditSome(TranslationState& t, const Rows& reference, Rows& rows, unsigned s
             for (const auto& [position, text] : texts)
                 t.Edit(TranslationEdit::MessageText(position, text));
     };
-    const std::size_t before = Recorded(t).size();
     const bool unsavedBefore = t.Unsaved();
     apply();
-    const auto& history = Recorded(t);
-    FUZZ_CHECK(history.size() == before + expected.size(),
-               std::to_string(history.size() - before) + " vs " + std::to_string(expected.size()));
-    for (std::size_t r = 0; r < expected.size(); ++r) {
-        const TEditRecord& record = history[before + r];
-        FUZZ_CHECK(record.kind == (replaceAll ? TranslationEdit::Kind::ReplaceAll : TranslationEdit::Kind::MessageText),
-                   "");
-        FUZZ_CHECK(record.messages.size() == expected[r].size(),
-                   std::to_string(record.messages.size()) + " vs " + std::to_string(expected[r].size()));
-        for (std::size_t c = 0; c < expected[r].size(); ++c) {
-            const auto& got = record.messages[c];
-            const auto& want = expected[r][c];
-            FUZZ_CHECK(got.position == want.position && got.oldText == want.oldText &&
-                           got.oldStatus == want.oldStatus && got.newText == want.newText &&
-                           got.newStatus == want.newStatus,
-                       std::to_string(got.position) + " " + Show(got.oldText) + "->" + Show(got.newText) + " vs " +
-                           std::to_string(want.position) + " " + Show(want.oldText) + "->" + Show(want.newText));
-        }
-    }
-    FUZZ_CHECK(t.Unsaved() == (unsavedBefore || !expected.empty()), "");
+    CheckRecorded(t, e);
+    FUZZ_CHECK(t.Unsaved() == (unsavedBefore || !e.records.empty()), "");
     FUZZ_CHECK(Snapshot(t, t.LST_MsgUtente) == rows, "tables not as edited");
 
     apply();  // the same again: nothing changes, nothing is recorded
-    FUZZ_CHECK(Recorded(t).size() == before + expected.size(), "the same edit again recorded");
-    FUZZ_CHECK(t.Unsaved() == (unsavedBefore || !expected.empty()), "");
+    CheckRecorded(t, e);
+    FUZZ_CHECK(t.Unsaved() == (unsavedBefore || !e.records.empty()), "");
     FUZZ_CHECK(Snapshot(t, t.LST_MsgUtente) == rows, "tables changed by the same edit again");
     CheckTablesAtRest(t, true);
+    return e;
 }
 
 // What a save must write, read from the rules.
@@ -610,8 +632,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(t.Unsaved() == (options.newTranslation || first.inserted != 0 || first.deleted != 0), "");
 
     Rows custom = Snapshot(t, t.LST_MsgUtente);
+    ExpectedEdits edits;
+    edits.before = Recorded(t).size();
     if (options.edits)
-        EditSome(t, reference, custom, options.editSeed);
+        edits = EditSome(t, reference, custom, options.editSeed);
     const SaveModel save = ModelSave(SaveInput{referenceFile, referenceEncoding, options.referenceKind,
                                                options.customKind, options.identifierKind, custom,
                                                options.newTranslation ? ModelEncoding{} : first.encoding,
@@ -631,6 +655,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(Snapshot(t, t.LST_MsgOriginale) == reference && Snapshot(t, t.LST_MsgUtente) == custom,
                    "tables changed by a failed save");
         CheckTablesAtRest(t, true);
+        CheckRecorded(t, edits);
         return 0;
     }
     FUZZ_CHECK(!save.refused, "saved in " + std::to_string(save.page) + " what it cannot hold");
@@ -639,6 +664,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(Snapshot(t, t.LST_MsgOriginale) == reference && Snapshot(t, t.LST_MsgUtente) == custom,
                "tables changed by the save");
     CheckTablesAtRest(t, true);
+    CheckRecorded(t, edits);
     const std::string written = testing::ReadBytes(outPath);
     FUZZ_CHECK(written == save.bytes, Show(written) + " vs " + Show(save.bytes));
     FUZZ_CHECK(TextLines::FromContent(written).Count() == static_cast<int>(referenceFile.lines.size()), "");
