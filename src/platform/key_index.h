@@ -108,8 +108,10 @@ private:
 
     void Reset(std::size_t count)
     {
+        // At most two thirds full: probes stay short, and a million keys
+        // take 16 MB of fresh memory, not 32.
         std::size_t size = 16;
-        while (size < count * 2)
+        while (size < count + count / 2)
             size <<= 1;
         slots_.clear();
         slots_.reserve(size);

@@ -156,16 +156,28 @@ void MessageTable::SortEntries(std::vector<std::uint32_t>* movedTo)
             return ea.message.Section < eb.message.Section;
         return a.position < b.position;
     });
-    std::vector<Entry> sorted;
-    sorted.reserve(entries_.size());
-    AdviseHugePages(sorted.data(), sorted.capacity() * sizeof(Entry));
-    for (const Item& item : items)
-        sorted.push_back(entries_[item.position]);
-    entries_ = std::move(sorted);
     if (movedTo) {
         movedTo->resize(items.size());
         for (std::size_t i = 0; i < items.size(); ++i)
             (*movedTo)[items[i].position] = static_cast<std::uint32_t>(i);
+    }
+    // Entries move in place, cycle by cycle: no second table of fresh memory.
+    constexpr std::uint32_t kPlaced = UINT32_MAX;
+    for (std::size_t start = 0; start < items.size(); ++start) {
+        if (items[start].position == kPlaced)
+            continue;
+        const Entry first = entries_[start];
+        std::size_t to = start;
+        for (;;) {
+            const std::uint32_t from = items[to].position;
+            items[to].position = kPlaced;
+            if (from == start) {
+                entries_[to] = first;
+                break;
+            }
+            entries_[to] = entries_[from];
+            to = from;
+        }
     }
 }
 
