@@ -69,6 +69,19 @@ public:
     // A view says whether it holds uncommitted text that differs from the document's.
     void SetUncommittedText(bool uncommitted);
 
+    // Whether the reference holds a message of the kind it was read as. A
+    // merge against one that holds none finds every message of the
+    // translation deleted; that says nothing of the translation, so it
+    // leaves nothing unsaved.
+    bool ReferenceHoldsMessages() const noexcept { return !LST_MsgOriginale.Empty(); }
+    // Message lines the translation's file held when last read or written
+    // here (0 for a new translation), and those a save would write.
+    int MessagesInFile() const noexcept { return messagesInFile_; }
+    int MessagesToWrite() const noexcept { return messageLines_; }
+    // A save would leave the file with fewer than half of its messages:
+    // worth a question, since the reference may be the wrong one.
+    bool SaveWouldShrink() const noexcept { return 2 * static_cast<long>(messageLines_) < messagesInFile_; }
+
     void SetListener(TranslationListener* listener) noexcept { listener_ = listener; }
 
     // File-system bytes.
@@ -171,6 +184,9 @@ private:
 
     // For each reference line, 1 + the entry of the message it holds; 0 for other lines.
     std::vector<std::uint32_t> lineEntries_;
+    // The reference's message lines, each of which a save writes.
+    int messageLines_ = 0;
+    int messagesInFile_ = 0;
     // The custom file as read: its keys and texts are views into it.
     TextLines customFile_;
     // Texts that decoding changed, and texts of edits.

@@ -30,6 +30,7 @@
 #include "ui/dialogs.h"
 #include "ui/file_names.h"
 #include "ui/filter_combo.h"
+#include "ui/loss_warnings.h"
 #include "ui/message_grid_model.h"
 #include "ui/message_grid_view.h"
 #include "ui/replace_dialog.h"
@@ -740,14 +741,19 @@ void TFRM_Glossator::CommitEdit()
 
 // ---------------------------------------------------------------- file commands
 
-void TFRM_Glossator::ConfirmSave()
+bool TFRM_Glossator::ConfirmSave()
 {
     if (!Unsaved())
-        return;
+        return true;
     CommitEdit();
     if (!dialogs_.Confirm(this, QStringLiteral("Do you want to save the current language file?")))
-        return;
+        return true;
+    if (state_.SaveWouldShrink() &&
+        !dialogs_.ConfirmRisk(
+            this, ShrinkingSaveQuestion(state_.CustomPath(), state_.MessagesInFile(), state_.MessagesToWrite())))
+        return false;
     state_.SaveCustomFile();
+    return true;
 }
 
 void TFRM_Glossator::BTN_SalvaClick()
@@ -758,7 +764,8 @@ void TFRM_Glossator::BTN_SalvaClick()
 void TFRM_Glossator::BTN_EsciClick()
 {
     Guarded([this] {
-        ConfirmSave();
+        if (!ConfirmSave())
+            return;
         exitConfirmed_ = true;
         close();
         exitConfirmed_ = false;
@@ -770,7 +777,10 @@ void TFRM_Glossator::closeEvent(QCloseEvent* event)
     // The frame's close button asks as Exit does; a failed save keeps the window.
     if (!exitConfirmed_) {
         try {
-            ConfirmSave();
+            if (!ConfirmSave()) {
+                event->ignore();
+                return;
+            }
         } catch (const std::exception& error) {
             dialogs_.Error(this, QString::fromUtf8(error.what()));
             event->ignore();
@@ -784,7 +794,8 @@ void TFRM_Glossator::closeEvent(QCloseEvent* event)
 void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
 {
     Guarded([this] {
-        ConfirmSave();
+        if (!ConfirmSave())
+            return;
         DLG_Open.FileMustExist = true;
         BTN_SfogliaFileUtente->setEnabled(false);
         EnableControls(false);
@@ -828,13 +839,16 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
             fileKind = fkAny;
         state_.LoadReference(std::move(lines), fileKind, identifierKind);
         BTN_SfogliaFileUtente->setEnabled(true);
+        if (!state_.ReferenceHoldsMessages())
+            dialogs_.Warning(this, NoMessagesWarning(state_.ReferencePath(), fileKind, identifierKind));
     });
 }
 
 void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
 {
     Guarded([this] {
-        ConfirmSave();
+        if (!ConfirmSave())
+            return;
         DLG_Open.FileMustExist = false;
         if (!DLG_Open.Execute())
             return;

@@ -126,7 +126,10 @@ public:
     void LoadRow(int row);
     void CommitEdit();
     void PreselectTranslation();
-    void ConfirmSave();
+    // Asks the save question when something is unsaved, and a second one
+    // before a save that would shrink the file; false when No to that one
+    // cancels the command that asked.
+    bool ConfirmSave();
     void ClearGrid(TMessageGridView* grid);
     void FillOriginalGrid();
     void FillCustomGrid();

@@ -35,6 +35,8 @@ public:
     virtual std::optional<TOpenAnswer> OpenFile(QWidget* parent, const TOpenRequest& request) = 0;
     // "Confirm" question with Yes (default) and No (also Esc); true for Yes.
     virtual bool Confirm(QWidget* parent, const QString& text) = 0;
+    // The same with No the default: for a step that may lose data, which Enter must not take.
+    virtual bool ConfirmRisk(QWidget* parent, const QString& text) = 0;
     // "Warning" box with OK.
     virtual void Warning(QWidget* parent, const QString& text) = 0;
     // The error box for a failed command, captioned with the program's name.

@@ -68,13 +68,26 @@ std::optional<TOpenAnswer> TQtDialogs::OpenFile(QWidget* parent, const TOpenRequ
     return TOpenAnswer{dialog.selectedFiles().first(), chosen < 0 ? index : chosen + 1};
 }
 
-bool TQtDialogs::Confirm(QWidget* parent, const QString& text)
+namespace {
+
+bool Ask(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
-    box.setDefaultButton(QMessageBox::Yes);
+    QMessageBox box(icon, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(defaultButton);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace
+
+bool TQtDialogs::Confirm(QWidget* parent, const QString& text)
+{
+    return Ask(parent, QMessageBox::Question, text, QMessageBox::Yes);
+}
+
+bool TQtDialogs::ConfirmRisk(QWidget* parent, const QString& text)
+{
+    return Ask(parent, QMessageBox::Warning, text, QMessageBox::No);
 }
 
 void TQtDialogs::Warning(QWidget* parent, const QString& text)

@@ -9,6 +9,7 @@ class TQtDialogs : public TDialogs {
 public:
     std::optional<TOpenAnswer> OpenFile(QWidget* parent, const TOpenRequest& request) override;
     bool Confirm(QWidget* parent, const QString& text) override;
+    bool ConfirmRisk(QWidget* parent, const QString& text) override;
     void Warning(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
 };

@@ -28,6 +28,13 @@ public:
         return answer;
     }
 
+    // Answered from the same script as Confirm; also listed in questions.
+    bool ConfirmRisk(QWidget* parent, const QString& text) override
+    {
+        riskQuestions << text;
+        return Confirm(parent, text);
+    }
+
     bool Confirm(QWidget*, const QString& text) override
     {
         questions << text;
@@ -47,6 +54,7 @@ public:
 
     std::vector<TOpenRequest> openRequests;
     QStringList questions;
+    QStringList riskQuestions;
     QStringList warnings;
     QStringList errors;
 
