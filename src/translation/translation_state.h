@@ -120,6 +120,12 @@ public:
     // A key as the grids show it: right-aligned to the longest under numeric keys.
     std::string RestingKey(std::string_view key) const;
 
+    // The reference entry of the key a user typed (UTF-8; blanks around it,
+    // letter case and, under numeric keys, right alignment do not count),
+    // or -1. "[Name] key" picks the entry of that section where the key
+    // stands in several; otherwise the first is taken.
+    int FindKey(std::string_view typed) const;
+
     // A table entry's key as the grids show it (UTF-8), with its section
     // where the key stands in several ("[Error] 001").
     std::string ShownKey(const TMsgList::Entry& entry) const;

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextCursor>
@@ -130,10 +131,10 @@ void TFRM_Glossator::BuildControls()
         button->setFont(bold);
         return button;
     };
-    BTN_Salva = makeButton(QStringLiteral("Save"), "document-save", QStyle::SP_DialogSaveButton);
+    BTN_Salva = makeButton(QStringLiteral("&Save"), "document-save", QStyle::SP_DialogSaveButton);
     BTN_Salva->setEnabled(false);
-    BTN_Find = makeButton(QStringLiteral("Find"), "edit-find", QStyle::SP_FileDialogContentsView);
-    BTN_Esci = makeButton(QStringLiteral("Exit"), "application-exit", QStyle::SP_DialogCloseButton);
+    BTN_Find = makeButton(QStringLiteral("&Find"), "edit-find", QStyle::SP_FileDialogContentsView);
+    BTN_Esci = makeButton(QStringLiteral("E&xit"), "application-exit", QStyle::SP_DialogCloseButton);
     BTN_Prev = makeButton(QStringLiteral("&Prev"), "go-up", QStyle::SP_ArrowUp);
     BTN_Next = makeButton(QStringLiteral("&Next"), "go-down", QStyle::SP_ArrowDown);
 
@@ -155,8 +156,8 @@ void TFRM_Glossator::BuildControls()
 
     RGP_Identifier = new QGroupBox(QStringLiteral(" Identifier "), Panel1);
     RGP_IdentifierItems = new QButtonGroup(RGP_Identifier);
-    auto* numeric = new QRadioButton(QStringLiteral("Numeric"), RGP_Identifier);
-    auto* alpha = new QRadioButton(QStringLiteral("Alpha"), RGP_Identifier);
+    auto* numeric = new QRadioButton(QStringLiteral("N&umeric"), RGP_Identifier);
+    auto* alpha = new QRadioButton(QStringLiteral("&Alpha"), RGP_Identifier);
     RGP_IdentifierItems->addButton(numeric, kIdentifierNumeric);
     RGP_IdentifierItems->addButton(alpha, kIdentifierAlpha);
     alpha->setChecked(true);
@@ -164,7 +165,7 @@ void TFRM_Glossator::BuildControls()
     radios->addWidget(numeric);
     radios->addWidget(alpha);
 
-    CKB_Check = new QCheckBox(QStringLiteral("Check dup"), Panel1);
+    CKB_Check = new QCheckBox(QStringLiteral("Check &dup"), Panel1);
     Label3 = new QLabel(QStringLiteral("Glossator 1.1"), Panel1);
     QPalette blue = Label3->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -379,6 +380,16 @@ void TFRM_Glossator::ConnectHandlers()
     connect(DLG_Replace, &TReplaceDialog::Find, this, &TFRM_Glossator::DLG_ReplaceFind);
     connect(DLG_Replace, &TReplaceDialog::Replace, this, &TFRM_Glossator::DLG_ReplaceReplace);
     gridArea_->installEventFilter(this);
+
+    const auto onKey = [this](QKeyCombination key, void (TFRM_Glossator::*command)()) {
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, command);
+    };
+    onKey(Qt::CTRL | Qt::Key_S, &TFRM_Glossator::BTN_SalvaClick);
+    onKey(Qt::CTRL | Qt::Key_F, &TFRM_Glossator::BTN_FindClick);
+    onKey(QKeyCombination(Qt::Key_F3), &TFRM_Glossator::FindNextKey);
+    onKey(Qt::CTRL | Qt::Key_G, &TFRM_Glossator::GoToKey);
+    onKey(Qt::CTRL | Qt::Key_Q, &TFRM_Glossator::BTN_EsciClick);
+    connect(DLG_Replace, &TReplaceDialog::FindNextKey, this, &TFRM_Glossator::FindNextKey);
 }
 
 bool TFRM_Glossator::eventFilter(QObject* watched, QEvent* event)
@@ -930,6 +941,8 @@ bool TFRM_Glossator::OpenAsAnyKind(const TextLines& lines, TIdentifierKind& iden
 
 void TFRM_Glossator::BTN_FindClick()
 {
+    if (!BTN_Find->isEnabled())
+        return;
     if (DLG_Replace->isVisible()) {
         DLG_Replace->raise();
         DLG_Replace->activateWindow();
@@ -948,6 +961,39 @@ void TFRM_Glossator::DLG_ReplaceFind()
     Guarded([this] {
         SearchText_ = PrepareSearchText(DLG_Replace->FindText().toStdString(), DLG_Replace->MatchCase());
         GotoRow(FindNextRow());
+    });
+}
+
+void TFRM_Glossator::FindNextKey()
+{
+    if (!BTN_Find->isEnabled())
+        return;
+    if (DLG_Replace->FindText().isEmpty())
+        BTN_FindClick();
+    else
+        DLG_ReplaceFind();
+}
+
+void TFRM_Glossator::GoToKey()
+{
+    Guarded([this] {
+        if (!SGR_FileUtente->isEnabled())
+            return;
+        const std::optional<QString> key = dialogs_.GoToKey(this, lastKey_);
+        if (!key)
+            return;
+        lastKey_ = *key;
+        const int position = state_.FindKey(key->toStdString());
+        if (position < 0) {
+            dialogs_.Warning(this, QStringLiteral("Key %1 not found").arg(key->trimmed()));
+            return;
+        }
+        if (customModel_->RowOf(position) < 0) {
+            CBX_Filter->setCurrentIndex(0);
+            CBX_FilterChange();
+        }
+        GotoRow(customModel_->RowOf(position));
+        MEM_Utente->setFocus();
     });
 }
 

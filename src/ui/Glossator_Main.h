@@ -116,6 +116,11 @@ public:
     void DLG_ReplaceShow();
     void DLG_ReplaceFind();
     void DLG_ReplaceReplace();
+    // F3: the next match of the last search; the dialog when there is none.
+    void FindNextKey();
+    // Ctrl+G: asks for a key and makes its row current, showing every
+    // status when the filter hides it.
+    void GoToKey();
 
     // Operations.
     void EnableControls(bool on);
@@ -195,6 +200,7 @@ private:
     QString MemoStoredText_;
     // Counts the visits of the header fields: the keystrokes of one are one edit.
     unsigned headerVisit_ = 1;
+    QString lastKey_;
 };
 
 }  // namespace glossator::ui

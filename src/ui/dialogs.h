@@ -41,6 +41,9 @@ public:
     virtual void Warning(QWidget* parent, const QString& text) = 0;
     // The error box for a failed command, captioned with the program's name.
     virtual void Error(QWidget* parent, const QString& text) = 0;
+    // The small box that asks for a key to go to, showing the last one
+    // asked for; nothing when the user cancels.
+    virtual std::optional<QString> GoToKey(QWidget* parent, const QString& lastKey) = 0;
 };
 
 }  // namespace glossator::ui

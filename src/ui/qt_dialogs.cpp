@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "ui/file_names.h"
+#include "ui/go_to_key_dialog.h"
 
 namespace glossator::ui {
 
@@ -98,6 +99,14 @@ void TQtDialogs::Warning(QWidget* parent, const QString& text)
 void TQtDialogs::Error(QWidget* parent, const QString& text)
 {
     QMessageBox::critical(parent, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+}
+
+std::optional<QString> TQtDialogs::GoToKey(QWidget* parent, const QString& lastKey)
+{
+    TGoToKeyDialog dialog(lastKey, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Key();
 }
 
 }  // namespace glossator::ui

@@ -12,6 +12,7 @@ public:
     bool ConfirmRisk(QWidget* parent, const QString& text) override;
     void Warning(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
+    std::optional<QString> GoToKey(QWidget* parent, const QString& lastKey) override;
 };
 
 }  // namespace glossator::ui
