@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextDocument>
@@ -21,6 +22,7 @@
 #include <QToolButton>
 #include <QValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "platform/case_mapping.h"
@@ -464,6 +466,15 @@ void TFRM_Glossator::ShowCounters()
 void TFRM_Glossator::MessagesChanged(const std::vector<int>& positions)
 {
     customModel_->PositionsChanged(positions);
+    // A change the memo did not make (a replace) shows in it at once, so
+    // that typing there goes on from the new text.
+    const int current = customModel_->TablePosition(CurrentRow_);
+    if (storingMemo_ || current < 0 || !std::binary_search(positions.begin(), positions.end(), current))
+        return;
+    RowSavedText_ = customModel_->Text(CurrentRow_);
+    MemoStoredText_ = RowSavedText_;
+    MEM_Utente->SetText(RowSavedText_);
+    ReportMemoEdit();
 }
 
 QLineEdit* TFRM_Glossator::HeaderEdit(THeaderField field) const
@@ -745,7 +756,10 @@ void TFRM_Glossator::CommitEdit()
     const int position = customModel_->TablePosition(CurrentRow_);
     if (position < 0)
         return;
-    state_.Edit(TranslationEdit::MessageText(position, MEM_Utente->Text().toStdString()));
+    {
+        const QScopedValueRollback storing(storingMemo_, true);
+        state_.Edit(TranslationEdit::MessageText(position, MEM_Utente->Text().toStdString()));
+    }
     MemoStoredText_ = MEM_Utente->Text();
     ReportMemoEdit();
 }
@@ -1068,6 +1082,8 @@ bool TFRM_Glossator::ReplaceAll()
 void TFRM_Glossator::DLG_ReplaceReplace()
 {
     Guarded([this] {
+        // The replace works on what the memo shows.
+        CommitEdit();
         SearchText_ = PrepareSearchText(DLG_Replace->FindText().toStdString(), DLG_Replace->MatchCase());
         if (!DLG_Replace->ReplaceAllRequested()) {
             const int position = MatchInRow(CurrentRow_);

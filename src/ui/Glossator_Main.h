@@ -201,6 +201,8 @@ private:
     // Counts the visits of the header fields: the keystrokes of one are one edit.
     unsigned headerVisit_ = 1;
     QString lastKey_;
+    // The memo's own text is on its way to the document.
+    bool storingMemo_ = false;
 };
 
 }  // namespace glossator::ui
