@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextCursor>
@@ -36,6 +38,7 @@
 #include "ui/loss_warnings.h"
 #include "ui/message_grid_model.h"
 #include "ui/message_grid_view.h"
+#include "ui/recent_pairs_menu.h"
 #include "ui/replace_dialog.h"
 #include "ui/translation_memo.h"
 
@@ -233,8 +236,9 @@ void TFRM_Glossator::BuildControls()
     MEM_Utente = new TTranslationMemo(Panel4);
     for (TTranslationMemo* memo : {MEM_Originale, MEM_Utente}) {
         memo->setFont(fixedBold);
+        // They grow with the window, never below a line.
         const int frame = 2 * memo->frameWidth() + 2 * static_cast<int>(memo->document()->documentMargin());
-        memo->setFixedHeight(3 * QFontMetrics(fixedBold).lineSpacing() + frame);
+        memo->setMinimumHeight(QFontMetrics(fixedBold).lineSpacing() + frame);
     }
 
     SGR_FileOriginale = new TMessageGridView(true, gridArea_);
@@ -251,6 +255,13 @@ void TFRM_Glossator::BuildControls()
     SGR_FileUtente->SetSelectionRow(0);
 
     DLG_Replace = new TReplaceDialog(this);
+
+    SPL_Memos = new QSplitter(Qt::Vertical, Panel2);
+    MNU_RecentPairs = new TRecentPairsMenu(settings_, this);
+    for (QToolButton* browse : {BTN_SfogliaFileOriginale, BTN_SfogliaFileUtente}) {
+        browse->setMenu(MNU_RecentPairs);
+        browse->setPopupMode(QToolButton::MenuButtonPopup);
+    }
 }
 
 void TFRM_Glossator::BuildLayout()
@@ -317,15 +328,25 @@ void TFRM_Glossator::BuildLayout()
     auto* bottom = new QVBoxLayout(Panel4);
     bottom->setContentsMargins(4, 4, 4, 4);
     bottom->setSpacing(4);
-    bottom->addWidget(MEM_Originale);
-    bottom->addWidget(MEM_Utente);
+    bottom->addWidget(MEM_Originale, 1);
+    bottom->addWidget(MEM_Utente, 1);
+
+    // The grids and the memos share the height as the user drags their border;
+    // at first each memo has room for three lines.
+    SPL_Memos->addWidget(gridArea_);
+    SPL_Memos->addWidget(Panel4);
+    SPL_Memos->setChildrenCollapsible(false);
+    SPL_Memos->setStretchFactor(0, 3);
+    SPL_Memos->setStretchFactor(1, 1);
+    const int memoFrame = 2 * MEM_Utente->frameWidth() + 2 * static_cast<int>(MEM_Utente->document()->documentMargin());
+    const int memoHeight = 3 * QFontMetrics(MEM_Utente->font()).lineSpacing() + memoFrame;
+    SPL_Memos->setSizes({394, 2 * memoHeight + 12 + 2 * Panel4->frameWidth()});
 
     auto* middle = new QVBoxLayout(Panel2);
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
     middle->addWidget(Panel3);
-    middle->addWidget(gridArea_, 1);
-    middle->addWidget(Panel4);
+    middle->addWidget(SPL_Memos, 1);
 
     auto* window = new QHBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
@@ -392,6 +413,15 @@ void TFRM_Glossator::ConnectHandlers()
     onKey(Qt::CTRL | Qt::Key_G, &TFRM_Glossator::GoToKey);
     onKey(Qt::CTRL | Qt::Key_Q, &TFRM_Glossator::BTN_EsciClick);
     connect(DLG_Replace, &TReplaceDialog::FindNextKey, this, &TFRM_Glossator::FindNextKey);
+    connect(MNU_RecentPairs, &TRecentPairsMenu::PairChosen, this, &TFRM_Glossator::OpenRecentPair);
+}
+
+void TFRM_Glossator::RestoreLayout()
+{
+    if (settings_.RestoreWindow(this, SPL_Memos))
+        return;
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 bool TFRM_Glossator::eventFilter(QObject* watched, QEvent* event)
@@ -813,6 +843,7 @@ void TFRM_Glossator::closeEvent(QCloseEvent* event)
         }
     }
     DLG_Replace->close();
+    settings_.SaveWindow(this, SPL_Memos);
     event->accept();
 }
 
@@ -822,6 +853,7 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
         if (!ConfirmSave())
             return;
         DLG_Open.FileMustExist = true;
+        DLG_Open.Folder = settings_.LastFolder(TFileRole::Reference);
         BTN_SfogliaFileUtente->setEnabled(false);
         EnableControls(false);
         BTN_Salva->setEnabled(false);
@@ -864,6 +896,8 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
             fileKind = fkAny;
         state_.LoadReference(std::move(lines), fileKind, identifierKind);
         BTN_SfogliaFileUtente->setEnabled(true);
+        referenceKind_ = fileKind;
+        settings_.SetLastFolder(TFileRole::Reference, state_.ReferencePath());
         if (!state_.ReferenceHoldsMessages())
             dialogs_.Warning(this, NoMessagesWarning(state_.ReferencePath(), fileKind, identifierKind));
     });
@@ -875,6 +909,7 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
         if (!ConfirmSave())
             return;
         DLG_Open.FileMustExist = false;
+        DLG_Open.Folder = settings_.LastFolder(TFileRole::Custom);
         if (!DLG_Open.Execute())
             return;
         const TFileKind oldFileKind = state_.FileKind;
@@ -905,6 +940,9 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
         CBX_FilterChange();
         EnableControls(true);
         ShowUnsaved();
+        settings_.SetLastFolder(TFileRole::Custom, state_.CustomPath());
+        settings_.AddRecentPair({state_.ReferencePath(), referenceKind_, state_.CustomPath(), state_.FileKind,
+                                 state_.IdentifierKind == idNumeric});
     });
 }
 
@@ -917,6 +955,7 @@ void TFRM_Glossator::OpenFiles(const std::string& referencePath, const std::stri
     openingFromCommandLine_ = true;
     BTN_SfogliaFileOriginaleClick();
     openingFromCommandLine_ = false;
+    DLG_Open.DropPreset();
     if (customPath.empty() || !BTN_SfogliaFileUtente->isEnabled())
         return;
     const std::string custom = AbsoluteFileName(customPath);
@@ -924,6 +963,21 @@ void TFRM_Glossator::OpenFiles(const std::string& referencePath, const std::stri
     const bool anyKind = !LBL_KindNotice->text().isEmpty();
     DLG_Open.Preset(custom, anyKind ? fkAny : TOpenDialog::FilterIndexFor(ShownFileName(custom)));
     BTN_SfogliaFileUtenteClick();
+    DLG_Open.DropPreset();
+}
+
+void TFRM_Glossator::OpenRecentPair(const TRecentPair& pair)
+{
+    if (pair.referenceFilter == fkAny)
+        RGP_IdentifierItems->button(pair.numericKeys ? kIdentifierNumeric : kIdentifierAlpha)->setChecked(true);
+    DLG_Open.Preset(pair.reference, pair.referenceFilter);
+    BTN_SfogliaFileOriginaleClick();
+    // A question may have cancelled the command before its dialog took the preset.
+    if (DLG_Open.DropPreset() || !BTN_SfogliaFileUtente->isEnabled())
+        return;
+    DLG_Open.Preset(pair.custom, pair.customFilter);
+    BTN_SfogliaFileUtenteClick();
+    DLG_Open.DropPreset();
 }
 
 bool TFRM_Glossator::OpenAsAnyKind(const TextLines& lines, TIdentifierKind& identifierKind)

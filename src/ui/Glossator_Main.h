@@ -6,6 +6,7 @@
 
 #include "translation/translation_state.h"
 #include "ui/open_dialog.h"
+#include "ui/window_settings.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -14,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QToolButton;
 
 namespace glossator::ui {
@@ -22,6 +24,7 @@ class TDialogs;
 class TFilterComboBox;
 class TMessageGridModel;
 class TMessageGridView;
+class TRecentPairsMenu;
 class TReplaceDialog;
 class TTranslationMemo;
 
@@ -38,6 +41,10 @@ public:
     // matches their extension; an empty custom path opens the reference only.
     // Paths are the system's bytes, as the command line gives them.
     void OpenFiles(const std::string& referencePath, const std::string& customPath);
+    // Opens a pair from the browse buttons' drop-down, each file under the filter it was read with.
+    void OpenRecentPair(const TRecentPair& pair);
+    // The size, place and split of the last run, or centred on the screen.
+    void RestoreLayout();
 
     TranslationState& State() noexcept { return state_; }
     // Whether anything would be lost without a save (the document's mark,
@@ -93,6 +100,10 @@ public:
     TMessageGridView* SGR_FileOriginale;
     TMessageGridView* SGR_FileUtente;
     QCheckBox* CKB_Check;
+    // Between the grids and the memos.
+    QSplitter* SPL_Memos;
+    // The drop-down of both browse buttons.
+    TRecentPairsMenu* MNU_RecentPairs;
 
     // Handlers. Each catches what its steps throw and shows it in the error box.
     void BTN_SalvaClick();
@@ -184,6 +195,7 @@ private:
     bool OpenAsAnyKind(const TextLines& lines, TIdentifierKind& identifierKind);
 
     TDialogs& dialogs_;
+    TWindowSettings settings_;
     TranslationState state_;
     TMessageGridModel* originalModel_;
     TMessageGridModel* customModel_;
@@ -201,6 +213,8 @@ private:
     // Counts the visits of the header fields: the keystrokes of one are one edit.
     unsigned headerVisit_ = 1;
     QString lastKey_;
+    // The filter the reference was read under, remembered with its pair.
+    TFileKind referenceKind_ = fkNone;
     // The memo's own text is on its way to the document.
     bool storingMemo_ = false;
 };

@@ -19,6 +19,9 @@ struct TOpenRequest {
     QString fileName;     // shown first: the name last confirmed
     int filterIndex = 1;  // 1-based
     bool fileMustExist = false;
+    // Where the dialog opens when set: the folder this command's file was
+    // last chosen in; the name above is shown only when it stands there.
+    QString folder;
 };
 
 struct TOpenAnswer {

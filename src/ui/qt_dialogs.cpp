@@ -61,7 +61,12 @@ std::optional<TOpenAnswer> TQtDialogs::OpenFile(QWidget* parent, const TOpenRequ
     dialog.setNameFilters(filters);
     const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex : 1;
     dialog.selectNameFilter(filters.at(index - 1));
-    if (!request.fileName.isEmpty())
+    // The folder this file was last chosen in, with the name last confirmed when it stands there.
+    const QFileInfo named(request.fileName);
+    if (!request.folder.isEmpty() && QFileInfo(request.folder).isDir() &&
+        (request.fileName.isEmpty() || named.absolutePath() != request.folder))
+        dialog.setDirectory(request.folder);
+    else if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
