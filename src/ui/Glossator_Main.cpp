@@ -456,7 +456,9 @@ void TFRM_Glossator::AdjustColumns()
     const QFontMetrics metrics(SGR_FileOriginale->font());
     // 2 px before the key as the cell draws it and 4 px between the longest key and its text;
     // a key of several sections shows its section before it.
-    const int keyWidth = state_.ShownKeyLength() * metrics.horizontalAdvance(QLatin1Char('0')) + 2 + 4;
+    // It never takes more than a third of the grid: longer keys are elided.
+    const int keyWidth = std::min(state_.ShownKeyLength() * metrics.horizontalAdvance(QLatin1Char('0')) + 2 + 4,
+                                  SGR_FileOriginale->width() / 3);
     // Column 1 takes the rest of the width (the last section stretches).
     SGR_FileOriginale->setColumnWidth(TMessageGridModel::KeyColumn, keyWidth);
     SGR_FileUtente->setColumnWidth(TMessageGridModel::KeyColumn, keyWidth);
