@@ -60,6 +60,8 @@ public:
         return std::nullopt;
     }
     bool Confirm(QWidget*, const QString&, const QString&) override { return false; }
+    bool ConfirmRisk(QWidget*, const QString&) override { return false; }
+    std::optional<QString> GoToKey(QWidget*, const QString&) override { return std::nullopt; }
     void Warning(QWidget*, const QString& text) override { std::fprintf(stderr, "warning: %s\n", qPrintable(text)); }
     void Error(QWidget*, const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
 };

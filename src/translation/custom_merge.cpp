@@ -46,9 +46,10 @@ void TranslationState::MergeCustomFile(const std::string& path)
         LST_MsgUtente.Add(entry.key, TMsgElement(entry.message.Text, newTranslation ? msNew : msNone,
                                                  entry.message.Section));
 
+    messagesInFile_ = 0;
     if (newTranslation) {
         // A new translation starts as a copy of the reference.
-        unsavedUntilSave_ = true;
+        unsavedUntilSave_ = ReferenceHoldsMessages();
         // It decodes as the reference did, and is saved in UTF-8 where the
         // reference holds no text that decides otherwise.
         CustomEncoding = FileEncoding{};
@@ -159,6 +160,7 @@ void TranslationState::MergeCustomFile(const std::string& path)
     }
     for (std::size_t n = pendingCount > kAhead ? pendingCount - kAhead : 0; n < pendingCount; ++n)
         take(ring[n % kAhead]);
+    messagesInFile_ = static_cast<int>(pendingCount);
 
     for (int i = 0; i < count; ++i) {
         TMsgElement* message = LST_MsgUtente.Objects(i);
@@ -168,7 +170,7 @@ void TranslationState::MergeCustomFile(const std::string& path)
         }
     }
     LST_MsgUtente.MarkSorted();  // already in reference order
-    if (DeletedCount != 0 || InsertedCount != 0)
+    if ((DeletedCount != 0 || InsertedCount != 0) && ReferenceHoldsMessages())
         unsavedUntilSave_ = true;
     FinishMerge();
 }

@@ -189,6 +189,7 @@ void TranslationState::SaveCustomFile()
     AtomicFileWriter writer(customPath_);
     WriteCustomFile([&writer](std::string_view piece) { writer.Write(piece); });
     writer.Commit();
+    messagesInFile_ = messageLines_;
     MarkClean();
 }
 

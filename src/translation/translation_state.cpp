@@ -67,6 +67,8 @@ void TranslationState::PadKeys()
 void TranslationState::CloseMessages()
 {
     lineEntries_.clear();
+    messageLines_ = 0;
+    messagesInFile_ = 0;
     FreeMessages(LST_MsgOriginale);
     FreeMessages(LST_MsgUtente);
     customFile_.Clear();
@@ -135,6 +137,7 @@ void TranslationState::ParseOriginal()
     };
     LST_MsgOriginale.Reserve(static_cast<std::size_t>(lines.Count()));
     lineEntries_.assign(static_cast<std::size_t>(lines.Count()), 0);
+    messageLines_ = 0;
 
     std::uint32_t section = KeySections::kAboveFirst;
     for (int i = 0; i < lines.Count(); ++i) {
@@ -144,6 +147,7 @@ void TranslationState::ParseOriginal()
             section = Sections.Add(codec.Decode(*SectionNameOf(line)));
         if (kind != LineKind::Message)
             continue;
+        ++messageLines_;
         const KeyValue kv = SplitLine(line);
         if (static_cast<int>(kv.key.size()) > MaxKeyLength)
             MaxKeyLength = static_cast<int>(kv.key.size());

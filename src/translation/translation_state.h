@@ -76,6 +76,19 @@ public:
     // A view says whether it holds uncommitted text that differs from the document's.
     void SetUncommittedText(bool uncommitted);
 
+    // Whether the reference holds a message of the kind it was read as. A
+    // merge against one that holds none finds every message of the
+    // translation deleted; that says nothing of the translation, so it
+    // leaves nothing unsaved.
+    bool ReferenceHoldsMessages() const noexcept { return !LST_MsgOriginale.Empty(); }
+    // Message lines the translation's file held when last read or written
+    // here (0 for a new translation), and those a save would write.
+    int MessagesInFile() const noexcept { return messagesInFile_; }
+    int MessagesToWrite() const noexcept { return messageLines_; }
+    // A save would leave the file with fewer than half of its messages:
+    // worth a question, since the reference may be the wrong one.
+    bool SaveWouldShrink() const noexcept { return 2 * static_cast<long>(messageLines_) < messagesInFile_; }
+
     void SetListener(TranslationListener* listener) noexcept { listener_ = listener; }
 
     // File-system bytes.
@@ -113,6 +126,12 @@ public:
     void PadKeys();
     // A key as the grids show it: right-aligned to the longest under numeric keys.
     std::string RestingKey(std::string_view key) const;
+
+    // The reference entry of the key a user typed (UTF-8; blanks around it,
+    // letter case and, under numeric keys, right alignment do not count),
+    // or -1. "[Name] key" picks the entry of that section where the key
+    // stands in several; otherwise the first is taken.
+    int FindKey(std::string_view typed) const;
 
     // A table entry's key as the grids show it (UTF-8), with its section
     // where the key stands in several ("[Error] 001").
@@ -178,6 +197,9 @@ private:
 
     // For each reference line, 1 + the entry of the message it holds; 0 for other lines.
     std::vector<std::uint32_t> lineEntries_;
+    // The reference's message lines, each of which a save writes.
+    int messageLines_ = 0;
+    int messagesInFile_ = 0;
     // The custom file as read: its keys and texts are views into it.
     TextLines customFile_;
     // Texts that decoding changed, and texts of edits.

@@ -15,12 +15,17 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "platform/case_mapping.h"
@@ -31,9 +36,11 @@
 #include "ui/dialogs.h"
 #include "ui/file_names.h"
 #include "ui/filter_combo.h"
+#include "ui/loss_warnings.h"
 #include "ui/message_grid_model.h"
 #include "ui/journal_scheduler.h"
 #include "ui/message_grid_view.h"
+#include "ui/recent_pairs_menu.h"
 #include "ui/recovery_offer.h"
 #include "ui/replace_dialog.h"
 #include "ui/translation_memo.h"
@@ -133,10 +140,10 @@ void TFRM_Glossator::BuildControls()
         button->setFont(bold);
         return button;
     };
-    BTN_Salva = makeButton(QStringLiteral("Save"), "document-save", QStyle::SP_DialogSaveButton);
+    BTN_Salva = makeButton(QStringLiteral("&Save"), "document-save", QStyle::SP_DialogSaveButton);
     BTN_Salva->setEnabled(false);
-    BTN_Find = makeButton(QStringLiteral("Find"), "edit-find", QStyle::SP_FileDialogContentsView);
-    BTN_Esci = makeButton(QStringLiteral("Exit"), "application-exit", QStyle::SP_DialogCloseButton);
+    BTN_Find = makeButton(QStringLiteral("&Find"), "edit-find", QStyle::SP_FileDialogContentsView);
+    BTN_Esci = makeButton(QStringLiteral("E&xit"), "application-exit", QStyle::SP_DialogCloseButton);
     BTN_Prev = makeButton(QStringLiteral("&Prev"), "go-up", QStyle::SP_ArrowUp);
     BTN_Next = makeButton(QStringLiteral("&Next"), "go-down", QStyle::SP_ArrowDown);
 
@@ -158,8 +165,8 @@ void TFRM_Glossator::BuildControls()
 
     RGP_Identifier = new QGroupBox(QStringLiteral(" Identifier "), Panel1);
     RGP_IdentifierItems = new QButtonGroup(RGP_Identifier);
-    auto* numeric = new QRadioButton(QStringLiteral("Numeric"), RGP_Identifier);
-    auto* alpha = new QRadioButton(QStringLiteral("Alpha"), RGP_Identifier);
+    auto* numeric = new QRadioButton(QStringLiteral("N&umeric"), RGP_Identifier);
+    auto* alpha = new QRadioButton(QStringLiteral("&Alpha"), RGP_Identifier);
     RGP_IdentifierItems->addButton(numeric, kIdentifierNumeric);
     RGP_IdentifierItems->addButton(alpha, kIdentifierAlpha);
     alpha->setChecked(true);
@@ -167,7 +174,7 @@ void TFRM_Glossator::BuildControls()
     radios->addWidget(numeric);
     radios->addWidget(alpha);
 
-    CKB_Check = new QCheckBox(QStringLiteral("Check dup"), Panel1);
+    CKB_Check = new QCheckBox(QStringLiteral("Check &dup"), Panel1);
     Label3 = new QLabel(QStringLiteral("Glossator 1.1"), Panel1);
     QPalette blue = Label3->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -233,8 +240,9 @@ void TFRM_Glossator::BuildControls()
     MEM_Utente = new TTranslationMemo(Panel4);
     for (TTranslationMemo* memo : {MEM_Originale, MEM_Utente}) {
         memo->setFont(fixedBold);
+        // They grow with the window, never below a line.
         const int frame = 2 * memo->frameWidth() + 2 * static_cast<int>(memo->document()->documentMargin());
-        memo->setFixedHeight(3 * QFontMetrics(fixedBold).lineSpacing() + frame);
+        memo->setMinimumHeight(QFontMetrics(fixedBold).lineSpacing() + frame);
     }
 
     SGR_FileOriginale = new TMessageGridView(true, gridArea_);
@@ -251,6 +259,13 @@ void TFRM_Glossator::BuildControls()
     SGR_FileUtente->SetSelectionRow(0);
 
     DLG_Replace = new TReplaceDialog(this);
+
+    SPL_Memos = new QSplitter(Qt::Vertical, Panel2);
+    MNU_RecentPairs = new TRecentPairsMenu(settings_, this);
+    for (QToolButton* browse : {BTN_SfogliaFileOriginale, BTN_SfogliaFileUtente}) {
+        browse->setMenu(MNU_RecentPairs);
+        browse->setPopupMode(QToolButton::MenuButtonPopup);
+    }
 }
 
 void TFRM_Glossator::BuildLayout()
@@ -317,15 +332,25 @@ void TFRM_Glossator::BuildLayout()
     auto* bottom = new QVBoxLayout(Panel4);
     bottom->setContentsMargins(4, 4, 4, 4);
     bottom->setSpacing(4);
-    bottom->addWidget(MEM_Originale);
-    bottom->addWidget(MEM_Utente);
+    bottom->addWidget(MEM_Originale, 1);
+    bottom->addWidget(MEM_Utente, 1);
+
+    // The grids and the memos share the height as the user drags their border;
+    // at first each memo has room for three lines.
+    SPL_Memos->addWidget(gridArea_);
+    SPL_Memos->addWidget(Panel4);
+    SPL_Memos->setChildrenCollapsible(false);
+    SPL_Memos->setStretchFactor(0, 3);
+    SPL_Memos->setStretchFactor(1, 1);
+    const int memoFrame = 2 * MEM_Utente->frameWidth() + 2 * static_cast<int>(MEM_Utente->document()->documentMargin());
+    const int memoHeight = 3 * QFontMetrics(MEM_Utente->font()).lineSpacing() + memoFrame;
+    SPL_Memos->setSizes({394, 2 * memoHeight + 12 + 2 * Panel4->frameWidth()});
 
     auto* middle = new QVBoxLayout(Panel2);
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
     middle->addWidget(Panel3);
-    middle->addWidget(gridArea_, 1);
-    middle->addWidget(Panel4);
+    middle->addWidget(SPL_Memos, 1);
 
     auto* window = new QHBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
@@ -385,6 +410,25 @@ void TFRM_Glossator::ConnectHandlers()
     connect(DLG_Replace, &TReplaceDialog::Find, this, &TFRM_Glossator::DLG_ReplaceFind);
     connect(DLG_Replace, &TReplaceDialog::Replace, this, &TFRM_Glossator::DLG_ReplaceReplace);
     gridArea_->installEventFilter(this);
+
+    const auto onKey = [this](QKeyCombination key, void (TFRM_Glossator::*command)()) {
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, command);
+    };
+    onKey(Qt::CTRL | Qt::Key_S, &TFRM_Glossator::BTN_SalvaClick);
+    onKey(Qt::CTRL | Qt::Key_F, &TFRM_Glossator::BTN_FindClick);
+    onKey(QKeyCombination(Qt::Key_F3), &TFRM_Glossator::FindNextKey);
+    onKey(Qt::CTRL | Qt::Key_G, &TFRM_Glossator::GoToKey);
+    onKey(Qt::CTRL | Qt::Key_Q, &TFRM_Glossator::BTN_EsciClick);
+    connect(DLG_Replace, &TReplaceDialog::FindNextKey, this, &TFRM_Glossator::FindNextKey);
+    connect(MNU_RecentPairs, &TRecentPairsMenu::PairChosen, this, &TFRM_Glossator::OpenRecentPair);
+}
+
+void TFRM_Glossator::RestoreLayout()
+{
+    if (settings_.RestoreWindow(this, SPL_Memos))
+        return;
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 bool TFRM_Glossator::eventFilter(QObject* watched, QEvent* event)
@@ -432,7 +476,9 @@ void TFRM_Glossator::AdjustColumns()
     const QFontMetrics metrics(SGR_FileOriginale->font());
     // 2 px before the key as the cell draws it and 4 px between the longest key and its text;
     // a key of several sections shows its section before it.
-    const int keyWidth = state_.ShownKeyLength() * metrics.horizontalAdvance(QLatin1Char('0')) + 2 + 4;
+    // It never takes more than a third of the grid: longer keys are elided.
+    const int keyWidth = std::min(state_.ShownKeyLength() * metrics.horizontalAdvance(QLatin1Char('0')) + 2 + 4,
+                                  SGR_FileOriginale->width() / 3);
     // Column 1 takes the rest of the width (the last section stretches).
     SGR_FileOriginale->setColumnWidth(TMessageGridModel::KeyColumn, keyWidth);
     SGR_FileUtente->setColumnWidth(TMessageGridModel::KeyColumn, keyWidth);
@@ -472,6 +518,15 @@ void TFRM_Glossator::ShowCounters()
 void TFRM_Glossator::MessagesChanged(const std::vector<int>& positions)
 {
     customModel_->PositionsChanged(positions);
+    // A change the memo did not make (a replace) shows in it at once, so
+    // that typing there goes on from the new text.
+    const int current = customModel_->TablePosition(CurrentRow_);
+    if (storingMemo_ || current < 0 || !std::binary_search(positions.begin(), positions.end(), current))
+        return;
+    RowSavedText_ = customModel_->Text(CurrentRow_);
+    MemoStoredText_ = RowSavedText_;
+    MEM_Utente->SetText(RowSavedText_);
+    ReportMemoEdit();
 }
 
 QLineEdit* TFRM_Glossator::HeaderEdit(THeaderField field) const
@@ -767,25 +822,33 @@ void TFRM_Glossator::CommitEdit()
     const int position = customModel_->TablePosition(CurrentRow_);
     if (position < 0)
         return;
-    state_.Edit(TranslationEdit::MessageText(position, MEM_Utente->Text().toStdString()));
+    {
+        const QScopedValueRollback storing(storingMemo_, true);
+        state_.Edit(TranslationEdit::MessageText(position, MEM_Utente->Text().toStdString()));
+    }
     MemoStoredText_ = MEM_Utente->Text();
     ReportMemoEdit();
 }
 
 // ---------------------------------------------------------------- file commands
 
-void TFRM_Glossator::ConfirmSave(bool closing)
+bool TFRM_Glossator::ConfirmSave(bool closing)
 {
     if (!Unsaved())
-        return;
+        return true;
     CommitEdit();
     if (!dialogs_.Confirm(this, QStringLiteral("Do you want to save the current language file?"))) {
         if (closing)
             journal_->Remove(state_.CustomPath());
-        return;
+        return true;
     }
+    if (state_.SaveWouldShrink() &&
+        !dialogs_.ConfirmRisk(
+            this, ShrinkingSaveQuestion(state_.CustomPath(), state_.MessagesInFile(), state_.MessagesToWrite())))
+        return false;
     state_.SaveCustomFile();
     journal_->Remove(state_.CustomPath());
+    return true;
 }
 
 void TFRM_Glossator::BTN_SalvaClick()
@@ -796,7 +859,8 @@ void TFRM_Glossator::BTN_SalvaClick()
 void TFRM_Glossator::BTN_EsciClick()
 {
     Guarded([this] {
-        ConfirmSave(true);
+        if (!ConfirmSave(true))
+            return;
         exitConfirmed_ = true;
         close();
         exitConfirmed_ = false;
@@ -808,7 +872,10 @@ void TFRM_Glossator::closeEvent(QCloseEvent* event)
     // The frame's close button asks as Exit does; a failed save keeps the window.
     if (!exitConfirmed_) {
         try {
-            ConfirmSave(true);
+            if (!ConfirmSave(true)) {
+                event->ignore();
+                return;
+            }
         } catch (const std::exception& error) {
             dialogs_.Error(this, QString::fromUtf8(error.what()));
             event->ignore();
@@ -816,14 +883,17 @@ void TFRM_Glossator::closeEvent(QCloseEvent* event)
         }
     }
     DLG_Replace->close();
+    settings_.SaveWindow(this, SPL_Memos);
     event->accept();
 }
 
 void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
 {
     Guarded([this] {
-        ConfirmSave(true);
+        if (!ConfirmSave(true))
+            return;
         DLG_Open.FileMustExist = true;
+        DLG_Open.Folder = settings_.LastFolder(TFileRole::Reference);
         BTN_SfogliaFileUtente->setEnabled(false);
         EnableControls(false);
         BTN_Salva->setEnabled(false);
@@ -866,14 +936,20 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
             fileKind = fkAny;
         state_.LoadReference(std::move(lines), fileKind, identifierKind);
         BTN_SfogliaFileUtente->setEnabled(true);
+        referenceKind_ = fileKind;
+        settings_.SetLastFolder(TFileRole::Reference, state_.ReferencePath());
+        if (!state_.ReferenceHoldsMessages())
+            dialogs_.Warning(this, NoMessagesWarning(state_.ReferencePath(), fileKind, identifierKind));
     });
 }
 
 void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
 {
     Guarded([this] {
-        ConfirmSave(true);
+        if (!ConfirmSave(true))
+            return;
         DLG_Open.FileMustExist = false;
+        DLG_Open.Folder = settings_.LastFolder(TFileRole::Custom);
         if (!DLG_Open.Execute())
             return;
         const TFileKind oldFileKind = state_.FileKind;
@@ -904,6 +980,9 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
         CBX_FilterChange();
         EnableControls(true);
         ShowUnsaved();
+        settings_.SetLastFolder(TFileRole::Custom, state_.CustomPath());
+        settings_.AddRecentPair({state_.ReferencePath(), referenceKind_, state_.CustomPath(), state_.FileKind,
+                                 state_.IdentifierKind == idNumeric});
         OfferRecovery(dialogs_, this, state_, journal_->Folder());
         LoadRow(CurrentRow_);
     });
@@ -918,6 +997,7 @@ void TFRM_Glossator::OpenFiles(const std::string& referencePath, const std::stri
     openingFromCommandLine_ = true;
     BTN_SfogliaFileOriginaleClick();
     openingFromCommandLine_ = false;
+    DLG_Open.DropPreset();
     if (customPath.empty() || !BTN_SfogliaFileUtente->isEnabled())
         return;
     const std::string custom = AbsoluteFileName(customPath);
@@ -925,6 +1005,21 @@ void TFRM_Glossator::OpenFiles(const std::string& referencePath, const std::stri
     const bool anyKind = !LBL_KindNotice->text().isEmpty();
     DLG_Open.Preset(custom, anyKind ? fkAny : TOpenDialog::FilterIndexFor(ShownFileName(custom)));
     BTN_SfogliaFileUtenteClick();
+    DLG_Open.DropPreset();
+}
+
+void TFRM_Glossator::OpenRecentPair(const TRecentPair& pair)
+{
+    if (pair.referenceFilter == fkAny)
+        RGP_IdentifierItems->button(pair.numericKeys ? kIdentifierNumeric : kIdentifierAlpha)->setChecked(true);
+    DLG_Open.Preset(pair.reference, pair.referenceFilter);
+    BTN_SfogliaFileOriginaleClick();
+    // A question may have cancelled the command before its dialog took the preset.
+    if (DLG_Open.DropPreset() || !BTN_SfogliaFileUtente->isEnabled())
+        return;
+    DLG_Open.Preset(pair.custom, pair.customFilter);
+    BTN_SfogliaFileUtenteClick();
+    DLG_Open.DropPreset();
 }
 
 bool TFRM_Glossator::OpenAsAnyKind(const TextLines& lines, TIdentifierKind& identifierKind)
@@ -956,6 +1051,8 @@ bool TFRM_Glossator::OpenAsAnyKind(const TextLines& lines, TIdentifierKind& iden
 
 void TFRM_Glossator::BTN_FindClick()
 {
+    if (!BTN_Find->isEnabled())
+        return;
     if (DLG_Replace->isVisible()) {
         DLG_Replace->raise();
         DLG_Replace->activateWindow();
@@ -974,6 +1071,39 @@ void TFRM_Glossator::DLG_ReplaceFind()
     Guarded([this] {
         SearchText_ = PrepareSearchText(DLG_Replace->FindText().toStdString(), DLG_Replace->MatchCase());
         GotoRow(FindNextRow());
+    });
+}
+
+void TFRM_Glossator::FindNextKey()
+{
+    if (!BTN_Find->isEnabled())
+        return;
+    if (DLG_Replace->FindText().isEmpty())
+        BTN_FindClick();
+    else
+        DLG_ReplaceFind();
+}
+
+void TFRM_Glossator::GoToKey()
+{
+    Guarded([this] {
+        if (!SGR_FileUtente->isEnabled())
+            return;
+        const std::optional<QString> key = dialogs_.GoToKey(this, lastKey_);
+        if (!key)
+            return;
+        lastKey_ = *key;
+        const int position = state_.FindKey(key->toStdString());
+        if (position < 0) {
+            dialogs_.Warning(this, QStringLiteral("Key %1 not found").arg(key->trimmed()));
+            return;
+        }
+        if (customModel_->RowOf(position) < 0) {
+            CBX_Filter->setCurrentIndex(0);
+            CBX_FilterChange();
+        }
+        GotoRow(customModel_->RowOf(position));
+        MEM_Utente->setFocus();
     });
 }
 
@@ -1048,6 +1178,8 @@ bool TFRM_Glossator::ReplaceAll()
 void TFRM_Glossator::DLG_ReplaceReplace()
 {
     Guarded([this] {
+        // The replace works on what the memo shows.
+        CommitEdit();
         SearchText_ = PrepareSearchText(DLG_Replace->FindText().toStdString(), DLG_Replace->MatchCase());
         if (!DLG_Replace->ReplaceAllRequested()) {
             const int position = MatchInRow(CurrentRow_);

@@ -7,6 +7,7 @@
 
 #include "translation/translation_state.h"
 #include "ui/open_dialog.h"
+#include "ui/window_settings.h"
 
 class QMenu;
 class QPoint;
@@ -18,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QToolButton;
 
 namespace glossator::ui {
@@ -27,6 +29,7 @@ class TFilterComboBox;
 class TJournalScheduler;
 class TMessageGridModel;
 class TMessageGridView;
+class TRecentPairsMenu;
 class TReplaceDialog;
 class TTranslationMemo;
 
@@ -43,6 +46,10 @@ public:
     // matches their extension; an empty custom path opens the reference only.
     // Paths are the system's bytes, as the command line gives them.
     void OpenFiles(const std::string& referencePath, const std::string& customPath);
+    // Opens a pair from the browse buttons' drop-down, each file under the filter it was read with.
+    void OpenRecentPair(const TRecentPair& pair);
+    // The size, place and split of the last run, or centred on the screen.
+    void RestoreLayout();
 
     TranslationState& State() noexcept { return state_; }
     // Whether anything would be lost without a save (the document's mark,
@@ -98,6 +105,10 @@ public:
     TMessageGridView* SGR_FileOriginale;
     TMessageGridView* SGR_FileUtente;
     QCheckBox* CKB_Check;
+    // Between the grids and the memos.
+    QSplitter* SPL_Memos;
+    // The drop-down of both browse buttons.
+    TRecentPairsMenu* MNU_RecentPairs;
 
     // Handlers. Each catches what its steps throw and shows it in the error box.
     void BTN_SalvaClick();
@@ -129,6 +140,11 @@ public:
     std::unique_ptr<QMenu> CustomGridMenu();
     // Where the journal of unsaved changes goes (tests point it elsewhere).
     TJournalScheduler& Journal() noexcept { return *journal_; }
+    // F3: the next match of the last search; the dialog when there is none.
+    void FindNextKey();
+    // Ctrl+G: asks for a key and makes its row current, showing every
+    // status when the filter hides it.
+    void GoToKey();
 
     // Operations.
     void EnableControls(bool on);
@@ -139,10 +155,12 @@ public:
     void LoadRow(int row);
     void CommitEdit();
     void PreselectTranslation();
-    // Asks to save unsaved changes and saves on Yes. closing: the question
-    // comes before the translation goes (Exit, closing, opening another
-    // file), so No gives its unsaved changes up.
-    void ConfirmSave(bool closing = false);
+    // Asks the save question when something is unsaved, and a second one
+    // before a save that would shrink the file; false when No to that one
+    // cancels the command that asked. closing: the question comes before the
+    // translation goes (Exit, closing, opening another file), so No gives its
+    // unsaved changes up.
+    bool ConfirmSave(bool closing = false);
     void ClearGrid(TMessageGridView* grid);
     void FillOriginalGrid();
     void FillCustomGrid();
@@ -199,6 +217,7 @@ private:
     bool OpenAsAnyKind(const TextLines& lines, TIdentifierKind& identifierKind);
 
     TDialogs& dialogs_;
+    TWindowSettings settings_;
     TranslationState state_;
     TMessageGridModel* originalModel_;
     TMessageGridModel* customModel_;
@@ -216,6 +235,11 @@ private:
     QString MemoStoredText_;
     // Counts the visits of the header fields: the keystrokes of one are one edit.
     unsigned headerVisit_ = 1;
+    QString lastKey_;
+    // The filter the reference was read under, remembered with its pair.
+    TFileKind referenceKind_ = fkNone;
+    // The memo's own text is on its way to the document.
+    bool storingMemo_ = false;
 };
 
 }  // namespace glossator::ui

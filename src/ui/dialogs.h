@@ -19,6 +19,9 @@ struct TOpenRequest {
     QString fileName;     // shown first: the name last confirmed
     int filterIndex = 1;  // 1-based
     bool fileMustExist = false;
+    // Where the dialog opens when set: the folder this command's file was
+    // last chosen in; the name above is shown only when it stands there.
+    QString folder;
 };
 
 struct TOpenAnswer {
@@ -36,10 +39,15 @@ public:
     // A question with Yes (default) and No (also Esc), titled "Confirm"
     // unless told otherwise; true for Yes.
     virtual bool Confirm(QWidget* parent, const QString& text, const QString& title = QStringLiteral("Confirm")) = 0;
+    // The same with No the default: for a step that may lose data, which Enter must not take.
+    virtual bool ConfirmRisk(QWidget* parent, const QString& text) = 0;
     // "Warning" box with OK.
     virtual void Warning(QWidget* parent, const QString& text) = 0;
     // The error box for a failed command, captioned with the program's name.
     virtual void Error(QWidget* parent, const QString& text) = 0;
+    // The small box that asks for a key to go to, showing the last one
+    // asked for; nothing when the user cancels.
+    virtual std::optional<QString> GoToKey(QWidget* parent, const QString& lastKey) = 0;
 };
 
 }  // namespace glossator::ui

@@ -5,13 +5,20 @@
 namespace glossator::ui {
 
 // Paints a grid cell: medium grey when selected, window colour otherwise,
-// the text in its status colour 2 px in from the cell's top left, clipped.
+// the text in its status colour 2 px in from the cell's top left. A text
+// too long for its cell ends in an ellipsis (a key loses its middle) and
+// shows whole as the cell's tooltip.
 class TGridCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+    // The text as the cell shows it.
+    static QString ShownText(const QStyleOptionViewItem& option, const QModelIndex& index);
 
     // The colours a cell is painted in, for the paint and for tests.
     static QColor Background(const QStyleOptionViewItem& option);

@@ -1,7 +1,6 @@
 // The editor: glossator [REFERENCE [CUSTOM]]
 #include <QApplication>
 #include <QIcon>
-#include <QScreen>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -48,12 +47,14 @@ int main(int argc, char* argv[])
     files.resize(2);
 
     QApplication app(argc, argv);
+    // Where the settings live: ~/.config/Glossator/glossator.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("Glossator"));
+    QCoreApplication::setApplicationName(QStringLiteral("glossator"));
     app.setWindowIcon(QIcon::fromTheme(QStringLiteral("glossator"), QIcon(QStringLiteral(":/glossator.svg"))));
     glossator::ui::TQtDialogs dialogs;
     try {
         glossator::ui::TFRM_Glossator window(dialogs);
-        if (const QScreen* screen = window.screen())
-            window.move(screen->availableGeometry().center() - window.rect().center());
+        window.RestoreLayout();
         window.show();
         window.OpenFiles(files[0], files[1]);
         return app.exec();

@@ -67,6 +67,13 @@ int TMessageGridModel::TablePosition(int row) const noexcept
     return position < table_.Count() ? position : -1;
 }
 
+int TMessageGridModel::RowOf(int position) const noexcept
+{
+    // Rows show ascending table positions.
+    const auto at = std::lower_bound(positions_.begin(), positions_.end(), position);
+    return at != positions_.end() && *at == position ? static_cast<int>(at - positions_.begin()) : -1;
+}
+
 const TMsgElement* TMessageGridModel::Message(int row) const
 {
     const int position = TablePosition(row);
@@ -109,11 +116,9 @@ void TMessageGridModel::PositionsChanged(const std::vector<int>& positions)
         AllRowsChanged();
         return;
     }
-    // Rows show ascending table positions: each is found by bisection.
     for (const int position : positions) {
-        const auto at = std::lower_bound(positions_.begin(), positions_.end(), position);
-        if (at != positions_.end() && *at == position)
-            RowChanged(static_cast<int>(at - positions_.begin()));
+        if (const int row = RowOf(position); row >= 0)
+            RowChanged(row);
     }
 }
 

@@ -38,6 +38,8 @@ public:
     int FilledCount() const noexcept { return static_cast<int>(positions_.size()); }
     // The table position of a row, or -1 for a row without a message.
     int TablePosition(int row) const noexcept;
+    // The row that shows a table position, or -1 when the filter hides it.
+    int RowOf(int position) const noexcept;
     const TMsgElement* Message(int row) const;
     QString Key(int row) const;
     // The text as UTF-8, the way the table holds it.

@@ -32,7 +32,8 @@ bool TOpenDialog::Execute()
         preset_.reset();
     } else {
         const std::optional<TOpenAnswer> answer =
-            dialogs_.OpenFile(parent_, TOpenRequest{FileName, FilterIndex, FileMustExist});
+            dialogs_.OpenFile(parent_, TOpenRequest{FileName, FilterIndex, FileMustExist,
+                                                    Folder.empty() ? QString() : ShownFileName(Folder)});
         if (!answer || answer->fileName.isEmpty())
             return false;
         try {

@@ -21,6 +21,8 @@ public:
     QString FileName;
     int FilterIndex = 1;
     bool FileMustExist = false;
+    // The folder the dialog opens in, when set (the system's bytes).
+    std::string Folder;
 
     // Runs the dialog; true when a file was chosen. A name without an
     // extension that names no file gets ".lng".
@@ -29,6 +31,14 @@ public:
     // The next Execute takes this answer without showing the dialog: a file
     // given on the command line opens as if chosen in it.
     void Preset(const std::string& path, int filterIndex);
+    // Forgets a preset that no Execute took, as when a question cancelled
+    // the command; true when there was one.
+    bool DropPreset()
+    {
+        const bool pending = preset_.has_value();
+        preset_.reset();
+        return pending;
+    }
 
     // The filter that matches a file's extension: .lng 1, .isl 2, else 3.
     static int FilterIndexFor(const QString& fileName);

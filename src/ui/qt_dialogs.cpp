@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "ui/file_names.h"
+#include "ui/go_to_key_dialog.h"
 
 namespace glossator::ui {
 
@@ -60,7 +61,12 @@ std::optional<TOpenAnswer> TQtDialogs::OpenFile(QWidget* parent, const TOpenRequ
     dialog.setNameFilters(filters);
     const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex : 1;
     dialog.selectNameFilter(filters.at(index - 1));
-    if (!request.fileName.isEmpty())
+    // The folder this file was last chosen in, with the name last confirmed when it stands there.
+    const QFileInfo named(request.fileName);
+    if (!request.folder.isEmpty() && QFileInfo(request.folder).isDir() &&
+        (request.fileName.isEmpty() || named.absolutePath() != request.folder))
+        dialog.setDirectory(request.folder);
+    else if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -68,12 +74,27 @@ std::optional<TOpenAnswer> TQtDialogs::OpenFile(QWidget* parent, const TOpenRequ
     return TOpenAnswer{dialog.selectedFiles().first(), chosen < 0 ? index : chosen + 1};
 }
 
-bool TQtDialogs::Confirm(QWidget* parent, const QString& text, const QString& title)
+namespace {
+
+bool Ask(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+         QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
+    QMessageBox box(icon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(defaultButton);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace
+
+bool TQtDialogs::Confirm(QWidget* parent, const QString& text, const QString& title)
+{
+    return Ask(parent, QMessageBox::Question, title, text, QMessageBox::Yes);
+}
+
+bool TQtDialogs::ConfirmRisk(QWidget* parent, const QString& text)
+{
+    return Ask(parent, QMessageBox::Warning, QStringLiteral("Confirm"), text, QMessageBox::No);
 }
 
 void TQtDialogs::Warning(QWidget* parent, const QString& text)
@@ -84,6 +105,14 @@ void TQtDialogs::Warning(QWidget* parent, const QString& text)
 void TQtDialogs::Error(QWidget* parent, const QString& text)
 {
     QMessageBox::critical(parent, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+}
+
+std::optional<QString> TQtDialogs::GoToKey(QWidget* parent, const QString& lastKey)
+{
+    TGoToKeyDialog dialog(lastKey, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Key();
 }
 
 }  // namespace glossator::ui

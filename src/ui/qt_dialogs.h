@@ -9,8 +9,10 @@ class TQtDialogs : public TDialogs {
 public:
     std::optional<TOpenAnswer> OpenFile(QWidget* parent, const TOpenRequest& request) override;
     bool Confirm(QWidget* parent, const QString& text, const QString& title = QStringLiteral("Confirm")) override;
+    bool ConfirmRisk(QWidget* parent, const QString& text) override;
     void Warning(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
+    std::optional<QString> GoToKey(QWidget* parent, const QString& lastKey) override;
 };
 
 }  // namespace glossator::ui

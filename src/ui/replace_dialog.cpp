@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -67,6 +68,7 @@ TReplaceDialog::TReplaceDialog(QWidget* parent) : QDialog(parent)
         emit Replace();
     });
     connect(BTN_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this, &TReplaceDialog::FindNextKey);
     UpdateButtons();
 }
 

@@ -35,6 +35,8 @@ signals:
     void Shown();
     void Find();
     void Replace();
+    // F3 in the dialog, as in the window.
+    void FindNextKey();
 
 protected:
     void showEvent(QShowEvent* event) override;

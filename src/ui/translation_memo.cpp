@@ -1,7 +1,10 @@
 #include "ui/translation_memo.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextDocument>
+
+#include "translation/line_grammar.h"
 
 namespace glossator::ui {
 
@@ -53,6 +56,17 @@ void TTranslationMemo::keyPressEvent(QKeyEvent* event)
         event->accept();
     else
         QPlainTextEdit::keyPressEvent(event);
+}
+
+void TTranslationMemo::insertFromMimeData(const QMimeData* source)
+{
+    if (!source || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData oneLine;
+    oneLine.setText(QString::fromStdString(SingleLineText(source->text().toStdString())));
+    QPlainTextEdit::insertFromMimeData(&oneLine);
 }
 
 void TTranslationMemo::focusInEvent(QFocusEvent* event)

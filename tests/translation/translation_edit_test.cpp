@@ -153,5 +153,59 @@ TEST(TranslationEdit, TheCleanPointIsTheLastLoadOrSave)
     }
 }
 
+TEST(TranslationEdit, AReferenceWithoutMessagesLeavesAnyMergeClean)
+{
+    for (const std::string& reference : {std::string(), std::string("; Opera\r\nLanguage=\"en\"\r\n"),
+                                        std::string("\x89PNG\r\n\x1a\n\0\0", 10)}) {
+        for (const bool newTranslation : {false, true}) {
+            SCOPED_TRACE(::testing::PrintToString(reference) + (newTranslation ? " new" : ""));
+            MergeFixture f(fkLng, idNumeric, reference);
+            EXPECT_FALSE(f.t.ReferenceHoldsMessages());
+            if (newTranslation)
+                f.MergePath(f.dir.File("new.lng"));
+            else
+                f.Merge(kCustom);
+            EXPECT_EQ(f.t.DeletedCount, newTranslation ? 0 : 3);
+            EXPECT_FALSE(f.t.Unsaved());
+            EXPECT_EQ(f.t.SaveWouldShrink(), !newTranslation);
+        }
+    }
+}
+
+TEST(TranslationEdit, ASaveShrinksTheFileWhenItWouldWriteFewerThanHalfOfItsMessages)
+{
+    struct Case {
+        const char* name;
+        std::string custom;  // empty: no file
+        int inFile;
+        bool shrinks;
+    };
+    // The reference has three message lines.
+    const Case cases[] = {
+        {"the same messages", kCustom, 3, false},
+        {"twice as many", std::string(kCustom) + "4=\"a\"\r\n5=\"b\"\r\n6=\"c\"\r\n", 6, false},
+        {"more than twice",
+         std::string(kCustom) + "4=\"a\"\r\n5=\"b\"\r\n6=\"c\"\r\n7=\"d\"\r\n", 7, true},
+        {"a repeated key counts each line", std::string(kCustom) + "1=\"a\"\r\n1=\"b\"\r\n1=\"c\"\r\n1=\"d\"\r\n", 7,
+         true},
+        {"a new translation", "", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MergeFixture f(fkLng, idNumeric, kReference);
+        if (c.custom.empty())
+            f.MergePath(f.dir.File("new.lng"));
+        else
+            f.Merge(c.custom);
+        EXPECT_EQ(f.t.MessagesInFile(), c.inFile);
+        EXPECT_EQ(f.t.MessagesToWrite(), 3);
+        EXPECT_EQ(f.t.SaveWouldShrink(), c.shrinks);
+        // The file holds then what the save wrote.
+        f.t.SaveCustomFile();
+        EXPECT_EQ(f.t.MessagesInFile(), 3);
+        EXPECT_FALSE(f.t.SaveWouldShrink());
+    }
+}
+
 }  // namespace
 }  // namespace glossator

@@ -1,5 +1,8 @@
 // The current row: loading, storing, the memo's keys, Next and Prev.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTextCursor>
+#include <functional>
 
 #include "ui/replace_dialog.h"
 #include "window_fixture.h"
@@ -25,15 +28,37 @@ TEST_F(EditingTest, EnterStoresTheEditAndMovesToTheNextRow)
     EXPECT_FALSE(window->MEM_Utente->Modified());
 }
 
-TEST_F(EditingTest, PastedLineBreaksAreStoredAsBlanks)
+TEST_F(EditingTest, PastedLineBreaksBecomeBlanksAtOnce)
 {
     // A line break in a text would split its line in the saved file.
-    OpenPair();
-    window->MEM_Utente->selectAll();
-    window->MEM_Utente->insertPlainText(QStringLiteral("Uno\ndue\r\ntre"));
-    QTest::mouseClick(window->BTN_Next, Qt::LeftButton);
-    EXPECT_EQ(CustomMessage(0).Text, "Uno due tre");
-    EXPECT_EQ(CustomMessage(0).Status, msModified);
+    const QString pasted = QString::fromUtf8("Uno\ndue\r\ntre\u2028quattro");
+    const struct {
+        const char* way;
+        std::function<void(EditingTest&)> paste;
+    } ways[] = {
+        {"Ctrl+V",
+         [&](EditingTest& t) {
+             QGuiApplication::clipboard()->setText(pasted);
+             t.Press(t.window->MEM_Utente, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"the menu's Paste",
+         [&](EditingTest& t) {
+             QGuiApplication::clipboard()->setText(pasted);
+             t.ContextMenuEntry(t.window->MEM_Utente, "Paste");
+         }},
+        {"a drop", [&](EditingTest& t) { t.DropText(t.window->MEM_Utente, pasted); }},
+    };
+    for (const auto& way : ways) {
+        DiscardOnNextQuestion();
+        OpenPair();
+        window->MEM_Utente->selectAll();
+        Press(window->MEM_Utente, Qt::Key_Delete);
+        way.paste(*this);
+        EXPECT_EQ(window->MEM_Utente->Text(), "Uno due tre quattro") << way.way;
+        QTest::mouseClick(window->BTN_Next, Qt::LeftButton);
+        EXPECT_EQ(CustomMessage(0).Text, "Uno due tre quattro") << way.way;
+        EXPECT_EQ(CustomMessage(0).Status, msModified) << way.way;
+    }
 }
 
 TEST_F(EditingTest, EnterOnTheLastRowStoresAndStays)

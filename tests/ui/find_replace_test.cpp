@@ -1,5 +1,6 @@
 // The find-and-replace dialog on the custom texts on show.
 #include <QCheckBox>
+#include <QTextCursor>
 
 #include "ui/replace_dialog.h"
 #include "window_fixture.h"
@@ -118,8 +119,7 @@ TEST_F(FindReplaceTest, ReplaceChangesTheFirstMatchOfTheCurrentRowOnly)
     EXPECT_EQ(window->State().LST_MsgUtente.Objects(2)->Status, msModified);
     EXPECT_EQ(Custom().index(2, 1).data().toString(), "mouse cat");
     EXPECT_TRUE(window->BTN_Salva->isEnabled());
-    // The memo keeps the text it loaded until the row is loaded again.
-    EXPECT_EQ(window->MEM_Utente->Text(), "cat cat");
+    EXPECT_EQ(window->MEM_Utente->Text(), "mouse cat");
 
     ClickRow(window->SGR_FileUtente, 3);
     Replace("mouse");
@@ -143,6 +143,43 @@ TEST_F(FindReplaceTest, ReplaceAllChangesTheFirstMatchOfEveryRowOnShow)
     Search("zebra");
     ReplaceAll("horse");
     EXPECT_EQ(dialogs.warnings, QStringList({"Search string not found", "No match found!"}));
+}
+
+TEST_F(FindReplaceTest, TheMemoShowsWhatAReplaceWroteAndTypingGoesOnFromIt)
+{
+    const struct {
+        const char* way;
+        bool all;
+        const char* pending;  // typed in the memo before the replace; nullptr: nothing
+        const char* shown;
+    } cases[] = {
+        {"Replace", false, nullptr, "cow cat"},
+        {"Replace All", true, nullptr, "cow cat"},
+        {"Replace after an edit", false, "cat cat cat", "cow cat cat"},
+        {"Replace All after an edit", true, "a cat", "a cow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        SetUp();  // a new window on the same files
+        Search("cat");
+        FindNext();
+        FindNext();  // row 2, "cat cat"
+        if (c.pending)
+            TypeInMemo(c.pending);
+        if (c.all)
+            ReplaceAll("cow");
+        else
+            Replace("cow");
+        EXPECT_EQ(window->MEM_Utente->Text(), c.shown);
+        EXPECT_EQ(window->State().LST_MsgUtente.Objects(2)->Text, c.shown);
+        // Esc keeps it, and an edit made now is stored over it.
+        Press(window->MEM_Utente, Qt::Key_Escape);
+        EXPECT_EQ(window->MEM_Utente->Text(), c.shown);
+        window->MEM_Utente->moveCursor(QTextCursor::End);
+        QTest::keyClicks(window->MEM_Utente, "!");
+        ClickRow(window->SGR_FileUtente, 3);
+        EXPECT_EQ(window->State().LST_MsgUtente.Objects(2)->Text, std::string(c.shown) + "!");
+    }
 }
 
 TEST_F(FindReplaceTest, AnEmptySearchTextFindsNothing)

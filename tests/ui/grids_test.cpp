@@ -1,5 +1,7 @@
 // The two grids: models, filter, counters, colours, selection and scrolling in step.
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QStyleOptionViewItem>
 
 #include "ui/grid_cell_delegate.h"
@@ -97,6 +99,55 @@ TEST_F(GridsTest, CellsAreColouredByStatusAndSelection)
     const QColor legend[] = {black, red, blue, black, purple};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(window->CBX_Filter->ItemColor(i), legend[i]);
+}
+
+TEST_F(GridsTest, TheKeyColumnTakesAtMostAThirdAndCutTextsShowWholeAsTooltips)
+{
+    const QString longKey = "IDS_" + QString(70, 'K') + "_TITLE";
+    const QString longText = QString("word ").repeated(60) + "end";
+    OpenReference(Write("r.isl", "Short=Short text\n" + longKey.toStdString() + "=" + longText.toStdString() + "\n"), 2);
+    OpenCustom(dir.File("c.isl"), 2);
+    TMessageGridView* grid = window->SGR_FileOriginale;
+    const int row = Column(Original(), 0).indexOf(longKey);
+    ASSERT_GE(row, 0);
+
+    // The tooltip the cell shows where the mouse rests, or none.
+    const auto tooltip = [&](TMessageGridView* view, int r, int column) {
+        // A tip goes a moment after it is told to.
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        const QRect cell = view->visualRect(view->model()->index(r, column));
+        QHelpEvent help(QEvent::ToolTip, cell.center(), view->viewport()->mapToGlobal(cell.center()));
+        QCoreApplication::sendEvent(view->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const auto shown = [&](TMessageGridView* view, int r, int column) {
+        QStyleOptionViewItem option;
+        option.font = view->font();
+        option.rect = view->visualRect(view->model()->index(r, column));
+        return TGridCellDelegate::ShownText(option, view->model()->index(r, column));
+    };
+    for (const int width : {800, 1400}) {
+        window->resize(width, 600);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(width);
+        // What fits has no tooltip.
+        EXPECT_EQ(shown(grid, 1 - row, 0), "Short");
+        EXPECT_EQ(tooltip(grid, 1 - row, 1), "");
+        EXPECT_LE(grid->columnWidth(0), grid->width() / 3);
+        EXPECT_GT(grid->columnWidth(0), grid->width() / 3 - 2);
+        // Both ends of a cut key stay readable.
+        const QString key = shown(grid, row, 0);
+        EXPECT_TRUE(key.startsWith("IDS_") && key.endsWith("_TITLE") && key.contains(QChar(0x2026))) << key.toStdString();
+        EXPECT_TRUE(tooltip(grid, row, 0).contains(longKey));
+        EXPECT_TRUE(shown(window->SGR_FileUtente, row, 1).endsWith(QChar(0x2026)));
+        EXPECT_TRUE(tooltip(window->SGR_FileUtente, row, 1).contains(longText));
+    }
+    // Short keys keep the width they need.
+    DiscardOnNextQuestion();
+    OpenPair();
+    const int digit = QFontMetrics(grid->font()).horizontalAdvance(QLatin1Char('0'));
+    EXPECT_EQ(grid->columnWidth(0), 3 * digit + 2 + 4);
 }
 
 TEST_F(GridsTest, AStoredEditStaysOnShowUnderItsOldFilterUntilTheFilterChanges)

@@ -17,9 +17,9 @@ TEST_F(MainWindowTest, StartsWithEveryControlInItsInitialState)
     EXPECT_EQ(window->minimumSize(), QSize(800, 600));
 
     // Captions and items.
-    EXPECT_EQ(window->BTN_Salva->text(), "Save");
-    EXPECT_EQ(window->BTN_Find->text(), "Find");
-    EXPECT_EQ(window->BTN_Esci->text(), "Exit");
+    EXPECT_EQ(window->BTN_Salva->text(), "&Save");
+    EXPECT_EQ(window->BTN_Find->text(), "&Find");
+    EXPECT_EQ(window->BTN_Esci->text(), "E&xit");
     EXPECT_EQ(window->BTN_Prev->text(), "&Prev");
     EXPECT_EQ(window->BTN_Next->text(), "&Next");
     EXPECT_EQ(window->Label1->text(), "Original file");
@@ -33,10 +33,10 @@ TEST_F(MainWindowTest, StartsWithEveryControlInItsInitialState)
     EXPECT_EQ(window->Label12->text(), "Language Name");
     EXPECT_EQ(window->Label13->text(), "Charset");
     EXPECT_EQ(window->RGP_Identifier->title(), " Identifier ");
-    EXPECT_EQ(window->RGP_IdentifierItems->button(0)->text(), "Numeric");
-    EXPECT_EQ(window->RGP_IdentifierItems->button(1)->text(), "Alpha");
+    EXPECT_EQ(window->RGP_IdentifierItems->button(0)->text(), "N&umeric");
+    EXPECT_EQ(window->RGP_IdentifierItems->button(1)->text(), "&Alpha");
     EXPECT_EQ(window->RGP_IdentifierItems->checkedId(), 1);
-    EXPECT_EQ(window->CKB_Check->text(), "Check dup");
+    EXPECT_EQ(window->CKB_Check->text(), "Check &dup");
     EXPECT_FALSE(window->CKB_Check->isChecked());
     QStringList items;
     for (int i = 0; i < window->CBX_Filter->count(); ++i)

@@ -723,6 +723,10 @@ void TMonkeySession::ModelFind(const TAction& a)
 
 void TMonkeySession::ModelReplace(const TAction& a)
 {
+    // The memo's pending edit is stored first; a change to the current row
+    // then shows in the memo.
+    ModelCommit();
+    bool currentChanged = false;
     const std::u32string search = PrepareSearchText(a.text.toStdString(), a.matchCase);
     const auto replaceIn = [&](int row) {
         const int position = MatchInText(RowText(row), search, a.matchCase, a.wholeWord);
@@ -730,8 +734,10 @@ void TMonkeySession::ModelReplace(const TAction& a)
             return false;
         TExpected& message = expected_[shown_[row]];
         std::string replaced = ReplaceInText(message.text, position, search.size(), a.with.toStdString());
-        if (replaced != message.text || message.status != msModified)
+        if (replaced != message.text || message.status != msModified) {
             savePending_ = true;
+            currentChanged = currentChanged || row == currentRow_;
+        }
         message.text = std::move(replaced);
         message.status = msModified;
         return true;
@@ -739,13 +745,18 @@ void TMonkeySession::ModelReplace(const TAction& a)
     if (a.act == TAct::Replace) {
         if (!replaceIn(currentRow_))
             warnings_ << "No match found in current row!";
-        return;
+    } else {
+        bool any = false;
+        for (int row = 0; row < static_cast<int>(shown_.size()); ++row)
+            any = replaceIn(row) || any;
+        if (!any)
+            warnings_ << "Search string not found" << "No match found!";
     }
-    bool any = false;
-    for (int row = 0; row < static_cast<int>(shown_.size()); ++row)
-        any = replaceIn(row) || any;
-    if (!any)
-        warnings_ << "Search string not found" << "No match found!";
+    if (currentChanged) {
+        rowSavedText_ = QString::fromStdString(RowText(currentRow_));
+        memoStoredText_ = rowSavedText_;
+        ModelSetMemo(rowSavedText_);
+    }
 }
 
 std::string TMonkeySession::Perform(const TAction& a)

@@ -15,6 +15,8 @@ public:
     void AnswerOpen(const QString& fileName, int filterIndex) { opens_.push_back(TOpenAnswer{fileName, filterIndex}); }
     void CancelOpen() { opens_.push_back(std::nullopt); }
     void AnswerConfirm(bool yes) { confirms_.push_back(yes); }
+    void AnswerKey(const QString& key) { keys_.push_back(key); }
+    void CancelKey() { keys_.push_back(std::nullopt); }
 
     std::optional<TOpenAnswer> OpenFile(QWidget*, const TOpenRequest& request) override
     {
@@ -26,6 +28,13 @@ public:
         auto answer = opens_.front();
         opens_.pop_front();
         return answer;
+    }
+
+    // Answered from the same script as Confirm; also listed in questions.
+    bool ConfirmRisk(QWidget* parent, const QString& text) override
+    {
+        riskQuestions << text;
+        return Confirm(parent, text);
     }
 
     bool Confirm(QWidget*, const QString& text, const QString& title = QStringLiteral("Confirm")) override
@@ -44,17 +53,33 @@ public:
     void Warning(QWidget*, const QString& text) override { warnings << text; }
     void Error(QWidget*, const QString& text) override { errors << text; }
 
-    bool AllAnswered() const { return opens_.empty() && confirms_.empty(); }
+    std::optional<QString> GoToKey(QWidget*, const QString& lastKey) override
+    {
+        keyRequests << lastKey;
+        if (keys_.empty()) {
+            ADD_FAILURE() << "unexpected go-to-key box";
+            return std::nullopt;
+        }
+        auto answer = keys_.front();
+        keys_.pop_front();
+        return answer;
+    }
+
+    bool AllAnswered() const { return opens_.empty() && confirms_.empty() && keys_.empty(); }
 
     std::vector<TOpenRequest> openRequests;
     QStringList questions;
     QStringList questionTitles;
+    QStringList riskQuestions;
     QStringList warnings;
     QStringList errors;
+    // The last key each go-to-key box showed.
+    QStringList keyRequests;
 
 private:
     std::deque<std::optional<TOpenAnswer>> opens_;
     std::deque<bool> confirms_;
+    std::deque<std::optional<QString>> keys_;
 };
 
 }  // namespace glossator::ui::testing

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QSettings>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv)
@@ -15,6 +16,12 @@ int main(int argc, char** argv)
     QTemporaryDir state;
     qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
     QApplication app(argc, argv);
+    // What the window remembers goes to a folder of the tests' own.
+    QTemporaryDir settings;
+    QCoreApplication::setOrganizationName(QStringLiteral("GlossatorTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("ui_tests"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -301,5 +301,30 @@ TEST_F(UnsavedMarkTest, ExitCloseAndOpeningAskAfterAnEditWithoutTypingAndYesSave
     }
 }
 
+TEST_F(UnsavedMarkTest, AfterASaveTheEditStillInTheMemoIsNothingNewToSave)
+{
+    // The memo keeps its mark after Ctrl+Enter stores its text; each way of
+    // leaving the row stores that text again, which changes nothing.
+    const TWay leaves[] = {
+        {"a click on another row", [](UnsavedMarkTest& t) { t.ClickRow(t.window->SGR_FileUtente, 2); }},
+        {"Next", [](UnsavedMarkTest& t) { QTest::mouseClick(t.window->BTN_Next, Qt::LeftButton); }},
+        {"Enter", [](UnsavedMarkTest& t) { t.Press(t.window->MEM_Utente, Qt::Key_Return); }},
+        {"the filter", [](UnsavedMarkTest& t) { t.ChooseFilter(4); }},
+    };
+    for (const TWay& leave : leaves) {
+        OpenSavedPair();
+        TypeInMemo("Uno!");
+        Press(window->MEM_Utente, Qt::Key_Return, Qt::ControlModifier);
+        ASSERT_TRUE(window->MEM_Utente->Modified());
+        SaveNow();
+        leave.act(*this);
+        EXPECT_FALSE(window->BTN_Salva->isEnabled()) << leave.way;
+        EXPECT_EQ(CustomMessage(0).Text, "Uno!") << leave.way;
+    }
+    // Closing asks nothing: an unexpected question would fail the test.
+    EXPECT_TRUE(window->close());
+    EXPECT_NE(ReadBytes(customPath).find("1=\"Uno!\""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace glossator::ui::testing

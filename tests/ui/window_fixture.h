@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -53,6 +54,8 @@ class WindowTest : public ::testing::Test {
 public:
     void SetUp() override
     {
+        // Each test starts with nothing remembered (the folder is the tests' own).
+        QSettings().clear();
         window = std::make_unique<TFRM_Glossator>(dialogs);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

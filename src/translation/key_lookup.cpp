@@ -1,0 +1,52 @@
+// Finding a message by the key a user types.
+#include "platform/key_compare.h"
+#include "platform/text_codec.h"
+#include "platform/text_encoding.h"
+#include "translation/line_grammar.h"
+#include "translation/translation_state.h"
+
+namespace glossator {
+
+int TranslationState::FindKey(std::string_view typed) const
+{
+    std::string_view key = TrimBlanks(typed);
+    // "[Name] key", as the grids show a key of several sections.
+    std::uint32_t section = KeySections::kUnqualified;
+    if (!key.empty() && key.front() == '[') {
+        const std::size_t close = key.find(']');
+        if (close == std::string_view::npos)
+            return -1;
+        section = Sections.Find(TrimBlanks(key.substr(1, close - 1)));
+        key = TrimBlanks(key.substr(close + 1));
+    }
+    if (key.empty())
+        return -1;
+    // Keys are the reference's bytes; what is typed is text.
+    std::string bytes(key);
+    if (HasByteAbove127(key)) {
+        std::string encoded;
+        if (TextCodec(ReferenceEncoding.encoding).Append(encoded, key))
+            bytes = std::move(encoded);
+    }
+    int at = LST_MsgOriginale.IndexOf(bytes);
+    if (at < 0)
+        return -1;
+    // A key of several sections has one entry per section, side by side in
+    // the sorted table: the first, or the one of the section asked for.
+    const auto& entries = LST_MsgOriginale.Entries();
+    const std::string_view wanted = MatchForm(bytes);
+    const auto sameKey = [&](int i) {
+        return KeysEqual(MatchForm(entries[static_cast<std::size_t>(i)].key), wanted);
+    };
+    while (at > 0 && sameKey(at - 1))
+        --at;
+    if (section != KeySections::kUnqualified) {
+        for (int i = at; i < LST_MsgOriginale.Count() && sameKey(i); ++i) {
+            if (entries[static_cast<std::size_t>(i)].message.Section == section)
+                return i;
+        }
+    }
+    return at;
+}
+
+}  // namespace glossator

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "translation/msg_element.h"
+
+namespace glossator::ui {
+
+// What the window says before a step that could cost a translation its
+// messages. Paths are the system's bytes; the texts name the file.
+
+// A reference that holds no message of the kind it was opened as.
+QString NoMessagesWarning(const std::string& path, TFileKind fileKind, TIdentifierKind identifierKind);
+
+// A save that would leave the file with far fewer messages than it holds.
+QString ShrinkingSaveQuestion(const std::string& path, int messagesInFile, int messagesToWrite);
+
+}  // namespace glossator::ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QSplitter;
+class QWidget;
+
+namespace glossator::ui {
+
+// A reference and its translation as last opened together, with the file
+// kind (the open dialog's filter) each was read under and the identifier
+// kind, which "All files" takes from the window. Paths are the system's bytes.
+struct TRecentPair {
+    std::string reference;
+    int referenceFilter = 1;
+    std::string custom;
+    int customFilter = 1;
+    bool numericKeys = false;
+};
+
+enum class TFileRole { Reference, Custom };
+
+// What the editor remembers between runs, in the user's settings
+// (QSettings under the application's names): the window's place and split,
+// the folder each file was last chosen in and the pairs last opened.
+class TWindowSettings {
+public:
+    static constexpr int kRecentPairs = 8;
+
+    // False when nothing is remembered; the window is left as it is.
+    bool RestoreWindow(QWidget* window, QSplitter* split) const;
+    void SaveWindow(const QWidget* window, const QSplitter* split) const;
+
+    // Empty when none is remembered.
+    std::string LastFolder(TFileRole role) const;
+    // Remembers the folder of the file at path.
+    void SetLastFolder(TFileRole role, const std::string& path) const;
+
+    // The newest first.
+    std::vector<TRecentPair> RecentPairs() const;
+    // Puts the pair first, once, and keeps the newest kRecentPairs.
+    void AddRecentPair(const TRecentPair& pair) const;
+};
+
+}  // namespace glossator::ui
