@@ -227,6 +227,15 @@ void TFRM_Glossator::BuildControls()
     LBL_DeletedMessages = makeCounter(Panel3);
     LBL_InsertedMessages = makeCounter(Panel3);
 
+    LBL_Comment = new QLabel(Panel4);
+    LBL_Comment->setObjectName(QStringLiteral("LBL_Comment"));
+    LBL_Comment->setToolTip(QStringLiteral("The original file's comment above this message"));
+    LBL_Comment->setWordWrap(true);
+    LBL_Comment->setTextFormat(Qt::PlainText);
+    QPalette muted = LBL_Comment->palette();
+    muted.setColor(QPalette::WindowText, muted.color(QPalette::PlaceholderText));
+    LBL_Comment->setPalette(muted);
+    LBL_Comment->hide();
     MEM_Originale = new TTranslationMemo(Panel4);
     MEM_Originale->setReadOnly(true);
     MEM_Originale->setFocusPolicy(Qt::NoFocus);
@@ -328,6 +337,7 @@ void TFRM_Glossator::BuildLayout()
     auto* bottom = new QVBoxLayout(Panel4);
     bottom->setContentsMargins(4, 4, 4, 4);
     bottom->setSpacing(4);
+    bottom->addWidget(LBL_Comment);
     bottom->addWidget(MEM_Originale, 1);
     bottom->addWidget(MEM_Utente, 1);
 
@@ -472,6 +482,8 @@ void TFRM_Glossator::EnableControls(bool on)
         for (QLabel* counter : {LBL_DeletedMessages, LBL_FilteredMessages, LBL_InsertedMessages, LBL_TotalMessages})
             SetLabelText(counter, QString());
         MEM_Originale->SetText(QString());
+        SetLabelText(LBL_Comment, QString());
+        LBL_Comment->hide();
         MemoStoredText_.clear();
         MEM_Utente->SetText(QString());
     }
@@ -764,6 +776,9 @@ void TFRM_Glossator::LoadRow(int row)
     RowSavedText_ = customModel_->Text(row);
     MemoStoredText_ = RowSavedText_;
     MEM_Originale->SetText(originalModel_->Text(row));
+    const QString comment = QString::fromStdString(state_.ReferenceComment(originalModel_->TablePosition(row)));
+    SetLabelText(LBL_Comment, comment);
+    LBL_Comment->setVisible(!comment.isEmpty());
     MEM_Utente->SetText(RowSavedText_);
     ReportMemoEdit();
     PreselectTranslation();

@@ -78,6 +78,8 @@ public:
     QLabel* Label7;
     QLabel* Label8;
     QLabel* Label9;
+    // The reference's comment above the current message, over its memo; hidden without one.
+    QLabel* LBL_Comment;
     TTranslationMemo* MEM_Originale;
     TTranslationMemo* MEM_Utente;
     TOpenDialog DLG_Open;
