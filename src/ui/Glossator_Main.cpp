@@ -32,6 +32,7 @@
 #include "translation/line_grammar.h"
 #include "translation/lng_file_check.h"
 #include "translation/text_search.h"
+#include "ui/dialog_placement.h"
 #include "ui/dialogs.h"
 #include "ui/file_names.h"
 #include "ui/filter_combo.h"
@@ -1032,8 +1033,19 @@ void TFRM_Glossator::BTN_FindClick()
         DLG_Replace->raise();
         DLG_Replace->activateWindow();
     } else {
+        PlaceFindDialog();
         DLG_Replace->show();
     }
+}
+
+void TFRM_Glossator::PlaceFindDialog()
+{
+    // The current row as a band across both grids, on the screen.
+    const QRect grids(gridArea_->mapToGlobal(QPoint(0, 0)), gridArea_->size());
+    const QRect cell = SGR_FileUtente->visualRect(customModel_->index(CurrentRow_, TMessageGridModel::TextColumn));
+    const QRect row(grids.left(), SGR_FileUtente->viewport()->mapToGlobal(cell.topLeft()).y(), grids.width(),
+                    cell.height());
+    KeepDialogClearOfRow(DLG_Replace, frameGeometry(), grids, row);
 }
 
 void TFRM_Glossator::DLG_ReplaceShow()
@@ -1111,6 +1123,8 @@ void TFRM_Glossator::GotoRow(int row)
     SGR_FileOriginale->SetSelectionRow(row);
     SGR_FileUtente->SetSelectionRow(row);
     LoadRow(row);
+    if (DLG_Replace->isVisible())
+        PlaceFindDialog();
 }
 
 int TFRM_Glossator::MatchInRow(int row) const

@@ -184,6 +184,8 @@ private:
     // Both models give up their rows, before any table is freed or rebuilt.
     void DetachGrids();
     void SendKeyToCustomGrid(int key, Qt::KeyboardModifiers modifiers);
+    // Keeps the find dialog clear of the current row.
+    void PlaceFindDialog();
     // The memo holds an edit that leaving the row would store as a new text.
     bool MemoEdited() const;
     // Tells the document whether the memo holds uncommitted text.
