@@ -100,6 +100,25 @@ std::string_view TextLines::Line(int index) const
     return (*this)[static_cast<std::size_t>(index)];
 }
 
+int TextLines::LineOf(const char* byte) const noexcept
+{
+    if (count_ == 0 || byte < content_.data() + contentBegin_ || byte >= content_.data() + contentEnd_)
+        return -1;
+    const auto offset = static_cast<std::uint64_t>(byte - content_.data());
+    // The last line that starts at or before the byte.
+    const std::uint64_t* starts = Starts();
+    std::size_t low = 0;
+    std::size_t high = count_;
+    while (high - low > 1) {
+        const std::size_t middle = low + (high - low) / 2;
+        if ((starts[middle] & kOffsetMask) <= offset)
+            low = middle;
+        else
+            high = middle;
+    }
+    return static_cast<int>(low);
+}
+
 std::string_view TextLines::Content() const noexcept
 {
     return content_.view().substr(contentBegin_, contentEnd_ - contentBegin_);

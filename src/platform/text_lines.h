@@ -33,6 +33,8 @@ public:
     bool Empty() const noexcept { return count_ == 0; }
     // Throws ListError for an index outside 0..Count()-1.
     std::string_view Line(int index) const;
+    // The line whose bytes hold byte (a view of a line's start, say), or -1.
+    int LineOf(const char* byte) const noexcept;
     std::string_view operator[](std::size_t index) const noexcept
     {
         const std::uint64_t* starts = Starts();

@@ -11,6 +11,7 @@
 #include "platform/text_encoding.h"
 #include "translation/line_format.h"
 #include "translation/line_grammar.h"
+#include "translation/reference_comments.h"
 
 namespace glossator {
 
@@ -188,6 +189,27 @@ void TranslationState::ParseOriginal()
         MaxKeyLength = 6;
     if (listener_)
         listener_->KeysChanged();
+}
+
+std::string TranslationState::ReferenceComment(int position) const
+{
+    // The few lines that matter are short, so the comments are looked for
+    // when a message is shown, not kept for every message. A reference
+    // key is a view of its line's start.
+    constexpr int kMostLines = 6;
+    if (position < 0 || position >= LST_MsgOriginale.Count())
+        return {};
+    const int line = LST_FileOriginale.LineOf(LST_MsgOriginale.Strings(position).data());
+    if (line < 0)
+        return {};
+    const TextCodec codec(ReferenceEncoding.encoding);
+    std::string comment;
+    for (const std::string_view text : CommentsAbove(LST_FileOriginale, line, kMostLines)) {
+        if (!comment.empty())
+            comment.push_back('\n');
+        comment += codec.Decode(text);
+    }
+    return comment;
 }
 
 std::string TranslationState::ShownKey(const TMsgList::Entry& entry) const

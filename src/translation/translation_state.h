@@ -133,6 +133,11 @@ public:
     // stands in several; otherwise the first is taken.
     int FindKey(std::string_view typed) const;
 
+    // The reference's comment lines directly above the first line of the
+    // message at a position of the reference table, as text (UTF-8), one a
+    // line; empty when there are none.
+    std::string ReferenceComment(int position) const;
+
     // A table entry's key as the grids show it (UTF-8), with its section
     // where the key stands in several ("[Error] 001").
     std::string ShownKey(const TMsgList::Entry& entry) const;

@@ -33,6 +33,7 @@
 #include "translation/line_grammar.h"
 #include "translation/lng_file_check.h"
 #include "translation/text_search.h"
+#include "ui/dialog_placement.h"
 #include "ui/dialogs.h"
 #include "ui/file_names.h"
 #include "ui/filter_combo.h"
@@ -231,6 +232,15 @@ void TFRM_Glossator::BuildControls()
     LBL_DeletedMessages = makeCounter(Panel3);
     LBL_InsertedMessages = makeCounter(Panel3);
 
+    LBL_Comment = new QLabel(Panel4);
+    LBL_Comment->setObjectName(QStringLiteral("LBL_Comment"));
+    LBL_Comment->setToolTip(QStringLiteral("The original file's comment above this message"));
+    LBL_Comment->setWordWrap(true);
+    LBL_Comment->setTextFormat(Qt::PlainText);
+    QPalette muted = LBL_Comment->palette();
+    muted.setColor(QPalette::WindowText, muted.color(QPalette::PlaceholderText));
+    LBL_Comment->setPalette(muted);
+    LBL_Comment->hide();
     MEM_Originale = new TTranslationMemo(Panel4);
     MEM_Originale->setReadOnly(true);
     MEM_Originale->setFocusPolicy(Qt::NoFocus);
@@ -332,6 +342,7 @@ void TFRM_Glossator::BuildLayout()
     auto* bottom = new QVBoxLayout(Panel4);
     bottom->setContentsMargins(4, 4, 4, 4);
     bottom->setSpacing(4);
+    bottom->addWidget(LBL_Comment);
     bottom->addWidget(MEM_Originale, 1);
     bottom->addWidget(MEM_Utente, 1);
 
@@ -492,6 +503,8 @@ void TFRM_Glossator::EnableControls(bool on)
         for (QLabel* counter : {LBL_DeletedMessages, LBL_FilteredMessages, LBL_InsertedMessages, LBL_TotalMessages})
             SetLabelText(counter, QString());
         MEM_Originale->SetText(QString());
+        SetLabelText(LBL_Comment, QString());
+        LBL_Comment->hide();
         MemoStoredText_.clear();
         MEM_Utente->SetText(QString());
     }
@@ -796,6 +809,9 @@ void TFRM_Glossator::LoadRow(int row)
     RowSavedText_ = customModel_->Text(row);
     MemoStoredText_ = RowSavedText_;
     MEM_Originale->SetText(originalModel_->Text(row));
+    const QString comment = QString::fromStdString(state_.ReferenceComment(originalModel_->TablePosition(row)));
+    SetLabelText(LBL_Comment, comment);
+    LBL_Comment->setVisible(!comment.isEmpty());
     MEM_Utente->SetText(RowSavedText_);
     // Its typing undo belongs to this row.
     MEM_Utente->document()->clearUndoRedoStacks();
@@ -1057,8 +1073,19 @@ void TFRM_Glossator::BTN_FindClick()
         DLG_Replace->raise();
         DLG_Replace->activateWindow();
     } else {
+        PlaceFindDialog();
         DLG_Replace->show();
     }
+}
+
+void TFRM_Glossator::PlaceFindDialog()
+{
+    // The current row as a band across both grids, on the screen.
+    const QRect grids(gridArea_->mapToGlobal(QPoint(0, 0)), gridArea_->size());
+    const QRect cell = SGR_FileUtente->visualRect(customModel_->index(CurrentRow_, TMessageGridModel::TextColumn));
+    const QRect row(grids.left(), SGR_FileUtente->viewport()->mapToGlobal(cell.topLeft()).y(), grids.width(),
+                    cell.height());
+    KeepDialogClearOfRow(DLG_Replace, frameGeometry(), grids, row);
 }
 
 void TFRM_Glossator::DLG_ReplaceShow()
@@ -1136,6 +1163,8 @@ void TFRM_Glossator::GotoRow(int row)
     SGR_FileOriginale->SetSelectionRow(row);
     SGR_FileUtente->SetSelectionRow(row);
     LoadRow(row);
+    if (DLG_Replace->isVisible())
+        PlaceFindDialog();
 }
 
 int TFRM_Glossator::MatchInRow(int row) const

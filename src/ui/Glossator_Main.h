@@ -83,6 +83,8 @@ public:
     QLabel* Label7;
     QLabel* Label8;
     QLabel* Label9;
+    // The reference's comment above the current message, over its memo; hidden without one.
+    QLabel* LBL_Comment;
     TTranslationMemo* MEM_Originale;
     TTranslationMemo* MEM_Utente;
     TOpenDialog DLG_Open;
@@ -204,6 +206,8 @@ private:
     // Selects the message an undone or redone edit changed, under "All" if its row is hidden.
     void ShowEditedMessage(const TEditRecord& record);
     void SettleMemo();
+    // Keeps the find dialog clear of the current row.
+    void PlaceFindDialog();
     // The memo holds an edit that leaving the row would store as a new text.
     bool MemoEdited() const;
     // Tells the document whether the memo holds uncommitted text.

@@ -3,17 +3,32 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 
 #include "ui/file_names.h"
 #include "ui/go_to_key_dialog.h"
+#include "ui/window_flags.h"
 
 namespace glossator::ui {
 
 namespace {
+
+int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    SetDialogFrame(&box);
+    box.setDefaultButton(defaultButton);
+    if (buttons & QMessageBox::No)
+        box.setEscapeButton(QMessageBox::No);
+    return box.exec();
+}
 
 // Qt's own test of an existing file encodes the name it shows, which fails
 // for a name that is not UTF-8 (offered again as the name last confirmed);
@@ -29,9 +44,10 @@ public:
     {
         const QStringList files = selectedFiles();
         if (mustExist_ && !files.isEmpty() && !Exists(files.first())) {
-            QMessageBox::warning(this, windowTitle(),
-                                 tr("%1\nFile not found.\nPlease verify the correct file name was given.")
-                                     .arg(QFileInfo(files.first()).fileName()));
+            ShowBox(this, QMessageBox::Warning, windowTitle(),
+                    tr("%1\nFile not found.\nPlease verify the correct file name was given.")
+                        .arg(QFileInfo(files.first()).fileName()),
+                    QMessageBox::Ok, QMessageBox::Ok);
             return;
         }
         QFileDialog::accept();
@@ -56,7 +72,14 @@ private:
 std::optional<TOpenAnswer> TQtDialogs::OpenFile(QWidget* parent, const TOpenRequest& request)
 {
     TOpenFileDialog dialog(parent, request.fileMustExist);
+    SetDialogFrame(&dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setViewMode(QFileDialog::Detail);
+    // Wide enough for the names, sizes, kinds and dates side by side.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    dialog.resize(std::min(room.width() * 9 / 10, std::max(dialog.sizeHint().width(), 900)),
+                  std::min(room.height() * 9 / 10, std::max(dialog.sizeHint().height(), 560)));
     const QStringList filters = OpenDialogFilters();
     dialog.setNameFilters(filters);
     const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex : 1;
@@ -74,37 +97,27 @@ std::optional<TOpenAnswer> TQtDialogs::OpenFile(QWidget* parent, const TOpenRequ
     return TOpenAnswer{dialog.selectedFiles().first(), chosen < 0 ? index : chosen + 1};
 }
 
-namespace {
-
-bool Ask(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-         QMessageBox::StandardButton defaultButton)
-{
-    QMessageBox box(icon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(defaultButton);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
-
-}  // namespace
-
 bool TQtDialogs::Confirm(QWidget* parent, const QString& text, const QString& title)
 {
-    return Ask(parent, QMessageBox::Question, title, text, QMessageBox::Yes);
+    return ShowBox(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+           QMessageBox::Yes;
 }
 
 bool TQtDialogs::ConfirmRisk(QWidget* parent, const QString& text)
 {
-    return Ask(parent, QMessageBox::Warning, QStringLiteral("Confirm"), text, QMessageBox::No);
+    return ShowBox(parent, QMessageBox::Warning, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TQtDialogs::Warning(QWidget* parent, const QString& text)
 {
-    QMessageBox::warning(parent, QStringLiteral("Warning"), text, QMessageBox::Ok);
+    ShowBox(parent, QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void TQtDialogs::Error(QWidget* parent, const QString& text)
 {
-    QMessageBox::critical(parent, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    ShowBox(parent, QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+            QMessageBox::Ok);
 }
 
 std::optional<QString> TQtDialogs::GoToKey(QWidget* parent, const QString& lastKey)

@@ -9,6 +9,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "ui/window_flags.h"
+
 namespace glossator::ui {
 
 namespace {
@@ -19,6 +21,7 @@ TReplaceDialog::TReplaceDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Replace"));
     setModal(false);
+    SetDialogFrame(this);
 
     auto* findLabel = new QLabel(QStringLiteral("Fi&nd what:"), this);
     EDT_FindWhat = new QLineEdit(this);

@@ -54,6 +54,30 @@ TEST(TextLines, CutsAtLineEnds)
     }
 }
 
+TEST(TextLines, EveryByteOfALineLeadsBackToIt)
+{
+    const std::string contents[] = {
+        "a\r\nbc\r\n\r\nd", "a\nb\rc", "\xEF\xBB\xBF" "Title=Hello\r\nx", std::string("a\r\nb\0c", 6), "\r\n\r\n",
+    };
+    for (const std::string& content : contents) {
+        SCOPED_TRACE(::testing::PrintToString(content));
+        const TextLines lines = TextLines::FromContent(content);
+        for (int i = 0; i < lines.Count(); ++i) {
+            const std::string_view line = lines.Line(i);
+            EXPECT_EQ(lines.LineOf(line.data()), i);
+            if (!line.empty()) {
+                EXPECT_EQ(lines.LineOf(line.data() + line.size() - 1), i);
+            }
+        }
+        const std::string_view read = lines.Content();
+        if (lines.HasByteOrderMark()) {
+            EXPECT_EQ(lines.LineOf(read.data() - 3), -1);
+        }
+        EXPECT_EQ(lines.LineOf(read.data() + read.size()), -1);
+        EXPECT_EQ(lines.LineOf(content.data()), -1);  // another buffer
+    }
+}
+
 TEST(TextLines, ContentIsWhatWasReadWithoutTheMark)
 {
     const struct {

@@ -61,6 +61,32 @@ TEST_F(EditingTest, PastedLineBreaksBecomeBlanksAtOnce)
     }
 }
 
+TEST_F(EditingTest, TheReferencesCommentAboveAMessageShowsOverItsMemo)
+{
+    OpenReference(Write("r.isl", "[Messages]\n; %1 is the program's name\n; keep it short\nTitle=%1 Setup\nName=Name\n"),
+                  2);
+    OpenCustom(dir.File("c.isl"), 2);  // rows: Name, Title
+    const struct {
+        int row;
+        const char* comment;  // nullptr: none shown
+    } rows[] = {{1, "%1 is the program's name\nkeep it short"}, {0, nullptr}, {1, "%1 is the program's name\nkeep it short"}};
+    for (const auto& r : rows) {
+        ClickRow(window->SGR_FileUtente, r.row);
+        EXPECT_EQ(window->LBL_Comment->isVisible(), r.comment != nullptr) << r.row;
+        if (r.comment) {
+            EXPECT_EQ(window->LBL_Comment->text(), r.comment);
+        }
+    }
+    EXPECT_LT(window->LBL_Comment->geometry().bottom(), window->MEM_Originale->geometry().top());
+    // Muted: not the colour of the texts.
+    EXPECT_NE(window->LBL_Comment->palette().color(QPalette::WindowText),
+              window->MEM_Originale->palette().color(QPalette::Text));
+    // A reference opened again shows no message until its translation is.
+    DiscardOnNextQuestion();
+    OpenReference(dir.File("r.isl"), 2);
+    EXPECT_FALSE(window->LBL_Comment->isVisible());
+}
+
 TEST_F(EditingTest, EnterOnTheLastRowStoresAndStays)
 {
     OpenPair();

@@ -1,5 +1,6 @@
 // The find-and-replace dialog on the custom texts on show.
 #include <QCheckBox>
+#include <QScreen>
 #include <QTextCursor>
 
 #include "ui/replace_dialog.h"
@@ -179,6 +180,38 @@ TEST_F(FindReplaceTest, TheMemoShowsWhatAReplaceWroteAndTypingGoesOnFromIt)
         QTest::keyClicks(window->MEM_Utente, "!");
         ClickRow(window->SGR_FileUtente, 3);
         EXPECT_EQ(window->State().LST_MsgUtente.Objects(2)->Text, std::string(c.shown) + "!");
+    }
+}
+
+TEST_F(FindReplaceTest, TheDialogOpensAndStaysClearOfTheRowFound)
+{
+    // Eighty messages; "x" in the first and in two that cannot scroll to the
+    // top: one in the middle of the grids, the last at their bottom.
+    std::string reference;
+    std::string custom;
+    for (int i = 1; i <= 80; ++i) {
+        const std::string text = i == 1 || i == 68 || i == 80 ? "x" : "y";
+        reference += std::to_string(i) + "=\"" + text + "\"\n";
+        custom += std::to_string(i) + "=\"" + text + "\"\n";
+    }
+    dialog->close();
+    OpenReference(Write("many.lng", reference));
+    OpenCustom(Write("many-it.lng", custom));
+    ClickRow(window->SGR_FileUtente, window->SGR_FileUtente->VisibleRowCount() / 2);
+    const auto rowBand = [&] {
+        QWidget* grids = window->SGR_FileUtente->parentWidget();
+        const QRect cell = window->SGR_FileUtente->visualRect(Custom().index(window->CurrentRow(), 1));
+        return QRect(grids->mapToGlobal(QPoint(0, 0)).x(),
+                     window->SGR_FileUtente->viewport()->mapToGlobal(cell.topLeft()).y(), grids->width(),
+                     cell.height());
+    };
+    window->BTN_FindClick();
+    EXPECT_FALSE(dialog->frameGeometry().intersects(rowBand()));
+    Search("x");
+    for (const int row : {0, 67, 79}) {
+        EXPECT_EQ(FindNext(), row);
+        EXPECT_FALSE(dialog->frameGeometry().intersects(rowBand())) << row;
+        EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry())) << row;
     }
 }
 
