@@ -458,6 +458,10 @@ void TFRM_Glossator::FormResize()
     SGR_FileOriginale->setGeometry(0, 0, half, height);
     SGR_FileUtente->setGeometry(width - half, 0, half, height);
     AdjustColumns();
+    // Grids made shorter keep the current row in sight; the other grid follows.
+    const int visible = SGR_FileUtente->VisibleRowCount();
+    if (visible > 0 && CurrentRow_ >= SGR_FileUtente->TopRow() + visible)
+        SGR_FileUtente->SetTopRow(CurrentRow_ - visible + 1);
 }
 
 void TFRM_Glossator::AdjustColumns()
