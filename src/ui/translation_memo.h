@@ -24,6 +24,8 @@ public:
     // Replaces the text and clears the modified mark, only when it differs.
     void SetText(const QString& text);
     bool Modified() const;
+    // The height that shows so many lines of its font, frame included.
+    int HeightForLines(int lines) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
