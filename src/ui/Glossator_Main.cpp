@@ -33,6 +33,7 @@
 #include "translation/line_grammar.h"
 #include "translation/lng_file_check.h"
 #include "translation/text_search.h"
+#include "ui/comment_label.h"
 #include "ui/dialog_placement.h"
 #include "ui/dialogs.h"
 #include "ui/file_names.h"
@@ -232,15 +233,7 @@ void TFRM_Glossator::BuildControls()
     LBL_DeletedMessages = makeCounter(Panel3);
     LBL_InsertedMessages = makeCounter(Panel3);
 
-    LBL_Comment = new QLabel(Panel4);
-    LBL_Comment->setObjectName(QStringLiteral("LBL_Comment"));
-    LBL_Comment->setToolTip(QStringLiteral("The original file's comment above this message"));
-    LBL_Comment->setWordWrap(true);
-    LBL_Comment->setTextFormat(Qt::PlainText);
-    QPalette muted = LBL_Comment->palette();
-    muted.setColor(QPalette::WindowText, muted.color(QPalette::PlaceholderText));
-    LBL_Comment->setPalette(muted);
-    LBL_Comment->hide();
+    LBL_Comment = new TCommentLabel(Panel4);
     MEM_Originale = new TTranslationMemo(Panel4);
     MEM_Originale->setReadOnly(true);
     MEM_Originale->setFocusPolicy(Qt::NoFocus);
@@ -251,8 +244,7 @@ void TFRM_Glossator::BuildControls()
     for (TTranslationMemo* memo : {MEM_Originale, MEM_Utente}) {
         memo->setFont(fixedBold);
         // They grow with the window, never below a line.
-        const int frame = 2 * memo->frameWidth() + 2 * static_cast<int>(memo->document()->documentMargin());
-        memo->setMinimumHeight(QFontMetrics(fixedBold).lineSpacing() + frame);
+        memo->setMinimumHeight(memo->HeightForLines(1));
     }
 
     SGR_FileOriginale = new TMessageGridView(true, gridArea_);
@@ -353,9 +345,7 @@ void TFRM_Glossator::BuildLayout()
     SPL_Memos->setChildrenCollapsible(false);
     SPL_Memos->setStretchFactor(0, 3);
     SPL_Memos->setStretchFactor(1, 1);
-    const int memoFrame = 2 * MEM_Utente->frameWidth() + 2 * static_cast<int>(MEM_Utente->document()->documentMargin());
-    const int memoHeight = 3 * QFontMetrics(MEM_Utente->font()).lineSpacing() + memoFrame;
-    SPL_Memos->setSizes({394, 2 * memoHeight + 12 + 2 * Panel4->frameWidth()});
+    SPL_Memos->setSizes({394, 2 * MEM_Utente->HeightForLines(3) + 12 + 2 * Panel4->frameWidth()});
 
     auto* middle = new QVBoxLayout(Panel2);
     middle->setContentsMargins(0, 0, 0, 0);
@@ -478,6 +468,10 @@ void TFRM_Glossator::FormResize()
     SGR_FileOriginale->setGeometry(0, 0, half, height);
     SGR_FileUtente->setGeometry(width - half, 0, half, height);
     AdjustColumns();
+    // Grids made shorter keep the current row in sight; the other grid follows.
+    const int visible = SGR_FileUtente->VisibleRowCount();
+    if (visible > 0 && CurrentRow_ >= SGR_FileUtente->TopRow() + visible)
+        SGR_FileUtente->SetTopRow(CurrentRow_ - visible + 1);
 }
 
 void TFRM_Glossator::AdjustColumns()
@@ -503,8 +497,7 @@ void TFRM_Glossator::EnableControls(bool on)
         for (QLabel* counter : {LBL_DeletedMessages, LBL_FilteredMessages, LBL_InsertedMessages, LBL_TotalMessages})
             SetLabelText(counter, QString());
         MEM_Originale->SetText(QString());
-        SetLabelText(LBL_Comment, QString());
-        LBL_Comment->hide();
+        LBL_Comment->ShowComment(QString());
         MemoStoredText_.clear();
         MEM_Utente->SetText(QString());
     }
@@ -809,9 +802,7 @@ void TFRM_Glossator::LoadRow(int row)
     RowSavedText_ = customModel_->Text(row);
     MemoStoredText_ = RowSavedText_;
     MEM_Originale->SetText(originalModel_->Text(row));
-    const QString comment = QString::fromStdString(state_.ReferenceComment(originalModel_->TablePosition(row)));
-    SetLabelText(LBL_Comment, comment);
-    LBL_Comment->setVisible(!comment.isEmpty());
+    LBL_Comment->ShowComment(QString::fromStdString(state_.ReferenceComment(originalModel_->TablePosition(row))));
     MEM_Utente->SetText(RowSavedText_);
     // Its typing undo belongs to this row.
     MEM_Utente->document()->clearUndoRedoStacks();

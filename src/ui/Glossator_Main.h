@@ -24,6 +24,7 @@ class QToolButton;
 
 namespace glossator::ui {
 
+class TCommentLabel;
 class TDialogs;
 class TFilterComboBox;
 class TJournalScheduler;
@@ -83,8 +84,7 @@ public:
     QLabel* Label7;
     QLabel* Label8;
     QLabel* Label9;
-    // The reference's comment above the current message, over its memo; hidden without one.
-    QLabel* LBL_Comment;
+    TCommentLabel* LBL_Comment;
     TTranslationMemo* MEM_Originale;
     TTranslationMemo* MEM_Utente;
     TOpenDialog DLG_Open;

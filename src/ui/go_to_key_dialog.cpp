@@ -37,6 +37,7 @@ TGoToKeyDialog::TGoToKeyDialog(const QString& lastKey, QWidget* parent) : QDialo
     layout->addLayout(field);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->activate();
 }
 
 QString TGoToKeyDialog::Key() const

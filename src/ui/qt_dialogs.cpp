@@ -4,9 +4,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeView>
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -80,6 +82,16 @@ std::optional<TOpenAnswer> TQtDialogs::OpenFile(QWidget* parent, const TOpenRequ
     const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     dialog.resize(std::min(room.width() * 9 / 10, std::max(dialog.sizeHint().width(), 900)),
                   std::min(room.height() * 9 / 10, std::max(dialog.sizeHint().height(), 560)));
+    if (auto* files = dialog.findChild<QTreeView*>()) {
+        // Room for a size, a kind and a date; the name takes the rest.
+        QHeaderView* header = files->header();
+        const QFontMetrics metrics(files->font());
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        const char* widest[] = {"1,023.9 KiB", "Plain text document", "31/12/2000 23:59 PM"};
+        for (int column = 1; column <= 3 && column < header->count(); ++column)
+            header->resizeSection(column, metrics.horizontalAdvance(QLatin1String(widest[column - 1])) + 24);
+    }
     const QStringList filters = OpenDialogFilters();
     dialog.setNameFilters(filters);
     const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex : 1;

@@ -59,6 +59,10 @@ TReplaceDialog::TReplaceDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(fields, 1);
     layout->addLayout(buttons);
+    // Nothing in it gains from more room, and a window manager offers no maximising then.
+    // The size is fixed before the window manager first sees the dialog.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->activate();
 
     connect(EDT_FindWhat, &QLineEdit::textChanged, this, &TReplaceDialog::UpdateButtons);
     connect(BTN_FindNext, &QPushButton::clicked, this, &TReplaceDialog::Find);

@@ -50,6 +50,12 @@ bool TTranslationMemo::Modified() const
     return document()->isModified();
 }
 
+int TTranslationMemo::HeightForLines(int lines) const
+{
+    const int frame = 2 * frameWidth() + 2 * static_cast<int>(document()->documentMargin());
+    return lines * fontMetrics().lineSpacing() + frame;
+}
+
 void TTranslationMemo::keyPressEvent(QKeyEvent* event)
 {
     if (OnKeyDown && OnKeyDown(event->key(), event->modifiers()))

@@ -26,6 +26,8 @@ public:
     bool Modified() const;
     // The text stands as loaded again: leaving the row stores nothing.
     void ClearModified();
+    // The height that shows so many lines of its font, frame included.
+    int HeightForLines(int lines) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

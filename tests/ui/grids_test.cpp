@@ -1,6 +1,7 @@
 // The two grids: models, filter, counters, colours, selection and scrolling in step.
 #include <QHelpEvent>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QToolTip>
 #include <QStyleOptionViewItem>
 
@@ -148,6 +149,25 @@ TEST_F(GridsTest, TheKeyColumnTakesAtMostAThirdAndCutTextsShowWholeAsTooltips)
     OpenPair();
     const int digit = QFontMetrics(grid->font()).horizontalAdvance(QLatin1Char('0'));
     EXPECT_EQ(grid->columnWidth(0), 3 * digit + 2 + 4);
+}
+
+TEST_F(GridsTest, ShorterGridsKeepTheCurrentRowInSight)
+{
+    std::string reference;
+    for (int i = 1; i <= 80; ++i)
+        reference += std::to_string(i) + "=\"Text " + std::to_string(i) + "\"\n";
+    OpenReference(Write("many.lng", reference));
+    OpenCustom(dir.File("many-it.lng"));
+    TMessageGridView* grid = window->SGR_FileUtente;
+    const int row = grid->VisibleRowCount() - 1;
+    ClickRow(grid, row);
+    QList<int> sizes = window->SPL_Memos->sizes();
+    window->SPL_Memos->setSizes({sizes[0] / 2, sizes[1] + sizes[0] - sizes[0] / 2});
+    QCoreApplication::processEvents();
+    EXPECT_LE(grid->TopRow(), row);
+    EXPECT_LT(row, grid->TopRow() + grid->VisibleRowCount());
+    EXPECT_EQ(window->SGR_FileOriginale->TopRow(), grid->TopRow());
+    EXPECT_EQ(window->CurrentRow(), row);
 }
 
 TEST_F(GridsTest, AStoredEditStaysOnShowUnderItsOldFilterUntilTheFilterChanges)

@@ -1,10 +1,5 @@
 // Steps that could cost a translation its messages: a reference that holds
 // none, a save that would leave the file with few of them.
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
-
-#include "ui/qt_dialogs.h"
 #include "window_fixture.h"
 
 namespace glossator::ui::testing {
@@ -135,23 +130,6 @@ TEST_F(LosingWorkTest, AHeaderEditBehindAReferenceWithoutMessagesAsksBeforeEmpty
     EXPECT_TRUE(dialogs.riskQuestions.front().contains("holds 5 messages now, with a file of 0 messages"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(ReadBytes(custom), kCustomLng);
-}
-
-TEST(QtDialogsTest, TheRiskQuestionTakesNoOnEnterAndTheSaveQuestionYes)
-{
-    TQtDialogs dialogs;
-    for (bool risk : {true, false}) {
-        bool defaultIsNo = false;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        const bool yes = risk ? dialogs.ConfirmRisk(nullptr, "Save anyway?") : dialogs.Confirm(nullptr, "Save?");
-        EXPECT_EQ(defaultIsNo, risk);
-        EXPECT_EQ(yes, !risk);
-    }
 }
 
 }  // namespace

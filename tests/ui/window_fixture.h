@@ -18,6 +18,7 @@
 #include "scripted_dialogs.h"
 #include "test_support.h"
 #include "ui/Glossator_Main.h"
+#include "ui/comment_label.h"
 #include "ui/filter_combo.h"
 #include "ui/message_grid_model.h"
 #include "ui/message_grid_view.h"

@@ -1,0 +1,102 @@
+// The desktop's dialogs as the editor shows them: defaults, frames, sizes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <functional>
+
+#include "test_support.h"
+#include "ui/go_to_key_dialog.h"
+#include "ui/qt_dialogs.h"
+#include "ui/replace_dialog.h"
+
+namespace glossator::ui::testing {
+namespace {
+
+// Runs look on the dialog a call opens, then closes it.
+template <class Dialog>
+void WhenShown(const std::function<void(Dialog*)>& look, bool accept = false)
+{
+    QTimer::singleShot(0, [look, accept] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        look(dialog);
+        if (accept)
+            QTest::keyClick(dialog, Qt::Key_Return);
+        else
+            dialog->reject();
+    });
+}
+
+// A dialog to the window manager: no minimising or maximising.
+void ExpectDialogFrame(const QWidget* dialog)
+{
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog) << dialog->windowTitle().toStdString();
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+        << dialog->windowTitle().toStdString();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << dialog->windowTitle().toStdString();
+}
+
+TEST(QtDialogsTest, TheRiskQuestionTakesNoOnEnterAndTheSaveQuestionYes)
+{
+    TQtDialogs dialogs;
+    for (bool risk : {true, false}) {
+        bool defaultIsNo = false;
+        WhenShown<QMessageBox>(
+            [&](QMessageBox* box) {
+                ExpectDialogFrame(box);
+                defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
+            },
+            true);
+        const bool yes = risk ? dialogs.ConfirmRisk(nullptr, "Save anyway?") : dialogs.Confirm(nullptr, "Save?");
+        EXPECT_EQ(defaultIsNo, risk);
+        EXPECT_EQ(yes, !risk);
+    }
+    WhenShown<QMessageBox>([](QMessageBox* box) { ExpectDialogFrame(box); });
+    dialogs.Warning(nullptr, "Key 9 not found");
+    WhenShown<QMessageBox>([](QMessageBox* box) { ExpectDialogFrame(box); });
+    dialogs.Error(nullptr, "Cannot open file");
+}
+
+TEST(QtDialogsTest, TheOpenDialogIsWideEnoughToReadItsColumns)
+{
+    glossator::testing::TempDir folder;
+    folder.Write("english.lng", "1=\"One\"\n");
+    TQtDialogs dialogs;
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+        ExpectDialogFrame(dialog);
+        const QRect room = dialog->screen()->availableGeometry();
+        EXPECT_GE(dialog->width(), std::min(900, room.width() * 9 / 10));
+        EXPECT_EQ(dialog->directory().absolutePath().toStdString(), folder.path());
+        auto* files = dialog->findChild<QTreeView*>();
+        ASSERT_NE(files, nullptr);
+        const QFontMetrics metrics(files->font());
+        EXPECT_GT(files->header()->sectionSize(1), metrics.horizontalAdvance("1,023.9 KiB"));
+        EXPECT_GT(files->header()->sectionSize(2), metrics.horizontalAdvance("Plain text document"));
+    });
+    EXPECT_FALSE(dialogs.OpenFile(nullptr, TOpenRequest{QString(), 1, true, QString::fromStdString(folder.path())}));
+}
+
+TEST(QtDialogsTest, TheEditorsOwnDialogsHaveADialogsFrameAndAFixedSize)
+{
+    TReplaceDialog replace;
+    TGoToKeyDialog goToKey("12");
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&replace, &goToKey}) {
+        ExpectDialogFrame(dialog);
+        // Fixed before the window manager first sees it.
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << dialog->windowTitle().toStdString();
+        EXPECT_FALSE(dialog->minimumSize().isEmpty());
+    }
+    EXPECT_EQ(goToKey.Key(), "12");
+}
+
+}  // namespace
+}  // namespace glossator::ui::testing
