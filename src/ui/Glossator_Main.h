@@ -190,6 +190,10 @@ private:
 
     QLineEdit* HeaderEdit(THeaderField field) const;
 
+    // The ids of the identifier kind's radio buttons.
+    static constexpr int kIdentifierNumeric = 0;
+    static constexpr int kIdentifierAlpha = 1;
+
     void BuildControls();
     void BuildLayout();
     void ConnectHandlers();

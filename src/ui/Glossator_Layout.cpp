@@ -1,0 +1,320 @@
+#include "ui/Glossator_Main.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolButton>
+#include <QValidator>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/case_mapping.h"
+#include "ui/comment_label.h"
+#include "ui/dialog_placement.h"
+#include "ui/file_names.h"
+#include "ui/filter_combo.h"
+#include "ui/message_grid_model.h"
+#include "ui/message_grid_view.h"
+#include "ui/recent_pairs_menu.h"
+#include "ui/replace_dialog.h"
+#include "ui/translation_memo.h"
+
+// The window's controls and how they are laid out.
+namespace glossator::ui {
+
+namespace {
+
+QString LowerText(const QString& text)
+{
+    return QString::fromStdString(LowerCase(text.toStdString()));
+}
+
+// Holds a field in lower case, whether the text is typed or set.
+class LowerCaseValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        if (input != input.toLower())  // cheap test first; the mapping below is one to one
+            input = LowerText(input);
+        return Acceptable;
+    }
+};
+
+QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback)
+{
+    return QIcon::fromTheme(QLatin1String(name), QApplication::style()->standardIcon(fallback));
+}
+
+QFont BoldFont(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
+void TFRM_Glossator::BuildControls()
+{
+    setWindowTitle(QStringLiteral("Parlance (Version 1.1)"));
+    const QFont fixedBold = BoldFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const QFont bold = BoldFont(font());
+
+    Panel1 = new QFrame(this);
+    Panel2 = new QFrame(this);
+    Panel3 = new QFrame(Panel2);
+    Panel4 = new QFrame(Panel2);
+    for (QFrame* panel : {Panel1, Panel3, Panel4})
+        panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    Panel2->setFrameStyle(QFrame::NoFrame);
+    gridArea_ = new QWidget(Panel2);
+
+    const auto makeButton = [&](const QString& caption, const char* icon, QStyle::StandardPixmap fallback) {
+        auto* button = new QPushButton(ThemeIcon(icon, fallback), caption, Panel1);
+        button->setFont(bold);
+        return button;
+    };
+    BTN_Salva = makeButton(QStringLiteral("&Save"), "document-save", QStyle::SP_DialogSaveButton);
+    BTN_Salva->setEnabled(false);
+    BTN_Find = makeButton(QStringLiteral("&Find"), "edit-find", QStyle::SP_FileDialogContentsView);
+    BTN_Esci = makeButton(QStringLiteral("E&xit"), "application-exit", QStyle::SP_DialogCloseButton);
+    BTN_Prev = makeButton(QStringLiteral("&Prev"), "go-up", QStyle::SP_ArrowUp);
+    BTN_Next = makeButton(QStringLiteral("&Next"), "go-down", QStyle::SP_ArrowDown);
+
+    Label8 = new QLabel(QStringLiteral("Filter"), Panel1);
+    CBX_Filter = new TFilterComboBox(Panel1);
+    CBX_Filter->setFont(bold);
+    Label9 = new QLabel(QStringLiteral("Filtered msg"), Panel1);
+    Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    const auto makeCounter = [&](QWidget* parent) {
+        auto* counter = new QLabel(parent);
+        counter->setFont(bold);
+        counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        counter->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        counter->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("0,000,000")) + 8);
+        return counter;
+    };
+    LBL_FilteredMessages = makeCounter(Panel1);
+
+    RGP_Identifier = new QGroupBox(QStringLiteral(" Identifier "), Panel1);
+    RGP_IdentifierItems = new QButtonGroup(RGP_Identifier);
+    auto* numeric = new QRadioButton(QStringLiteral("N&umeric"), RGP_Identifier);
+    auto* alpha = new QRadioButton(QStringLiteral("&Alpha"), RGP_Identifier);
+    RGP_IdentifierItems->addButton(numeric, kIdentifierNumeric);
+    RGP_IdentifierItems->addButton(alpha, kIdentifierAlpha);
+    alpha->setChecked(true);
+    auto* radios = new QVBoxLayout(RGP_Identifier);
+    radios->addWidget(numeric);
+    radios->addWidget(alpha);
+
+    CKB_Check = new QCheckBox(QStringLiteral("Check &dup"), Panel1);
+    Label3 = new QLabel(QStringLiteral("Glossator 1.1"), Panel1);
+    QPalette blue = Label3->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Label3->setPalette(blue);
+
+    Label1 = new QLabel(QStringLiteral("Original file"), Panel3);
+    Label2 = new QLabel(QStringLiteral("Custom file"), Panel3);
+    EDT_FileOriginale = new QLineEdit(Panel3);
+    EDT_FileUtente = new QLineEdit(Panel3);
+    for (QLineEdit* path : {EDT_FileOriginale, EDT_FileUtente})
+        path->setReadOnly(true);
+    // The encoding a save writes the translation in.
+    LBL_Encoding = new QLabel(Panel3);
+    LBL_Encoding->setObjectName(QStringLiteral("LBL_Encoding"));
+    LBL_Encoding->setToolTip(QStringLiteral("The encoding the translation is saved in"));
+    LBL_KindNotice = new QLabel(Panel3);
+    LBL_KindNotice->setObjectName(QStringLiteral("LBL_KindNotice"));
+    LBL_KindNotice->setToolTip(
+        QStringLiteral("The reference has the extension .lng but is no Opera language file: read as one, every "
+                       "value would lose its first and last character. Both files are read under \"All files\"."));
+    // Takes the room the strip has and never widens it: the header fields keep theirs.
+    LBL_KindNotice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    const auto makeBrowse = [&]() {
+        auto* button = new QToolButton(Panel3);
+        button->setIcon(ThemeIcon("document-open", QStyle::SP_DialogOpenButton));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        return button;
+    };
+    BTN_SfogliaFileOriginale = makeBrowse();
+    BTN_SfogliaFileUtente = makeBrowse();
+    BTN_SfogliaFileUtente->setEnabled(false);
+
+    Label11 = new QLabel(QStringLiteral("Language Code"), Panel3);
+    Label12 = new QLabel(QStringLiteral("Language Name"), Panel3);
+    Label13 = new QLabel(QStringLiteral("Charset"), Panel3);
+    EDT_LanguageCode = new QLineEdit(Panel3);
+    EDT_LanguageName = new QLineEdit(Panel3);
+    EDT_Charset = new QLineEdit(Panel3);
+    const int headerWidth = QFontMetrics(fixedBold).horizontalAdvance(QString(17, QLatin1Char('m'))) + 8;
+    for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset}) {
+        header->setFont(fixedBold);
+        header->setFixedWidth(headerWidth);
+    }
+    EDT_LanguageCode->setValidator(new LowerCaseValidator(EDT_LanguageCode));
+    EDT_Charset->setValidator(new LowerCaseValidator(EDT_Charset));
+
+    Label5 = new QLabel(QStringLiteral("Total msg"), Panel3);
+    Label6 = new QLabel(QStringLiteral("Deleted msg"), Panel3);
+    Label7 = new QLabel(QStringLiteral("Inserted msg"), Panel3);
+    for (QLabel* label : {Label11, Label12, Label13, Label5, Label6, Label7})
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LBL_TotalMessages = makeCounter(Panel3);
+    LBL_DeletedMessages = makeCounter(Panel3);
+    LBL_InsertedMessages = makeCounter(Panel3);
+
+    LBL_Comment = new TCommentLabel(Panel4);
+    MEM_Originale = new TTranslationMemo(Panel4);
+    MEM_Originale->setReadOnly(true);
+    MEM_Originale->setFocusPolicy(Qt::NoFocus);
+    QPalette face = MEM_Originale->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    MEM_Originale->setPalette(face);
+    MEM_Utente = new TTranslationMemo(Panel4);
+    for (TTranslationMemo* memo : {MEM_Originale, MEM_Utente}) {
+        memo->setFont(fixedBold);
+        // They grow with the window, never below a line.
+        memo->setMinimumHeight(memo->HeightForLines(1));
+    }
+
+    SGR_FileOriginale = new TMessageGridView(true, gridArea_);
+    SGR_FileUtente = new TMessageGridView(false, gridArea_);
+    for (TMessageGridView* grid : {SGR_FileOriginale, SGR_FileUtente}) {
+        grid->setFont(fixedBold);
+        grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(fixedBold).height() + 4);
+    }
+    SGR_FileOriginale->SetGridModel(originalModel_);
+    SGR_FileUtente->SetGridModel(customModel_);
+    SGR_FileUtente->setColumnHidden(TMessageGridModel::KeyColumn, true);
+    SGR_FileUtente->SetWorkColumn(TMessageGridModel::TextColumn);
+    SGR_FileOriginale->SetSelectionRow(0);
+    SGR_FileUtente->SetSelectionRow(0);
+
+    DLG_Replace = new TReplaceDialog(this);
+
+    SPL_Memos = new QSplitter(Qt::Vertical, Panel2);
+    MNU_RecentPairs = new TRecentPairsMenu(settings_, this);
+    for (QToolButton* browse : {BTN_SfogliaFileOriginale, BTN_SfogliaFileUtente}) {
+        browse->setMenu(MNU_RecentPairs);
+        browse->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+}
+
+void TFRM_Glossator::BuildLayout()
+{
+    auto* side = new QVBoxLayout(Panel1);
+    side->setContentsMargins(6, 8, 6, 6);
+    side->setSpacing(7);
+    side->addWidget(BTN_Salva);
+    side->addWidget(BTN_Find);
+    side->addWidget(BTN_Esci);
+    side->addSpacing(18);
+    side->addWidget(Label8);
+    side->addWidget(CBX_Filter);
+    side->addSpacing(6);
+    side->addWidget(Label9);
+    side->addWidget(LBL_FilteredMessages);
+    side->addSpacing(24);
+    side->addWidget(RGP_Identifier);
+    side->addSpacing(18);
+    side->addWidget(CKB_Check);
+    side->addStretch(1);
+    side->addWidget(Label3);
+    side->addWidget(BTN_Prev);
+    side->addWidget(BTN_Next);
+    Panel1->setFixedWidth(std::max(87, side->sizeHint().width()));
+
+    auto* paths = new QGridLayout;
+    paths->setHorizontalSpacing(4);
+    paths->addWidget(Label1, 0, 0);
+    paths->addWidget(EDT_FileOriginale, 0, 1);
+    paths->addWidget(BTN_SfogliaFileOriginale, 0, 2);
+    paths->addWidget(Label2, 1, 0);
+    paths->addWidget(EDT_FileUtente, 1, 1);
+    paths->addWidget(BTN_SfogliaFileUtente, 1, 2);
+    // Under the custom path, where the strip has a third row to spare.
+    auto* notes = new QHBoxLayout;
+    notes->setSpacing(12);
+    notes->addWidget(LBL_Encoding);
+    notes->addWidget(LBL_KindNotice, 1);
+    paths->addLayout(notes, 2, 1, 1, 2);
+    paths->setColumnStretch(1, 1);
+
+    auto* headers = new QGridLayout;
+    headers->setVerticalSpacing(1);
+    headers->setHorizontalSpacing(4);
+    const QList<QPair<QLabel*, QWidget*>> headerRows = {
+        {Label11, EDT_LanguageCode}, {Label12, EDT_LanguageName}, {Label13, EDT_Charset}};
+    const QList<QPair<QLabel*, QWidget*>> counterRows = {
+        {Label5, LBL_TotalMessages}, {Label6, LBL_DeletedMessages}, {Label7, LBL_InsertedMessages}};
+    for (int row = 0; row < 3; ++row) {
+        headers->addWidget(headerRows[row].first, row, 0);
+        headers->addWidget(headerRows[row].second, row, 1);
+        headers->addWidget(counterRows[row].first, row, 3);
+        headers->addWidget(counterRows[row].second, row, 4);
+    }
+    headers->setColumnMinimumWidth(2, 12);
+
+    auto* top = new QHBoxLayout(Panel3);
+    top->setContentsMargins(4, 3, 4, 3);
+    top->addLayout(paths, 1);
+    top->addSpacing(12);
+    top->addLayout(headers);
+
+    auto* bottom = new QVBoxLayout(Panel4);
+    bottom->setContentsMargins(4, 4, 4, 4);
+    bottom->setSpacing(4);
+    bottom->addWidget(LBL_Comment);
+    bottom->addWidget(MEM_Originale, 1);
+    bottom->addWidget(MEM_Utente, 1);
+
+    // The grids and the memos share the height as the user drags their border;
+    // at first each memo has room for three lines.
+    SPL_Memos->addWidget(gridArea_);
+    SPL_Memos->addWidget(Panel4);
+    SPL_Memos->setChildrenCollapsible(false);
+    SPL_Memos->setStretchFactor(0, 3);
+    SPL_Memos->setStretchFactor(1, 1);
+    SPL_Memos->setSizes({394, 2 * MEM_Utente->HeightForLines(3) + 12 + 2 * Panel4->frameWidth()});
+
+    auto* middle = new QVBoxLayout(Panel2);
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    middle->addWidget(Panel3);
+    middle->addWidget(SPL_Memos, 1);
+
+    auto* window = new QHBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(0);
+    window->addWidget(Panel2, 1);
+    window->addWidget(Panel1);
+
+    // Tab order: the side column first, then grids, top strip and memo.
+    const QList<QWidget*> order = {BTN_Salva,         BTN_Esci,          BTN_Find,       CBX_Filter,
+                                   BTN_Prev,          BTN_Next,          RGP_Identifier, CKB_Check,
+                                   SGR_FileOriginale, SGR_FileUtente,    EDT_FileOriginale, EDT_FileUtente,
+                                   EDT_Charset,       EDT_LanguageName,  EDT_LanguageCode, MEM_Utente};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    for (QAbstractButton* radio : RGP_IdentifierItems->buttons())
+        setTabOrder(RGP_Identifier, radio);
+
+    setMinimumSize(800, 600);
+    resize(800, 600);
+}
+
+}  // namespace glossator::ui
