@@ -212,6 +212,8 @@ void TFRM_Glossator::BuildControls()
         browse->setMenu(MNU_RecentPairs);
         browse->setPopupMode(QToolButton::MenuButtonPopup);
     }
+    BTN_SfogliaFileOriginale->setToolTip(QStringLiteral("Open the original file; the arrow lists the pairs opened last"));
+    BTN_SfogliaFileUtente->setToolTip(QStringLiteral("Open the custom file; the arrow lists the pairs opened last"));
 }
 
 void TFRM_Glossator::BuildLayout()
