@@ -129,21 +129,16 @@ void TranslationState::Apply(const TEditRecord& record, bool forward)
     if (record.kind == TranslationEdit::Kind::HeaderField) {
         SetHeaderField(record.field, forward ? record.newValue : record.oldValue);
     } else {
-        // Backwards, later changes of a message come off first.
-        const auto undoOne = [this](const TEditRecord::MessageChange& change) {
+        const auto put = [this, forward](const TEditRecord::MessageChange& change) {
             TMsgElement* message = LST_MsgUtente.Objects(change.position);
-            message->Text = change.oldText;
-            message->Status = change.oldStatus;
+            message->Text = forward ? change.newText : change.oldText;
+            message->Status = forward ? change.newStatus : change.oldStatus;
         };
-        if (forward) {
-            for (const auto& change : record.messages) {
-                TMsgElement* message = LST_MsgUtente.Objects(change.position);
-                message->Text = change.newText;
-                message->Status = change.newStatus;
-            }
-        } else {
-            std::for_each(record.messages.rbegin(), record.messages.rend(), undoOne);
-        }
+        // Backwards, later changes of a message come off first.
+        if (forward)
+            std::for_each(record.messages.begin(), record.messages.end(), put);
+        else
+            std::for_each(record.messages.rbegin(), record.messages.rend(), put);
         if (listener_)
             listener_->MessagesChanged(PositionsOf(record));
     }
