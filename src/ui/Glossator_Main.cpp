@@ -706,8 +706,8 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
         settings_.SetLastFolder(TFileRole::Custom, state_.CustomPath());
         settings_.AddRecentPair({state_.ReferencePath(), referenceKind_, state_.CustomPath(), state_.FileKind,
                                  state_.IdentifierKind == idNumeric});
+        // Recovered texts reach the memo as every document change does.
         OfferRecovery(dialogs_, this, state_, journal_->Folder());
-        LoadRow(CurrentRow_);
     });
 }
 
@@ -976,10 +976,8 @@ void TFRM_Glossator::SettleMemo()
 
 void TFRM_Glossator::ShowEditedMessage(const TEditRecord& record)
 {
-    if (record.messages.empty()) {
-        LoadRow(CurrentRow_);
-        return;
-    }
+    if (record.messages.empty())
+        return;  // a header field, which shows its value itself
     const int position = record.messages.front().position;
     const std::vector<int>& shown = customModel_->Positions();
     auto at = std::lower_bound(shown.begin(), shown.end(), position);
