@@ -53,6 +53,15 @@ public:
         MergePath(customPath);
     }
 
+    // The custom text merged, or without one a new translation started.
+    void MergeOrStartNew(const std::string& custom)
+    {
+        if (custom.empty())
+            MergePath(dir.File("new.lng"));
+        else
+            Merge(custom);
+    }
+
     void MergePath(const std::string& path)
     {
         t.SetCustomPath(path);

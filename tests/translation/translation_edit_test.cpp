@@ -134,10 +134,7 @@ TEST(TranslationEdit, TheCleanPointIsTheLastLoadOrSave)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MergeFixture f(fkLng, idNumeric, kReference);
-        if (c.custom.empty())
-            f.MergePath(f.dir.File("new.lng"));
-        else
-            f.Merge(c.custom);
+        f.MergeOrStartNew(c.custom);
         EXPECT_EQ(f.t.Unsaved(), c.unsavedAfterMerge);
         f.t.SaveCustomFile();
         EXPECT_FALSE(f.t.Unsaved());
@@ -161,10 +158,7 @@ TEST(TranslationEdit, AReferenceWithoutMessagesLeavesAnyMergeClean)
             SCOPED_TRACE(::testing::PrintToString(reference) + (newTranslation ? " new" : ""));
             MergeFixture f(fkLng, idNumeric, reference);
             EXPECT_FALSE(f.t.ReferenceHoldsMessages());
-            if (newTranslation)
-                f.MergePath(f.dir.File("new.lng"));
-            else
-                f.Merge(kCustom);
+            f.MergeOrStartNew(newTranslation ? std::string() : std::string(kCustom));
             EXPECT_EQ(f.t.DeletedCount, newTranslation ? 0 : 3);
             EXPECT_FALSE(f.t.Unsaved());
             EXPECT_EQ(f.t.SaveWouldShrink(), !newTranslation);
@@ -193,10 +187,7 @@ TEST(TranslationEdit, ASaveShrinksTheFileWhenItWouldWriteFewerThanHalfOfItsMessa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MergeFixture f(fkLng, idNumeric, kReference);
-        if (c.custom.empty())
-            f.MergePath(f.dir.File("new.lng"));
-        else
-            f.Merge(c.custom);
+        f.MergeOrStartNew(c.custom);
         EXPECT_EQ(f.t.MessagesInFile(), c.inFile);
         EXPECT_EQ(f.t.MessagesToWrite(), 3);
         EXPECT_EQ(f.t.SaveWouldShrink(), c.shrinks);
