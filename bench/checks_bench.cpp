@@ -1,0 +1,2 @@
+// Cost of the message checks per message.
+int main() { return 0; }

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+
+#include "translation/word_diff.h"
