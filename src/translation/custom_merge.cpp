@@ -177,6 +177,11 @@ void TranslationState::MergeCustomFile(const std::string& path)
 
 void TranslationState::FinishMerge()
 {
+    reviews_.clear();
+    MatchPrevious();
+    ReadReviewFile();
+    CheckFile(true);
+    RefreshAllMarks();
     ReportUnsaved();
     if (listener_) {
         listener_->FileChanged();

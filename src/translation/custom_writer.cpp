@@ -191,6 +191,10 @@ void TranslationState::SaveCustomFile()
     writer.Commit();
     messagesInFile_ = messageLines_;
     MarkClean();
+    const int warnings = WarningCount();
+    CheckFile(false);
+    if (listener_ && warnings != WarningCount())
+        listener_->CountersChanged();
 }
 
 }  // namespace glossator

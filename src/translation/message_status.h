@@ -44,4 +44,31 @@ inline std::optional<TMsgStatus> StatusFromCliName(std::string_view name) noexce
     return std::nullopt;
 }
 
+// Filter items after the statuses: marks a message carries, not statuses.
+inline constexpr int kWarningsFilter = 5;
+inline constexpr int kSourceChangedFilter = 6;
+inline constexpr int kFilterItemCount = 7;
+
+struct MarkFilterDescription {
+    int item;
+    std::string_view filterItem;
+    std::string_view cliName;
+};
+
+inline constexpr std::array<MarkFilterDescription, 2> kMarkFilters = {{
+    {kWarningsFilter, "Warnings", "warnings"},
+    {kSourceChangedFilter, "Source changed", "changed"},
+}};
+
+// The filter item (0 for "all") that a command-line name of --status stands for.
+inline std::optional<int> FilterItemFromCliName(std::string_view name) noexcept
+{
+    if (const auto status = StatusFromCliName(name))
+        return static_cast<int>(*status);
+    for (const MarkFilterDescription& d : kMarkFilters)
+        if (d.cliName == name)
+            return d.item;
+    return std::nullopt;
+}
+
 }  // namespace glossator

@@ -17,18 +17,29 @@ inline constexpr int kHeaderFieldCount = 3;
 // for a memo commit or a Replace, many for a Replace All), or a header
 // field's new value.
 struct TranslationEdit {
-    enum class Kind : std::uint8_t { MessageText, ReplaceAll, HeaderField, Recovery };
+    enum class Kind : std::uint8_t { MessageText, ReplaceAll, HeaderField, Recovery, Accept };
 
     struct NewText {
         int position;  // in the custom table
         std::string text;
     };
 
-    static TranslationEdit MessageText(int position, std::string text)
+    // review: the translator confirmed the message (Enter in the memo),
+    // which also clears its source-change mark, edited or not.
+    static TranslationEdit MessageText(int position, std::string text, bool review = false)
     {
         TranslationEdit edit;
         edit.kind = Kind::MessageText;
         edit.texts.push_back(NewText{position, std::move(text)});
+        edit.review = review;
+        return edit;
+    }
+    // The translator says the findings a message has now are intended.
+    static TranslationEdit Accept(int position)
+    {
+        TranslationEdit edit;
+        edit.kind = Kind::Accept;
+        edit.position = position;
         return edit;
     }
     static TranslationEdit ReplaceAll(std::vector<NewText> texts)
@@ -62,6 +73,21 @@ struct TranslationEdit {
     THeaderField field = THeaderField::LanguageCode;
     std::string value;
     unsigned visit = 0;
+    bool review = false;
+    int position = -1;  // of Accept
+};
+
+// What the translator said of a message: findings accepted, bound to a hash
+// of both texts, and a source change reviewed, bound to a hash of the
+// reference text. Either comes back when its texts change.
+struct ReviewState {
+    std::uint16_t accepted = 0;  // a CheckMask
+    std::uint64_t acceptedHash = 0;
+    bool reviewed = false;
+    std::uint64_t reviewedHash = 0;
+
+    bool Empty() const noexcept { return accepted == 0 && !reviewed; }
+    bool operator==(const ReviewState&) const = default;
 };
 
 // An edit as the document applied it, with what it replaced, so that it can
@@ -76,8 +102,15 @@ struct TEditRecord {
         TMsgStatus newStatus;
     };
 
+    struct ReviewChange {
+        int position;
+        ReviewState before;
+        ReviewState after;
+    };
+
     TranslationEdit::Kind kind = TranslationEdit::Kind::MessageText;
     std::vector<MessageChange> messages;
+    std::vector<ReviewChange> reviews;
     THeaderField field = THeaderField::LanguageCode;
     std::string oldValue;
     std::string newValue;

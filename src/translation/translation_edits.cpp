@@ -12,10 +12,13 @@ namespace {
 std::vector<int> PositionsOf(const TEditRecord& record)
 {
     std::vector<int> positions;
-    positions.reserve(record.messages.size());
+    positions.reserve(record.messages.size() + record.reviews.size());
     for (const auto& change : record.messages)
         positions.push_back(change.position);
+    for (const auto& change : record.reviews)
+        positions.push_back(change.position);
     std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     return positions;
 }
 
@@ -48,15 +51,26 @@ void TranslationState::Edit(TranslationEdit edit)
         record.messages.reserve(edit.texts.size());
         for (const TranslationEdit::NewText& change : edit.texts) {
             TEditRecord::MessageChange applied = SetText(change);
-            if (applied.oldText != applied.newText || applied.oldStatus != applied.newStatus)
+            if (applied.oldText != applied.newText || applied.oldStatus != applied.newStatus) {
                 record.messages.push_back(applied);
+                RefreshMarks(change.position);
+            }
         }
-        if (record.messages.empty())
+        if (edit.kind == TranslationEdit::Kind::Accept) {
+            if (auto change = AcceptFindings(edit.position))
+                record.reviews.push_back(*change);
+        } else if (edit.review) {
+            for (const TranslationEdit::NewText& change : edit.texts)
+                if (auto reviewed = ReviewSource(change.position))
+                    record.reviews.push_back(*reviewed);
+        }
+        for (const auto& change : record.reviews)
+            SetReview(change.position, change.after);
+        if (record.messages.empty() && record.reviews.empty())
             return;  // the same text again, already Modified: no change
         const std::vector<int> positions = PositionsOf(record);
         history_.Push(std::move(record));
-        if (listener_)
-            listener_->MessagesChanged(positions);
+        MessagesEdited(positions);
     }
     ReportUnsaved();
     if (listener_)
@@ -139,8 +153,9 @@ void TranslationState::Apply(const TEditRecord& record, bool forward)
             std::for_each(record.messages.begin(), record.messages.end(), put);
         else
             std::for_each(record.messages.rbegin(), record.messages.rend(), put);
-        if (listener_)
-            listener_->MessagesChanged(PositionsOf(record));
+        for (const auto& change : record.reviews)
+            SetReview(change.position, forward ? change.after : change.before);
+        MessagesEdited(PositionsOf(record));
     }
     ReportUnsaved();
     if (listener_)
@@ -159,10 +174,14 @@ std::string TranslationState::DescribeEdit(const TEditRecord& record) const
     default:
         break;
     }
-    if (record.messages.empty())
+    const std::vector<int> positions = PositionsOf(record);
+    if (positions.empty())
         return "edit";
-    const TMsgList::Entry& entry = LST_MsgUtente.Entries()[static_cast<std::size_t>(record.messages.front().position)];
-    return "edit of " + Sections.ShownKey(std::string(MatchForm(entry.key)), entry.message.Section);
+    const TMsgList::Entry& entry = LST_MsgUtente.Entries()[static_cast<std::size_t>(positions.front())];
+    const std::string key = Sections.ShownKey(std::string(MatchForm(entry.key)), entry.message.Section);
+    if (record.kind == TranslationEdit::Kind::Accept)
+        return "accepting the findings of " + key;
+    return (record.messages.empty() ? "review of " : "edit of ") + key;
 }
 
 bool TranslationState::Unsaved() const noexcept

@@ -14,6 +14,9 @@ public:
 
     // Texts or statuses of these custom-table positions (ascending) changed.
     virtual void MessagesChanged(const std::vector<int>& positions) { (void)positions; }
+    // Marks (findings, source changes) of these positions changed; all of
+    // them when the list is empty.
+    virtual void MarksChanged(const std::vector<int>& positions) { (void)positions; }
     virtual void HeaderFieldChanged(THeaderField field) { (void)field; }
     // A path, or the encoding a save would write.
     virtual void FileChanged() {}

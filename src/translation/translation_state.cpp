@@ -76,6 +76,12 @@ void TranslationState::CloseMessages()
     customTexts_.Clear();
     referenceTexts_.Clear();
     Sections.Clear();
+    marks_.Reset(0);
+    reviews_.clear();
+    previousTexts_.clear();
+    previousOnly_.clear();
+    fileFindings_.clear();
+    reviewFileProblem_.clear();
     StartHistory();
     if (listener_)
         listener_->KeysChanged();

@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "translation/file_encoding.h"
 #include "translation/key_sections.h"
 #include "translation/line_grammar.h"
+#include "translation/message_checks.h"
+#include "translation/message_marks.h"
 #include "translation/message_table.h"
 #include "translation/msg_element.h"
 #include "translation/translation_edit.h"
@@ -88,6 +92,52 @@ public:
     // A save would leave the file with fewer than half of its messages:
     // worth a question, since the reference may be the wrong one.
     bool SaveWouldShrink() const noexcept { return 2 * static_cast<long>(messageLines_) < messagesInFile_; }
+
+    // ---- Checks and source changes
+    // A position's marks: the findings of its message checks that are not
+    // accepted, and CheckId::SourceChanged while its source change is not
+    // reviewed. New messages carry none.
+    CheckMask Marks(int position) const noexcept { return marks_.Marks(position); }
+    // The findings not accepted of a position, with their sentences.
+    std::vector<Finding> DescribeFindings(int position) const;
+    // Findings about the translation's file as a whole (lang-options, charset).
+    const std::vector<Finding>& FileFindings() const noexcept { return fileFindings_; }
+    // Messages with findings not accepted, plus one for the file's findings.
+    int WarningCount() const noexcept { return marks_.FindingMessages() + (fileFindings_.empty() ? 0 : 1); }
+    // Source changes not reviewed.
+    int ChangedCount() const noexcept { return marks_.ChangedMessages(); }
+    // Whether a position shows under a filter item (0 "All", statuses, marks).
+    bool InFilter(int position, int filterItem) const noexcept;
+
+    // The previous reference: the version the translation was made from,
+    // read as the reference is, under its kinds. A key both hold whose text
+    // differs marks its message source-changed. Throws and keeps the old one
+    // when the file cannot be read. Neither touches a translation or the
+    // unsaved mark.
+    void LoadPrevious(const std::string& path);
+    void ClearPrevious();
+    const std::string& PreviousPath() const noexcept { return previousPath_; }
+    // The previous reference's text of a message whose text changed, or none.
+    std::optional<std::string_view> PreviousText(int position) const;
+    // Keys only the previous reference holds, as the grids would show them.
+    std::vector<std::string> PreviousOnlyKeys() const;
+    int PreviousOnlyCount() const noexcept { return static_cast<int>(previousOnly_.size()); }
+
+    // The review file beside the translation: accepted findings and
+    // reviewed source changes. It is read with the translation; what kept
+    // it from being read (empty when nothing did) is kept for the window.
+    std::string ReviewFilePath() const { return customPath_.empty() ? std::string() : customPath_ + ".glossator.json"; }
+    const std::string& ReviewFileProblem() const noexcept { return reviewFileProblem_; }
+    // Writes it atomically, or removes it when it would say nothing. Throws PlatformError.
+    void WriteReviewFile() const;
+    // The review states the file would hold, by position.
+    std::vector<std::pair<int, ReviewState>> ReviewStates() const;
+    // Sets a review state without an edit (reading a review file).
+    void RestoreReview(int position, const ReviewState& state);
+
+    // The custom-table position of a key (its bytes) in a section (its name;
+    // none for a key in one section only), or -1.
+    int PositionOfKey(std::string_view key, const std::optional<std::string>& section) const;
 
     void SetListener(TranslationListener* listener) noexcept { listener_ = listener; }
 
@@ -216,6 +266,28 @@ private:
     std::array<std::string, kHeaderFieldCount> headers_;
     bool checkDup_ = false;
     void Apply(const TEditRecord& record, bool forward);
+    std::optional<TEditRecord::ReviewChange> AcceptFindings(int position) const;
+    std::optional<TEditRecord::ReviewChange> ReviewSource(int position) const;
+    void SetReview(int position, const ReviewState& state);
+    // Marks after a merge, a load of the previous reference or an edit.
+    void RefreshMarks(int position);
+    void RefreshAllMarks();
+    void CheckFile(bool asRead);
+    int LangOptionsPosition(std::string_view key) const;
+    // After texts or review states of these positions (ascending) changed.
+    void MessagesEdited(const std::vector<int>& positions);
+    void ReadReviewFile();
+    void MatchPrevious();
+    MessageMarks marks_;
+    std::vector<Finding> fileFindings_;
+    std::unordered_map<int, ReviewState> reviews_;
+    // Changed messages by position, with their previous texts.
+    std::vector<std::pair<int, std::string_view>> previousTexts_;
+    std::unique_ptr<TranslationState> previous_;
+    std::string previousPath_;
+    // Entries of the previous reference whose keys the reference lacks.
+    std::vector<std::size_t> previousOnly_;
+    std::string reviewFileProblem_;
     EditHistory history_;
     // A merge that started a new translation or changed the message set.
     bool unsavedUntilSave_ = false;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "translation/message_checks.h"
+
+namespace glossator {
+
+// What the isl file checks look at: the [LangOptions] values (none when the
+// translation has no such message), whether the file is saved in an ANSI
+// code page with characters beyond ASCII, and whether its texts convert
+// into a code page.
+struct IslLangOptions {
+    std::optional<std::string_view> languageId;
+    std::optional<std::string_view> languageCodePage;
+    bool ansiBeyondAscii = false;
+    std::function<bool(int codePage)> textsConvertTo;
+};
+
+// lang-options: LanguageID not "$" and hexadecimal digits, or 0; an ANSI
+// file beyond ASCII whose LanguageCodePage is missing, 0, or names a code
+// page its texts do not convert into. A UTF-8 file may name any page.
+std::vector<Finding> CheckLangOptions(const IslLangOptions& options);
+
+// What the lng charset check looks at: the Charset header, and how the
+// file's bytes read.
+struct LngCharsetFacts {
+    std::string_view charset;
+    bool declared = false;     // the file has a Charset line
+    bool beyondAscii = false;  // a byte above 127
+    bool wellFormedUtf8 = false;
+};
+
+// charset: the Charset header says UTF-8 and the bytes are not, or names
+// another charset and the bytes beyond ASCII are well-formed UTF-8.
+std::vector<Finding> CheckCharset(const LngCharsetFacts& facts);
+
+}  // namespace glossator

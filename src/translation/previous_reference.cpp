@@ -1,0 +1,120 @@
+// The previous version of the reference, and the source changes it shows.
+#include <algorithm>
+
+#include "platform/case_mapping.h"
+#include "translation/translation_state.h"
+
+namespace glossator {
+
+void TranslationState::LoadPrevious(const std::string& path)
+{
+    auto previous = std::make_unique<TranslationState>();
+    previous->LoadReference(path, FileKind, IdentifierKind);
+    previous->PadKeys();
+    previous_ = std::move(previous);
+    previousPath_ = path;
+    MatchPrevious();
+    RefreshAllMarks();
+    if (listener_)
+        listener_->FileChanged();
+}
+
+void TranslationState::ClearPrevious()
+{
+    previous_.reset();
+    previousPath_.clear();
+    MatchPrevious();
+    RefreshAllMarks();
+    if (listener_)
+        listener_->FileChanged();
+}
+
+void TranslationState::MatchPrevious()
+{
+    previousTexts_.clear();
+    previousOnly_.clear();
+    if (!previous_ || !LST_MsgOriginale.Sorted() || LST_MsgUtente.Count() != LST_MsgOriginale.Count())
+        return;
+    if (previous_->FileKind != FileKind || previous_->IdentifierKind != IdentifierKind) {
+        // Read under the reference's kinds: a reference opened under others reads it again.
+        try {
+            auto previous = std::make_unique<TranslationState>();
+            previous->LoadReference(previousPath_, FileKind, IdentifierKind);
+            previous->PadKeys();
+            previous_ = std::move(previous);
+        } catch (const std::exception&) {
+            previous_.reset();
+            previousPath_.clear();
+            return;
+        }
+    }
+    // Both tables are sorted alike, so one walk pairs their keys; the
+    // entries of a key that stands in several sections pair by section name.
+    const auto& now = LST_MsgOriginale.Entries();
+    const auto& before = previous_->LST_MsgOriginale.Entries();
+    const TMsgList& order = LST_MsgOriginale;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < now.size() || j < before.size()) {
+        const int compare = i == now.size()      ? 1
+                            : j == before.size() ? -1
+                                                 : order.Compare(now[i].key, before[j].key);
+        if (compare < 0) {
+            ++i;
+            continue;
+        }
+        if (compare > 0) {
+            previousOnly_.push_back(j);
+            ++j;
+            continue;
+        }
+        std::size_t iEnd = i + 1;
+        while (iEnd < now.size() && order.Compare(now[iEnd].key, now[i].key) == 0)
+            ++iEnd;
+        std::size_t jEnd = j + 1;
+        while (jEnd < before.size() && order.Compare(before[jEnd].key, before[j].key) == 0)
+            ++jEnd;
+        std::vector<bool> paired(jEnd - j, false);
+        for (std::size_t a = i; a < iEnd; ++a) {
+            const std::string_view section = Sections.Name(now[a].message.Section);
+            for (std::size_t b = j; b < jEnd; ++b) {
+                // A key in one section only pairs with the other's whatever its section.
+                const bool same = iEnd - i == 1 || jEnd - j == 1 ||
+                                  LowerCase(std::string(section)) ==
+                                      LowerCase(std::string(previous_->Sections.Name(before[b].message.Section)));
+                if (paired[b - j] || !same)
+                    continue;
+                paired[b - j] = true;
+                if (now[a].message.Text != before[b].message.Text)
+                    previousTexts_.emplace_back(static_cast<int>(a), before[b].message.Text);
+                break;
+            }
+        }
+        for (std::size_t b = j; b < jEnd; ++b)
+            if (!paired[b - j])
+                previousOnly_.push_back(b);
+        i = iEnd;
+        j = jEnd;
+    }
+    std::sort(previousTexts_.begin(), previousTexts_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+std::optional<std::string_view> TranslationState::PreviousText(int position) const
+{
+    const auto at = std::lower_bound(previousTexts_.begin(), previousTexts_.end(), position,
+                                     [](const auto& entry, int p) { return entry.first < p; });
+    if (at == previousTexts_.end() || at->first != position)
+        return std::nullopt;
+    return at->second;
+}
+
+std::vector<std::string> TranslationState::PreviousOnlyKeys() const
+{
+    std::vector<std::string> keys;
+    for (const std::size_t entry : previousOnly_)
+        keys.push_back(previous_->ShownKey(previous_->LST_MsgOriginale.Entries()[entry]));
+    return keys;
+}
+
+}  // namespace glossator

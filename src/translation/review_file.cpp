@@ -1,0 +1,116 @@
+// The review file beside a translation: what the translator accepted and reviewed.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "platform/atomic_file_writer.h"
+#include "platform/platform_error.h"
+#include "platform/text_codec.h"
+#include "platform/text_lines.h"
+#include "translation/translation_state.h"
+
+namespace glossator {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kFormat = "glossator-review";
+
+std::string HexOf(std::uint64_t value)
+{
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+std::uint64_t ValueOfHex(const std::string& text)
+{
+    if (text.size() != 16 || text.find_first_not_of("0123456789abcdef") != std::string::npos)
+        throw PlatformError("\"" + text + "\" is no hash");
+    return std::stoull(text, nullptr, 16);
+}
+
+}  // namespace
+
+void TranslationState::ReadReviewFile()
+{
+    reviewFileProblem_.clear();
+    const std::string path = ReviewFilePath();
+    if (path.empty() || ::access(path.c_str(), F_OK) != 0)
+        return;
+    try {
+        const Json file = Json::parse(ReadFileContent(path));
+        if (file.at("format").get<std::string>() != kFormat)
+            throw PlatformError("not a review file");
+        for (const Json& item : file.at("messages")) {
+            std::string key;
+            if (!EncodeAnsi(item.at("key").get<std::string>(), &key))
+                continue;
+            std::optional<std::string> section;
+            if (item.contains("section"))
+                section = item.at("section").get<std::string>();
+            const int position = PositionOfKey(key, section);
+            if (position < 0)
+                continue;  // a key the reference no longer has
+            ReviewState state;
+            if (item.contains("accepted")) {
+                for (const Json& name : item.at("accepted"))
+                    if (const auto check = CheckFromName(name.get<std::string>()))
+                        state.accepted |= CheckBit(*check);
+                state.acceptedHash = ValueOfHex(item.at("acceptedHash").get<std::string>());
+            }
+            if (item.contains("reviewed")) {
+                state.reviewed = true;
+                state.reviewedHash = ValueOfHex(item.at("reviewed").get<std::string>());
+            }
+            SetReview(position, state);
+        }
+    } catch (const std::exception& error) {
+        // Never in the way of the translation: what was read stays, the rest is dropped.
+        reviewFileProblem_ = "Cannot read review file " + path + ": " + error.what();
+    }
+}
+
+void TranslationState::WriteReviewFile() const
+{
+    const std::string path = ReviewFilePath();
+    if (path.empty())
+        return;
+    const std::vector<std::pair<int, ReviewState>> states = ReviewStates();
+    if (states.empty()) {
+        if (std::remove(path.c_str()) != 0 && errno != ENOENT)
+            throw PlatformError("Cannot remove file " + path + ": " + std::strerror(errno));
+        return;
+    }
+    Json list = Json::array();
+    for (const auto& [position, state] : states) {
+        const TMsgList::Entry& entry = LST_MsgUtente.Entries()[static_cast<std::size_t>(position)];
+        Json item;
+        item["key"] = DecodeAnsi(MatchForm(entry.key));
+        if (entry.message.Section != KeySections::kUnqualified)
+            item["section"] = std::string(Sections.Name(entry.message.Section));
+        if (state.accepted != 0) {
+            Json checks = Json::array();
+            for (int check = 0; check < kMessageCheckCount; ++check)
+                if (state.accepted & CheckBit(static_cast<CheckId>(check)))
+                    checks.push_back(std::string(DescribeCheck(static_cast<CheckId>(check)).name));
+            item["accepted"] = checks;
+            item["acceptedHash"] = HexOf(state.acceptedHash);
+        }
+        if (state.reviewed)
+            item["reviewed"] = HexOf(state.reviewedHash);
+        list.push_back(item);
+    }
+    Json file;
+    file["format"] = kFormat;
+    file["messages"] = list;
+    AtomicFileWriter writer(path);
+    writer.Write(file.dump(1) + "\n");
+    writer.Commit();
+}
+
+}  // namespace glossator

@@ -1,0 +1,256 @@
+// Findings of the checks, accepted findings and reviewed source changes.
+#include <algorithm>
+
+#include "platform/text_codec.h"
+#include "translation/file_checks.h"
+#include "translation/message_status.h"
+#include "translation/translation_state.h"
+
+namespace glossator {
+
+namespace {
+
+// FNV-1a: stable across runs and builds, since review files keep it.
+std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash = 0xcbf29ce484222325ull) noexcept
+{
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+}  // namespace
+
+std::uint64_t TextHash(std::string_view text) noexcept { return Fnv1a(text); }
+
+std::uint64_t TextsHash(std::string_view reference, std::string_view translation) noexcept
+{
+    // The separator keeps "ab"+"c" apart from "a"+"bc".
+    return Fnv1a(translation, Fnv1a(std::string_view("\0", 1), Fnv1a(reference)));
+}
+
+bool TranslationState::InFilter(int position, int filterItem) const noexcept
+{
+    switch (filterItem) {
+    case 0:
+        return true;
+    case kWarningsFilter:
+        return (Marks(position) & MessageMarks::kFindings) != 0;
+    case kSourceChangedFilter:
+        return (Marks(position) & MessageMarks::kChanged) != 0;
+    default: {
+        const auto& custom = LST_MsgUtente.Entries();
+        return position >= 0 && static_cast<std::size_t>(position) < custom.size() &&
+               custom[static_cast<std::size_t>(position)].message.Status == filterItem;
+    }
+    }
+}
+
+std::vector<Finding> TranslationState::DescribeFindings(int position) const
+{
+    const CheckMask shown = Marks(position) & MessageMarks::kFindings;
+    if (shown == 0)
+        return {};
+    std::vector<Finding> findings = DescribeMessageFindings(
+        FileKind, LST_MsgOriginale.Entries()[static_cast<std::size_t>(position)].message.Text,
+        LST_MsgUtente.Entries()[static_cast<std::size_t>(position)].message.Text);
+    std::erase_if(findings, [shown](const Finding& f) { return (shown & CheckBit(f.check)) == 0; });
+    return findings;
+}
+
+void TranslationState::RefreshMarks(int position)
+{
+    const auto at = static_cast<std::size_t>(position);
+    const auto& reference = LST_MsgOriginale.Entries();
+    const auto& custom = LST_MsgUtente.Entries();
+    if (at >= reference.size() || at >= custom.size())
+        return;
+    const TMsgElement& message = custom[at].message;
+    CheckMask marks = 0;
+    if (message.Status != msNew) {
+        const std::string_view referenceText = reference[at].message.Text;
+        marks = CheckMessage(FileKind, referenceText, message.Text);
+        const auto review = reviews_.empty() ? reviews_.end() : reviews_.find(position);
+        if (review != reviews_.end() && marks != 0 && review->second.accepted != 0 &&
+            review->second.acceptedHash == TextsHash(referenceText, message.Text))
+            marks &= static_cast<CheckMask>(~review->second.accepted);
+        if (PreviousText(position)) {
+            const bool reviewed = review != reviews_.end() && review->second.reviewed &&
+                                  review->second.reviewedHash == TextHash(referenceText);
+            if (!reviewed)
+                marks |= MessageMarks::kChanged;
+        }
+    }
+    marks_.Set(position, marks);
+}
+
+void TranslationState::RefreshAllMarks()
+{
+    const int count = std::min(LST_MsgOriginale.Count(), LST_MsgUtente.Count());
+    marks_.Reset(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        RefreshMarks(i);
+    if (listener_) {
+        listener_->MarksChanged({});
+        listener_->CountersChanged();
+    }
+}
+
+std::optional<TEditRecord::ReviewChange> TranslationState::AcceptFindings(int position) const
+{
+    const CheckMask findings = Marks(position) & MessageMarks::kFindings;
+    if (findings == 0)
+        return std::nullopt;
+    const auto at = static_cast<std::size_t>(position);
+    TEditRecord::ReviewChange change{position, {}, {}};
+    if (const auto held = reviews_.find(position); held != reviews_.end())
+        change.before = held->second;
+    change.after = change.before;
+    const std::string_view referenceText = LST_MsgOriginale.Entries()[at].message.Text;
+    const std::string_view text = LST_MsgUtente.Entries()[at].message.Text;
+    // Every finding the texts have now, including those accepted before.
+    change.after.accepted = CheckMessage(FileKind, referenceText, text);
+    change.after.acceptedHash = TextsHash(referenceText, text);
+    return change;
+}
+
+std::optional<TEditRecord::ReviewChange> TranslationState::ReviewSource(int position) const
+{
+    if ((Marks(position) & MessageMarks::kChanged) == 0)
+        return std::nullopt;
+    TEditRecord::ReviewChange change{position, {}, {}};
+    if (const auto held = reviews_.find(position); held != reviews_.end())
+        change.before = held->second;
+    change.after = change.before;
+    change.after.reviewed = true;
+    change.after.reviewedHash =
+        TextHash(LST_MsgOriginale.Entries()[static_cast<std::size_t>(position)].message.Text);
+    return change;
+}
+
+void TranslationState::SetReview(int position, const ReviewState& state)
+{
+    if (state.Empty())
+        reviews_.erase(position);
+    else
+        reviews_[position] = state;
+}
+
+void TranslationState::RestoreReview(int position, const ReviewState& state)
+{
+    if (position < 0 || position >= LST_MsgUtente.Count())
+        return;
+    SetReview(position, state);
+    RefreshMarks(position);
+}
+
+std::vector<std::pair<int, ReviewState>> TranslationState::ReviewStates() const
+{
+    // Only what still holds: a state whose texts changed since says nothing.
+    std::vector<std::pair<int, ReviewState>> states;
+    const auto& reference = LST_MsgOriginale.Entries();
+    const auto& custom = LST_MsgUtente.Entries();
+    for (const auto& [position, held] : reviews_) {
+        const auto at = static_cast<std::size_t>(position);
+        if (at >= reference.size() || at >= custom.size())
+            continue;
+        ReviewState state = held;
+        if (state.accepted != 0 && state.acceptedHash != TextsHash(reference[at].message.Text, custom[at].message.Text))
+            state.accepted = 0, state.acceptedHash = 0;
+        if (state.reviewed && state.reviewedHash != TextHash(reference[at].message.Text))
+            state.reviewed = false, state.reviewedHash = 0;
+        if (!state.Empty())
+            states.emplace_back(position, state);
+    }
+    std::sort(states.begin(), states.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return states;
+}
+
+int TranslationState::PositionOfKey(std::string_view key, const std::optional<std::string>& section) const
+{
+    const std::uint32_t number = section ? Sections.Find(*section) : KeySections::kUnqualified;
+    const auto& entries = LST_MsgUtente.Entries();
+    int at = LST_MsgUtente.IndexOf(key);
+    if (at < 0)
+        return -1;
+    // Entries of one key stand together, by section.
+    while (at > 0 && LST_MsgUtente.Compare(entries[static_cast<std::size_t>(at - 1)].key, key) == 0)
+        --at;
+    for (; at < static_cast<int>(entries.size()); ++at) {
+        const auto& entry = entries[static_cast<std::size_t>(at)];
+        if (LST_MsgUtente.Compare(entry.key, key) != 0)
+            return -1;
+        if (entry.message.Section == number)
+            return at;
+    }
+    return -1;
+}
+
+int TranslationState::LangOptionsPosition(std::string_view key) const
+{
+    const int at = PositionOfKey(key, std::nullopt);
+    return at >= 0 ? at : PositionOfKey(key, std::string("LangOptions"));
+}
+
+void TranslationState::CheckFile(bool asRead)
+{
+    if (FileKind == fkLng) {
+        // A save writes the texts as the Charset header says.
+        LngCharsetFacts facts{Charset(), asRead && CustomEncoding.declared};
+        if (facts.declared) {
+            const std::string_view content = customFile_.Content();
+            facts.beyondAscii = HasByteAbove127(content);
+            facts.wellFormedUtf8 = facts.beyondAscii && IsWellFormedUtf8(content);
+        }
+        fileFindings_ = CheckCharset(facts);
+    } else if (FileKind == fkIsl && !LST_MsgUtente.Empty()) {
+        const auto& custom = LST_MsgUtente.Entries();
+        IslLangOptions options;
+        if (const int at = LangOptionsPosition("LanguageID"); at >= 0)
+            options.languageId = custom[static_cast<std::size_t>(at)].message.Text;
+        if (const int at = LangOptionsPosition("LanguageCodePage"); at >= 0)
+            options.languageCodePage = custom[static_cast<std::size_t>(at)].message.Text;
+        if (!WrittenEncoding().IsUtf8())
+            options.ansiBeyondAscii = std::any_of(custom.begin(), custom.end(), [](const TMsgList::Entry& entry) {
+                return HasByteAbove127(entry.message.Text);
+            });
+        options.textsConvertTo = [&custom](int page) {
+            const TextCodec codec(TextEncoding{page, false});
+            std::string bytes;
+            for (const TMsgList::Entry& entry : custom) {
+                bytes.clear();
+                if (!codec.Append(bytes, entry.message.Text))
+                    return false;
+            }
+            return true;
+        };
+        fileFindings_ = CheckLangOptions(options);
+    } else {
+        fileFindings_.clear();
+    }
+}
+
+void TranslationState::MessagesEdited(const std::vector<int>& positions)
+{
+    const int warnings = WarningCount();
+    const int changed = ChangedCount();
+    bool fileValues = false;
+    for (const int position : positions) {
+        RefreshMarks(position);
+        if (FileKind == fkIsl) {
+            const std::string_view key = MatchForm(LST_MsgUtente.Entries()[static_cast<std::size_t>(position)].key);
+            fileValues = fileValues || key == "LanguageID" || key == "LanguageCodePage";
+        }
+    }
+    if (fileValues)
+        CheckFile(false);
+    if (listener_) {
+        listener_->MessagesChanged(positions);
+        listener_->MarksChanged(positions);
+        if (warnings != WarningCount() || changed != ChangedCount() || fileValues)
+            listener_->CountersChanged();
+    }
+}
+
+}  // namespace glossator
