@@ -14,6 +14,7 @@
 #include "platform/platform_error.h"
 #include "platform/text_codec.h"
 #include "platform/text_lines.h"
+#include "translation/review_json.h"
 #include "translation/translation_state.h"
 
 namespace glossator {
@@ -120,7 +121,12 @@ std::string RecoveryJournal::ToJson() const
         item["key"] = message.key;
         if (message.section)
             item["section"] = *message.section;
-        item["text"] = message.text;
+        if (message.text)
+            item["text"] = *message.text;
+        if (message.review) {
+            item["review"] = Json::object();
+            PutReviewState(item["review"], *message.review);
+        }
         list.push_back(item);
     }
     journal["messages"] = list;
@@ -144,7 +150,11 @@ RecoveryJournal RecoveryJournal::FromJson(const std::string& json)
         for (int i = 0; i < kHeaderFieldCount; ++i)
             out.headers[static_cast<std::size_t>(i)] = journal.at("headers").at(kFieldNames[i]).get<std::string>();
         for (const Json& item : journal.at("messages")) {
-            Message message{item.at("key").get<std::string>(), std::nullopt, item.at("text").get<std::string>()};
+            Message message{item.at("key").get<std::string>(), std::nullopt, std::nullopt, std::nullopt};
+            if (item.contains("text"))
+                message.text = item.at("text").get<std::string>();
+            if (item.contains("review"))
+                message.review = TakeReviewState(item.at("review"));
             if (item.contains("section"))
                 message.section = item.at("section").get<std::string>();
             out.messages.push_back(std::move(message));
@@ -176,14 +186,17 @@ std::optional<RecoveryJournal> CollectJournal(const TranslationState& state)
     if (state.CustomPath().empty() || state.LST_MsgUtente.Empty())
         return std::nullopt;
     std::set<int> positions;
+    std::set<int> reviewed;
     bool headersEdited = false;
     state.History().ForEachUnsaved([&](const TEditRecord& record) {
         if (record.kind == TranslationEdit::Kind::HeaderField)
             headersEdited = true;
         for (const auto& change : record.messages)
             positions.insert(change.position);
+        for (const auto& change : record.reviews)
+            reviewed.insert(change.position);
     });
-    if (positions.empty() && !headersEdited)
+    if (positions.empty() && reviewed.empty() && !headersEdited)
         return std::nullopt;
     RecoveryJournal journal;
     journal.referencePath = state.ReferencePath();
@@ -193,9 +206,15 @@ std::optional<RecoveryJournal> CollectJournal(const TranslationState& state)
     journal.checkDup = state.CheckDup();
     for (int i = 0; i < kHeaderFieldCount; ++i)
         journal.headers[static_cast<std::size_t>(i)] = state.HeaderField(static_cast<THeaderField>(i));
-    for (const int position : positions) {
+    std::set<int> touched = positions;
+    touched.insert(reviewed.begin(), reviewed.end());
+    for (const int position : touched) {
         const TMsgList::Entry& entry = state.LST_MsgUtente.Entries()[static_cast<std::size_t>(position)];
-        RecoveryJournal::Message message{DecodeAnsi(entry.key), std::nullopt, std::string(entry.message.Text)};
+        RecoveryJournal::Message message{DecodeAnsi(entry.key), std::nullopt, std::nullopt, std::nullopt};
+        if (positions.count(position))
+            message.text = std::string(entry.message.Text);
+        if (reviewed.count(position))
+            message.review = state.ReviewOf(position);
         if (entry.message.Section != KeySections::kUnqualified)
             message.section = std::string(state.Sections.Name(entry.message.Section));
         journal.messages.push_back(std::move(message));
@@ -243,37 +262,26 @@ int ApplyJournal(TranslationState& state, const RecoveryJournal& journal)
             state.Edit(TranslationEdit::HeaderField(field, journal.headers[static_cast<std::size_t>(i)]));
     }
     std::vector<TranslationEdit::NewText> texts;
+    std::vector<std::pair<int, ReviewState>> reviews;
     int unplaced = 0;
-    const auto& entries = state.LST_MsgUtente.Entries();
     for (const RecoveryJournal::Message& message : journal.messages) {
         std::string key;
         if (!EncodeAnsi(message.key, &key)) {
             ++unplaced;
             continue;
         }
-        const std::uint32_t section =
-            message.section ? state.Sections.Find(*message.section) : KeySections::kUnqualified;
-        int at = state.LST_MsgUtente.IndexOf(key);
-        if (at >= 0) {
-            // Entries of one key stand together, by section.
-            while (at > 0 && state.LST_MsgUtente.Compare(entries[static_cast<std::size_t>(at - 1)].key, key) == 0)
-                --at;
-            while (at < static_cast<int>(entries.size()) &&
-                   state.LST_MsgUtente.Compare(entries[static_cast<std::size_t>(at)].key, key) == 0 &&
-                   entries[static_cast<std::size_t>(at)].message.Section != section)
-                ++at;
-            if (at == static_cast<int>(entries.size()) ||
-                state.LST_MsgUtente.Compare(entries[static_cast<std::size_t>(at)].key, key) != 0)
-                at = -1;
-        }
+        const int at = state.PositionOfKey(key, message.section);
         if (at < 0) {
             ++unplaced;
             continue;
         }
-        texts.push_back({at, message.text});
+        if (message.text)
+            texts.push_back({at, *message.text});
+        if (message.review)
+            reviews.emplace_back(at, *message.review);
     }
-    if (!texts.empty())
-        state.Edit(TranslationEdit::Recovery(std::move(texts)));
+    if (!texts.empty() || !reviews.empty())
+        state.Edit(TranslationEdit::Recovery(std::move(texts), std::move(reviews)));
     return unplaced;
 }
 

@@ -22,7 +22,8 @@ struct RecoveryJournal {
     struct Message {
         std::string key;                     // ANSI decoding of the key's bytes
         std::optional<std::string> section;  // for a key that stands in several sections
-        std::string text;
+        std::optional<std::string> text;     // none when only its review state changed
+        std::optional<ReviewState> review = std::nullopt;  // accepted findings, a reviewed source change
     };
 
     std::string referencePath;

@@ -10,6 +10,7 @@
 #include "platform/platform_error.h"
 #include "platform/text_codec.h"
 #include "platform/text_lines.h"
+#include "translation/review_json.h"
 #include "translation/translation_state.h"
 
 namespace glossator {
@@ -19,20 +20,6 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* kFormat = "glossator-review";
-
-std::string HexOf(std::uint64_t value)
-{
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-    return text;
-}
-
-std::uint64_t ValueOfHex(const std::string& text)
-{
-    if (text.size() != 16 || text.find_first_not_of("0123456789abcdef") != std::string::npos)
-        throw PlatformError("\"" + text + "\" is no hash");
-    return std::stoull(text, nullptr, 16);
-}
 
 }  // namespace
 
@@ -56,18 +43,7 @@ void TranslationState::ReadReviewFile()
             const int position = PositionOfKey(key, section);
             if (position < 0)
                 continue;  // a key the reference no longer has
-            ReviewState state;
-            if (item.contains("accepted")) {
-                for (const Json& name : item.at("accepted"))
-                    if (const auto check = CheckFromName(name.get<std::string>()))
-                        state.accepted |= CheckBit(*check);
-                state.acceptedHash = ValueOfHex(item.at("acceptedHash").get<std::string>());
-            }
-            if (item.contains("reviewed")) {
-                state.reviewed = true;
-                state.reviewedHash = ValueOfHex(item.at("reviewed").get<std::string>());
-            }
-            SetReview(position, state);
+            SetReview(position, TakeReviewState(item));
         }
     } catch (const std::exception& error) {
         // Never in the way of the translation: what was read stays, the rest is dropped.
@@ -93,16 +69,7 @@ void TranslationState::WriteReviewFile() const
         item["key"] = DecodeAnsi(MatchForm(entry.key));
         if (entry.message.Section != KeySections::kUnqualified)
             item["section"] = std::string(Sections.Name(entry.message.Section));
-        if (state.accepted != 0) {
-            Json checks = Json::array();
-            for (int check = 0; check < kMessageCheckCount; ++check)
-                if (state.accepted & CheckBit(static_cast<CheckId>(check)))
-                    checks.push_back(std::string(DescribeCheck(static_cast<CheckId>(check)).name));
-            item["accepted"] = checks;
-            item["acceptedHash"] = HexOf(state.acceptedHash);
-        }
-        if (state.reviewed)
-            item["reviewed"] = HexOf(state.reviewedHash);
+        PutReviewState(item, state);
         list.push_back(item);
     }
     Json file;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "translation/msg_element.h"
@@ -11,6 +12,19 @@ namespace glossator {
 
 enum class THeaderField : std::uint8_t { LanguageCode = 0, LanguageName = 1, Charset = 2 };
 inline constexpr int kHeaderFieldCount = 3;
+
+// What the translator said of a message: findings accepted, bound to a hash
+// of both texts, and a source change reviewed, bound to a hash of the
+// reference text. Either comes back when its texts change.
+struct ReviewState {
+    std::uint16_t accepted = 0;  // a CheckMask
+    std::uint64_t acceptedHash = 0;
+    bool reviewed = false;
+    std::uint64_t reviewedHash = 0;
+
+    bool Empty() const noexcept { return accepted == 0 && !reviewed; }
+    bool operator==(const ReviewState&) const = default;
+};
 
 // One change a user makes to a translation, as handed to
 // TranslationState::Edit: new texts for messages of the custom table (one
@@ -49,12 +63,14 @@ struct TranslationEdit {
         edit.texts = std::move(texts);
         return edit;
     }
-    // Texts of a journal of edits a closed session did not save.
-    static TranslationEdit Recovery(std::vector<NewText> texts)
+    // Texts and review states of a journal of edits a closed session did not save.
+    static TranslationEdit Recovery(std::vector<NewText> texts,
+                                    std::vector<std::pair<int, ReviewState>> reviews = {})
     {
         TranslationEdit edit;
         edit.kind = Kind::Recovery;
         edit.texts = std::move(texts);
+        edit.reviews = std::move(reviews);
         return edit;
     }
     // Keystrokes of one visit of a field (same non-zero visit) make one edit.
@@ -75,19 +91,7 @@ struct TranslationEdit {
     unsigned visit = 0;
     bool review = false;
     int position = -1;  // of Accept
-};
-
-// What the translator said of a message: findings accepted, bound to a hash
-// of both texts, and a source change reviewed, bound to a hash of the
-// reference text. Either comes back when its texts change.
-struct ReviewState {
-    std::uint16_t accepted = 0;  // a CheckMask
-    std::uint64_t acceptedHash = 0;
-    bool reviewed = false;
-    std::uint64_t reviewedHash = 0;
-
-    bool Empty() const noexcept { return accepted == 0 && !reviewed; }
-    bool operator==(const ReviewState&) const = default;
+    std::vector<std::pair<int, ReviewState>> reviews;  // of Recovery
 };
 
 // An edit as the document applied it, with what it replaced, so that it can

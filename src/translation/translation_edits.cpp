@@ -59,6 +59,10 @@ void TranslationState::Edit(TranslationEdit edit)
         if (edit.kind == TranslationEdit::Kind::Accept) {
             if (auto change = AcceptFindings(edit.position))
                 record.reviews.push_back(*change);
+        } else if (edit.kind == TranslationEdit::Kind::Recovery) {
+            for (const auto& [position, state] : edit.reviews)
+                if (ReviewOf(position) != state)
+                    record.reviews.push_back({position, ReviewOf(position), state});
         } else if (edit.review) {
             for (const TranslationEdit::NewText& change : edit.texts)
                 if (auto reviewed = ReviewSource(change.position))
@@ -170,7 +174,7 @@ std::string TranslationState::DescribeEdit(const TEditRecord& record) const
     case TranslationEdit::Kind::ReplaceAll:
         return "Replace All (" + MessagesCount(record.messages.size()) + ")";
     case TranslationEdit::Kind::Recovery:
-        return "recovery (" + MessagesCount(record.messages.size()) + ")";
+        return "recovery (" + MessagesCount(PositionsOf(record).size()) + ")";
     default:
         break;
     }

@@ -103,10 +103,7 @@ std::optional<TEditRecord::ReviewChange> TranslationState::AcceptFindings(int po
     if (findings == 0)
         return std::nullopt;
     const auto at = static_cast<std::size_t>(position);
-    TEditRecord::ReviewChange change{position, {}, {}};
-    if (const auto held = reviews_.find(position); held != reviews_.end())
-        change.before = held->second;
-    change.after = change.before;
+    TEditRecord::ReviewChange change{position, ReviewOf(position), ReviewOf(position)};
     const std::string_view referenceText = LST_MsgOriginale.Entries()[at].message.Text;
     const std::string_view text = LST_MsgUtente.Entries()[at].message.Text;
     // Every finding the texts have now, including those accepted before.
@@ -119,10 +116,7 @@ std::optional<TEditRecord::ReviewChange> TranslationState::ReviewSource(int posi
 {
     if ((Marks(position) & MessageMarks::kChanged) == 0)
         return std::nullopt;
-    TEditRecord::ReviewChange change{position, {}, {}};
-    if (const auto held = reviews_.find(position); held != reviews_.end())
-        change.before = held->second;
-    change.after = change.before;
+    TEditRecord::ReviewChange change{position, ReviewOf(position), ReviewOf(position)};
     change.after.reviewed = true;
     change.after.reviewedHash =
         TextHash(LST_MsgOriginale.Entries()[static_cast<std::size_t>(position)].message.Text);
@@ -137,12 +131,10 @@ void TranslationState::SetReview(int position, const ReviewState& state)
         reviews_[position] = state;
 }
 
-void TranslationState::RestoreReview(int position, const ReviewState& state)
+ReviewState TranslationState::ReviewOf(int position) const
 {
-    if (position < 0 || position >= LST_MsgUtente.Count())
-        return;
-    SetReview(position, state);
-    RefreshMarks(position);
+    const auto held = reviews_.find(position);
+    return held == reviews_.end() ? ReviewState{} : held->second;
 }
 
 std::vector<std::pair<int, ReviewState>> TranslationState::ReviewStates() const

@@ -132,8 +132,8 @@ public:
     void WriteReviewFile() const;
     // The review states the file would hold, by position.
     std::vector<std::pair<int, ReviewState>> ReviewStates() const;
-    // Sets a review state without an edit (reading a review file).
-    void RestoreReview(int position, const ReviewState& state);
+    // What the translator said of a position's message (empty when nothing).
+    ReviewState ReviewOf(int position) const;
 
     // The custom-table position of a key (its bytes) in a section (its name;
     // none for a key in one section only), or -1.
