@@ -48,6 +48,16 @@ struct TranslationEdit {
         edit.review = review;
         return edit;
     }
+    // The translator confirmed a message without changing it: its
+    // source-change mark goes, its text and status stay.
+    static TranslationEdit Review(int position)
+    {
+        TranslationEdit edit;
+        edit.kind = Kind::MessageText;
+        edit.review = true;
+        edit.position = position;
+        return edit;
+    }
     // The translator says the findings a message has now are intended.
     static TranslationEdit Accept(int position)
     {
@@ -90,7 +100,7 @@ struct TranslationEdit {
     std::string value;
     unsigned visit = 0;
     bool review = false;
-    int position = -1;  // of Accept
+    int position = -1;  // of Accept and Review
     std::vector<std::pair<int, ReviewState>> reviews;  // of Recovery
 };
 

@@ -67,6 +67,9 @@ void TranslationState::Edit(TranslationEdit edit)
             for (const TranslationEdit::NewText& change : edit.texts)
                 if (auto reviewed = ReviewSource(change.position))
                     record.reviews.push_back(*reviewed);
+            if (edit.position >= 0)
+                if (auto reviewed = ReviewSource(edit.position))
+                    record.reviews.push_back(*reviewed);
         }
         for (const auto& change : record.reviews)
             SetReview(change.position, change.after);
