@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kProgram = "glossator-cli: ";
 
-void RunCommand(const CliOptions& options, std::ostream& out, std::ostream& err)
+int RunCommand(const CliOptions& options, std::ostream& out, std::ostream& err)
 {
     switch (options.command) {
     case Command::Stats:
@@ -26,7 +26,10 @@ void RunCommand(const CliOptions& options, std::ostream& out, std::ostream& err)
     case Command::Update:
         RunUpdate(options, out, err);
         break;
+    case Command::Check:
+        return RunCheck(options, out, err) ? kExitFindings : kExitSuccess;
     }
+    return kExitSuccess;
 }
 
 // Output that could not be written is a failure, not a silent success.
@@ -63,8 +66,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         break;
     }
 
+    int code = kExitSuccess;
     try {
-        RunCommand(parsed.options, out, err);
+        code = RunCommand(parsed.options, out, err);
     } catch (const std::bad_alloc&) {
         out.flush();
         err << kProgram << "Out of memory\n";
@@ -75,7 +79,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << kProgram << e.what() << '\n';
         return kExitFileError;
     }
-    return Finish(out, err, kExitSuccess);
+    return Finish(out, err, code);
 }
 
 }  // namespace glossator::cli

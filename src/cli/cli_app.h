@@ -10,6 +10,7 @@ enum ExitCode : int {
     kExitSuccess = 0,
     kExitFileError = 1,
     kExitUsageError = 2,
+    kExitFindings = 3,  // check reported something
 };
 
 // Runs glossator-cli on the arguments after the program name.

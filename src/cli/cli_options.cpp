@@ -25,6 +25,8 @@ std::optional<Command> CommandNamed(std::string_view name)
         return Command::List;
     if (name == "update")
         return Command::Update;
+    if (name == "check")
+        return Command::Check;
     return std::nullopt;
 }
 
@@ -37,6 +39,8 @@ std::string_view CommandName(Command command)
         return "list";
     case Command::Update:
         return "update";
+    case Command::Check:
+        return "check";
     }
     return "";
 }
@@ -67,24 +71,32 @@ TIdentifierKind ParseKeys(std::string_view value)
     BadValue("--keys", value, "numeric or alpha");
 }
 
-TMsgStatus ParseStatus(std::string_view value)
+int ParseStatus(std::string_view value)
 {
-    if (const auto status = StatusFromCliName(value))
-        return *status;
-    BadValue("--status", value, "all, new, done, todo or modified");
+    if (const auto item = FilterItemFromCliName(value))
+        return *item;
+    BadValue("--status", value, "all, new, done, todo, modified, warnings or changed");
 }
 
-// The options each command accepts besides the common ones.
+// The options some commands accept besides the common ones.
 struct CommandOnlyOption {
     std::string_view name;
-    Command command;
+    std::vector<Command> commands;
+    std::string_view owners;  // for the usage error
 };
-constexpr CommandOnlyOption kCommandOnlyOptions[] = {
-    {"--json", Command::Stats},
-    {"--status", Command::List},
-    {"--output", Command::Update},
-    {"--quiet", Command::Update},
+const CommandOnlyOption kCommandOnlyOptions[] = {
+    {"--json", {Command::Stats, Command::Check}, "the stats and check commands"},
+    {"--status", {Command::List}, "the list command"},
+    {"--output", {Command::Update}, "the update command"},
+    {"--quiet", {Command::Update}, "the update command"},
 };
+
+std::string FileNameValue(const std::string& option, std::string value)
+{
+    if (value.empty())
+        throw UsageError("option '" + option + "' needs a file name");
+    return value;
+}
 
 }  // namespace
 
@@ -161,12 +173,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
         else if (name == "--json")
             flag(o.json);
         else if (name == "--status")
-            o.status = ParseStatus(value());
-        else if (name == "--output") {
-            o.output = value();
-            if (o.output.empty())
-                throw UsageError("option '--output' needs a file name");
-        } else if (name == "--quiet")
+            o.filterItem = ParseStatus(value());
+        else if (name == "--output")
+            o.output = FileNameValue(name, value());
+        else if (name == "--previous")
+            o.previous = FileNameValue(name, value());
+        else if (name == "--quiet")
             flag(o.quiet);
         else
             throw UsageError("unknown option '" + arg + "'");
@@ -177,17 +189,18 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
     }
 
     if (positional.empty())
-        throw UsageError("missing command (stats, list or update)");
+        throw UsageError("missing command (stats, list, update or check)");
     const std::optional<Command> command = CommandNamed(positional.front());
     if (!command)
-        throw UsageError("unknown command '" + positional.front() + "' (expected stats, list or update)");
+        throw UsageError("unknown command '" + positional.front() + "' (expected stats, list, update or check)");
     o.command = *command;
 
     for (const auto& name : commandOnlySeen)
         for (const auto& only : kCommandOnlyOptions)
-            if (only.name == name && only.command != o.command)
-                throw UsageError("option '" + name + "' belongs to the " + std::string(CommandName(only.command)) +
-                                 " command, not to " + std::string(CommandName(o.command)));
+            if (only.name == name &&
+                std::find(only.commands.begin(), only.commands.end(), o.command) == only.commands.end())
+                throw UsageError("option '" + name + "' belongs to " + std::string(only.owners) + ", not to " +
+                                 std::string(CommandName(o.command)));
 
     if (positional.size() < 2)
         throw UsageError("missing REFERENCE and CUSTOM files");

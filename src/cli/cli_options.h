@@ -9,7 +9,7 @@
 
 namespace glossator::cli {
 
-enum class Command { Stats, List, Update };
+enum class Command { Stats, List, Update, Check };
 
 struct CliOptions {
     Command command = Command::Stats;
@@ -22,9 +22,10 @@ struct CliOptions {
     std::optional<TIdentifierKind> givenKeys;  // --keys
     bool checkDup = false;
     std::string charset;
+    std::string previous;  // --previous: the reference the translation was made from
 
-    bool json = false;                      // stats
-    TMsgStatus status = msNone;             // list: one status, or msNone for all
+    bool json = false;                      // stats, check
+    int filterItem = 0;                     // list: a filter item (message_status.h), 0 for all
     std::string output;                     // update; empty: CUSTOM itself
     bool quiet = false;                     // update
 };

@@ -11,5 +11,7 @@ namespace glossator::cli {
 void RunStats(const CliOptions& options, std::ostream& out, std::ostream& err);
 void RunList(const CliOptions& options, std::ostream& out, std::ostream& err);
 void RunUpdate(const CliOptions& options, std::ostream& out, std::ostream& err);
+// Whether anything was reported.
+bool RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace glossator::cli

@@ -16,15 +16,21 @@ void RunList(const CliOptions& options, std::ostream& out, std::ostream& err)
     const auto& custom = t.LST_MsgUtente.Entries();
     const std::size_t rows = std::min(reference.size(), custom.size());
     for (std::size_t i = 0; i < rows; ++i) {
-        const TMsgElement& translation = custom[i].message;
-        if (options.status != msNone && translation.Status != options.status)
+        const int position = static_cast<int>(i);
+        if (!t.InFilter(position, options.filterItem))
             continue;
+        const TMsgElement& translation = custom[i].message;
         const TMsgElement& original = reference[i].message;
         // A key that stands in several sections names its own.
         std::optional<std::string_view> section;
         if (original.Section != KeySections::kUnqualified)
             section = t.Sections.Name(original.Section);
-        WriteListRow(out, t.RestingKey(reference[i].key), section, translation.Status, original.Text, translation.Text);
+        // Only a change still to review, so that the rows agree with --status changed.
+        std::optional<std::string_view> previous;
+        if (t.Marks(position) & MessageMarks::kChanged)
+            previous = t.PreviousText(position);
+        WriteListRow(out, t.RestingKey(reference[i].key), section, translation.Status, original.Text, translation.Text,
+                     previous);
     }
 }
 

@@ -29,6 +29,11 @@ void OpenMergedTranslation(const CliOptions& options, TranslationState& t, std::
     t.SetCharset(options.charset);
     t.SetCustomPath(options.custom);
     t.MergeCustomFile(options.custom);
+    // Accepted findings stay shown rather than stopping the command.
+    if (!t.ReviewFileProblem().empty())
+        err << "glossator-cli: " << t.ReviewFileProblem() << '\n';
+    if (!options.previous.empty())
+        t.LoadPrevious(options.previous);
 }
 
 }  // namespace glossator::cli

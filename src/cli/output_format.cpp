@@ -32,7 +32,12 @@ void WriteStatsLines(std::ostream& out, const TranslationStats& s)
         << "language: " << s.language << '\n'
         << "language-name: " << s.languageName << '\n'
         << "charset: " << s.charset << '\n'
-        << "encoding: " << s.encoding << '\n';
+        << "encoding: " << s.encoding << '\n'
+        << "warnings: " << s.warnings << '\n';
+    if (s.changed)
+        out << "changed: " << *s.changed << '\n';
+    if (s.previousOnly)
+        out << "previous-only: " << *s.previousOnly << '\n';
 }
 
 void WriteStatsJson(std::ostream& out, const TranslationStats& s)
@@ -49,6 +54,11 @@ void WriteStatsJson(std::ostream& out, const TranslationStats& s)
     object["languageName"] = s.languageName;
     object["charset"] = s.charset;
     object["encoding"] = s.encoding;
+    object["warnings"] = s.warnings;
+    if (s.changed)
+        object["changed"] = *s.changed;
+    if (s.previousOnly)
+        object["previousOnly"] = *s.previousOnly;
     WriteJsonLine(out, object);
 }
 
@@ -59,7 +69,8 @@ std::string_view StatusName(TMsgStatus status)
 }
 
 void WriteListRow(std::ostream& out, std::string_view keyBytes, std::optional<std::string_view> section,
-                  TMsgStatus status, std::string_view reference, std::string_view translation)
+                  TMsgStatus status, std::string_view reference, std::string_view translation,
+                  std::optional<std::string_view> previous)
 {
     Json row;
     row["key"] = DecodeAnsi(keyBytes);
@@ -68,6 +79,27 @@ void WriteListRow(std::ostream& out, std::string_view keyBytes, std::optional<st
     row["status"] = StatusName(status);
     row["reference"] = std::string(reference);
     row["translation"] = std::string(translation);
+    if (previous) {
+        row["changed"] = true;
+        row["previous"] = std::string(*previous);
+    }
+    WriteJsonLine(out, row);
+}
+
+void WriteCheckReport(std::ostream& out, const CheckReport& report, bool json)
+{
+    if (!json) {
+        out << report.shownKey << ": " << report.check
+            << ": " << report.message << '\n';
+        return;
+    }
+    Json row;
+    row["key"] = DecodeAnsi(report.keyBytes);
+    if (report.section)
+        row["section"] = std::string(*report.section);
+    row["check"] = report.check;
+    row["severity"] = report.severity;
+    row["message"] = report.message;
     WriteJsonLine(out, row);
 }
 

@@ -21,8 +21,23 @@ std::string_view StatusName(TMsgStatus status);
 
 // One JSON Lines row of `list`. keyBytes are the key's bytes as the table
 // holds them (shown decoded as ANSI); section, for a key that stands in
-// several sections, and the texts are UTF-8.
+// several sections, and the texts are UTF-8. previous, for a source change
+// not yet reviewed, is the previous reference's text.
 void WriteListRow(std::ostream& out, std::string_view keyBytes, std::optional<std::string_view> section,
-                  TMsgStatus status, std::string_view reference, std::string_view translation);
+                  TMsgStatus status, std::string_view reference, std::string_view translation,
+                  std::optional<std::string_view> previous = std::nullopt);
+
+// One thing `check` reports.
+struct CheckReport {
+    std::string_view keyBytes;                // empty for the file as a whole
+    std::optional<std::string_view> section;  // as in list rows
+    std::string_view shownKey;                // as the grid shows it, section included (UTF-8); "(file)"
+    std::string_view check;
+    std::string_view severity;
+    std::string_view message;
+};
+
+// `KEY: CHECK: sentence` ("(file)" for the file), or a JSON Lines object.
+void WriteCheckReport(std::ostream& out, const CheckReport& report, bool json);
 
 }  // namespace glossator::cli

@@ -32,6 +32,11 @@ TranslationStats CollectStats(const TranslationState& t)
     s.languageName = t.LanguageName();
     s.charset = t.Charset();
     s.encoding = EncodingName(t.WrittenEncoding());
+    s.warnings = t.WarningCount();
+    if (!t.PreviousPath().empty()) {
+        s.changed = t.ChangedCount();
+        s.previousOnly = t.PreviousOnlyCount();
+    }
     return s;
 }
 

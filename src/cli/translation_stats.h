@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "translation/translation_state.h"
@@ -19,6 +20,10 @@ struct TranslationStats {
     std::string languageName;
     std::string charset;
     std::string encoding;  // what update writes
+    int warnings = 0;
+    // With a previous reference only.
+    std::optional<int> changed;
+    std::optional<int> previousOnly;
 };
 
 TranslationStats CollectStats(const TranslationState& t);

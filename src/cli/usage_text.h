@@ -4,7 +4,7 @@
 
 namespace glossator::cli {
 
-// The three command forms, shown after a usage error.
+// The command forms, shown after a usage error.
 std::string_view ShortUsage();
 
 // The full help of --help.

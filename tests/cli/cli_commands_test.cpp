@@ -64,7 +64,8 @@ void RunCases(const std::vector<CommandCase>& cases)
 
 TEST(CliStats, CountsAndHeaderFieldsPerKindAndOption)
 {
-    const std::string lngStats = StatsLines(4, 1, 1, 1, 2, 1, "it", "Italiano", "utf-8");
+    // "Close " against "Chiudi": blanks at the end differ.
+    const std::string lngStats = StatsLines(4, 1, 1, 1, 2, 1, "it", "Italiano", "utf-8", "UTF-8", 1);
     const std::string repeat = "9=\"A\"\r\n9=\"B\"\r\n";
     const std::string cafeUtf8 = "25=\"Caf\xC3\xA9\"\r\n";
     RunCases({
@@ -72,9 +73,9 @@ TEST(CliStats, CountsAndHeaderFieldsPerKindAndOption)
         {"new translation takes the reference's header", {"ref.lng", kRefLng, "new.lng", std::nullopt},
          {"stats", "{REF}", "{CUSTOM}"}, StatsLines(4, 0, 0, 4, 0, 0, "en", "English", "utf-8")},
         {"repeated key counted as deleted", {"ref.lng", kRefLng, "c.lng", repeat},
-         {"stats", "{REF}", "{CUSTOM}"}, StatsLines(4, 1, 3, 3, 1, 0)},
+         {"stats", "{REF}", "{CUSTOM}"}, StatsLines(4, 1, 3, 3, 1, 0, "", "", "", "", 1)},
         {"--check-dup skips it, also after the files", {"ref.lng", kRefLng, "c.lng", repeat},
-         {"stats", "{REF}", "{CUSTOM}", "--check-dup"}, StatsLines(4, 0, 3, 3, 1, 0)},
+         {"stats", "{REF}", "{CUSTOM}", "--check-dup"}, StatsLines(4, 0, 3, 3, 1, 0, "", "", "", "", 1)},
         {"--charset utf-8 decodes a file without header", {"ref.lng", kRefLng, "c.lng", cafeUtf8},
          {"stats", "--charset=UTF-8", "{REF}", "{CUSTOM}"}, StatsLines(4, 0, 3, 3, 0, 1, "", "", "utf-8")},
         {"without --charset UTF-8 bytes make the file UTF-8", {"ref.lng", kRefLng, "c.lng", cafeUtf8},
@@ -85,7 +86,7 @@ TEST(CliStats, CountsAndHeaderFieldsPerKindAndOption)
         {"isl of ASCII only is written in UTF-8", kIsl, {"stats", "{REF}", "{CUSTOM}"},
          StatsLines(5, 1, 3, 3, 1, 1, "", "", "", "UTF-8")},
         {"isl in the code page it names", {"ref.isl", kRefIsl, "c.isl", "LanguageCodePage=1251\r\nWelcome=\xC4\xEE\r\n"},
-         {"stats", "{REF}", "{CUSTOM}"}, StatsLines(5, 1, 4, 4, 1, 0, "", "", "", "Windows-1251")},
+         {"stats", "{REF}", "{CUSTOM}"}, StatsLines(5, 1, 4, 4, 1, 0, "", "", "", "Windows-1251", 1)},
         {"any with numeric keys", kTxt, {"stats", "--keys", "numeric", "{REF}", "{CUSTOM}"},
          StatsLines(3, 1, 1, 1, 1, 1, "", "", "", "UTF-8")},
         {"any with alpha keys by default", kTxt, {"stats", "{REF}", "{CUSTOM}"},
@@ -106,11 +107,11 @@ TEST(CliStats, JsonObject)
     RunCases({
         {"counts and fields in order", kLng, {"stats", "--json", "{REF}", "{CUSTOM}"},
          R"({"total":4,"deleted":1,"inserted":1,"new":1,"done":2,"todo":1,"modified":0,)"
-         R"("language":"it","languageName":"Italiano","charset":"utf-8","encoding":"UTF-8"})"
+         R"("language":"it","languageName":"Italiano","charset":"utf-8","encoding":"UTF-8","warnings":1})"
          "\n"},
         {"escaped header value", {"ref.lng", kRefLng, "c.lng", nameWithQuote}, {"stats", "{REF}", "{CUSTOM}", "--json"},
          R"({"total":4,"deleted":0,"inserted":4,"new":4,"done":0,"todo":0,"modified":0,)"
-         "\"language\":\"\",\"languageName\":\"Fran\\\"\xC3\xA7\x61is\",\"charset\":\"utf-8\",\"encoding\":\"UTF-8\"}\n"},
+         "\"language\":\"\",\"languageName\":\"Fran\\\"\xC3\xA7\x61is\",\"charset\":\"utf-8\",\"encoding\":\"UTF-8\",\"warnings\":0}\n"},
     });
 }
 
@@ -327,7 +328,7 @@ TEST(CliUpdate, OutputFileAndQuiet)
 
     CliRun run = RunGlossatorCli({"update", "--output", out, w.ref, w.custom});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, StatsLines(4, 1, 1, 1, 2, 1, "it", "Italiano", "utf-8"));
+    EXPECT_EQ(run.out, StatsLines(4, 1, 1, 1, 2, 1, "it", "Italiano", "utf-8", "UTF-8", 1));
     EXPECT_EQ(ReadBytes(out), kWrittenLng);
     EXPECT_EQ(ReadBytes(w.custom), kCustomLng) << "--output leaves CUSTOM alone";
 

@@ -130,8 +130,8 @@ TEST(CliExitCodes, UsageErrorsExitTwoBeforeAnyFileIsRead)
     };
     // The files named here do not exist: a usage error must come first.
     const UsageCase cases[] = {
-        {{}, "missing command (stats, list or update)"},
-        {{"translate", "a", "b"}, "unknown command 'translate' (expected stats, list or update)"},
+        {{}, "missing command (stats, list, update or check)"},
+        {{"translate", "a", "b"}, "unknown command 'translate' (expected stats, list, update or check)"},
         {{"stats", "--frob", "a", "b"}, "unknown option '--frob'"},
         {{"stats", "-x", "a", "b"}, "unknown option '-x'"},
         {{"stats", "a", "b", "--kind"}, "option '--kind' needs a value"},
@@ -140,8 +140,11 @@ TEST(CliExitCodes, UsageErrorsExitTwoBeforeAnyFileIsRead)
         {{"stats", "--kind", "LNG", "a", "b"}, "invalid value 'LNG' for --kind (expected lng, isl or any)"},
         {{"stats", "--keys=hex", "a", "b"}, "invalid value 'hex' for --keys (expected numeric or alpha)"},
         {{"list", "--status", "fuzzy", "a", "b"},
-         "invalid value 'fuzzy' for --status (expected all, new, done, todo or modified)"},
-        {{"list", "--json", "a", "b"}, "option '--json' belongs to the stats command, not to list"},
+         "invalid value 'fuzzy' for --status (expected all, new, done, todo, modified, warnings or changed)"},
+        {{"list", "--json", "a", "b"}, "option '--json' belongs to the stats and check commands, not to list"},
+        {{"check", "--status", "warnings", "a", "b"}, "option '--status' belongs to the list command, not to check"},
+        {{"check", "--previous=", "a", "b"}, "option '--previous' needs a file name"},
+        {{"check", "a", "b", "--previous"}, "option '--previous' needs a value"},
         {{"stats", "--output", "x", "a", "b"}, "option '--output' belongs to the update command, not to stats"},
         {{"update", "--status", "new", "a", "b"}, "option '--status' belongs to the list command, not to update"},
         {{"update", "--quiet=yes", "a", "b"}, "option '--quiet' takes no value"},
@@ -173,8 +176,8 @@ TEST(CliHelp, HelpOnStandardOutputWherever)
         EXPECT_EQ(run.out, first);
     }
     for (const char* word : {"stats", "list", "update", "--kind", "lng|isl|any", "--keys", "numeric|alpha",
-                             "--check-dup", "--charset", "--json", "--status", "all|new|done|todo|modified",
-                             "--output", "--quiet", "--version", "Exit status", "new ", "done ", "todo ", "modified "})
+                             "--check-dup", "--charset", "--previous", "--json", "--status", "warnings", "changed", "check",
+                             "--output", "--quiet", "--version", "Exit status", "new ", "done ", "todo ", "modified ", "  3  "})
         EXPECT_NE(first.find(word), std::string::npos) << word;
 }
 

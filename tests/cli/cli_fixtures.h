@@ -25,18 +25,19 @@ inline const std::string kCustomIsl = "[Messages]\r\nWELCOME=Benvenuto\r\nExitSe
 inline const std::string kRefTxt = "1=one\n20=twenty\n300=three hundred\nname=skip\n";
 inline const std::string kCustomTxt = "20=venti\n1=one\n5=five\n";
 
-// The `stats` lines. The encoding written defaults to what the charset says
-// for a .lng file.
+// The `stats` lines without --previous. The encoding written defaults to
+// what the charset says for a .lng file.
 inline std::string StatsLines(int total, int deleted, int inserted, int newCount, int done, int todo,
                               const std::string& language = "", const std::string& languageName = "",
-                              const std::string& charset = "", std::string encoding = "")
+                              const std::string& charset = "", std::string encoding = "", int warnings = 0)
 {
     if (encoding.empty())
         encoding = charset.rfind("utf", 0) == 0 ? "UTF-8" : "Windows-1252";
     return "total: " + std::to_string(total) + "\ndeleted: " + std::to_string(deleted) +
            "\ninserted: " + std::to_string(inserted) + "\nnew: " + std::to_string(newCount) +
            "\ndone: " + std::to_string(done) + "\ntodo: " + std::to_string(todo) + "\nmodified: 0\nlanguage: " +
-           language + "\nlanguage-name: " + languageName + "\ncharset: " + charset + "\nencoding: " + encoding + "\n";
+           language + "\nlanguage-name: " + languageName + "\ncharset: " + charset + "\nencoding: " + encoding +
+           "\nwarnings: " + std::to_string(warnings) + "\n";
 }
 
 }  // namespace glossator::testing
