@@ -39,7 +39,8 @@ struct TranslationEdit {
     };
 
     // review: the translator confirmed the message (Enter in the memo),
-    // which also clears its source-change mark, edited or not.
+    // which also clears its source-change mark, edited or not; confirmed
+    // unchanged, its text and status stay.
     static TranslationEdit MessageText(int position, std::string text, bool review = false)
     {
         TranslationEdit edit;

@@ -50,6 +50,9 @@ void TranslationState::Edit(TranslationEdit edit)
         record.kind = edit.kind;
         record.messages.reserve(edit.texts.size());
         for (const TranslationEdit::NewText& change : edit.texts) {
+            // Confirming a text unchanged reviews it and leaves its status.
+            if (edit.review && LST_MsgUtente.Objects(change.position)->Text == SingleLineText(change.text))
+                continue;
             TEditRecord::MessageChange applied = SetText(change);
             if (applied.oldText != applied.newText || applied.oldStatus != applied.newStatus) {
                 record.messages.push_back(applied);
