@@ -24,10 +24,10 @@ struct CliOptions {
     std::string charset;
     std::string previous;  // --previous: the reference the translation was made from
 
-    bool json = false;                      // stats, check
-    int filterItem = 0;                     // list: a filter item (message_status.h), 0 for all
-    std::string output;                     // update; empty: CUSTOM itself
-    bool quiet = false;                     // update
+    bool json = false;   // stats, check
+    int filterItem = 0;  // list: a filter item (message_status.h), 0 for all
+    std::string output;  // update; empty: CUSTOM itself
+    bool quiet = false;  // update
 };
 
 // What the command line asks for.

@@ -89,8 +89,7 @@ void WriteListRow(std::ostream& out, std::string_view keyBytes, std::optional<st
 void WriteCheckReport(std::ostream& out, const CheckReport& report, bool json)
 {
     if (!json) {
-        out << report.shownKey << ": " << report.check
-            << ": " << report.message << '\n';
+        out << report.shownKey << ": " << report.check << ": " << report.message << '\n';
         return;
     }
     Json row;
