@@ -1,8 +1,10 @@
 // Reading, merging and saving a large reference with its translation, step by
 // step, with the time and the peak memory of each step.
 //
-//   large_files generate DIR MEGABYTES   writes DIR/reference.lng and DIR/custom.lng
-//   large_files run DIR                  reads, merges, saves to DIR/saved.lng
+//   large_files generate DIR MEGABYTES   writes DIR/reference.lng, DIR/custom.lng and
+//                                        DIR/previous.lng (5% of the texts differ)
+//   large_files run DIR                  reads, merges (with the checks), checks again
+//                                        alone, reads the previous reference, saves to DIR/saved.lng
 //
 // Run each in its own process so that the peak memory is that of the steps.
 #include <sys/resource.h>
@@ -64,11 +66,13 @@ int Generate(const std::string& dir, long megabytes)
     std::mt19937_64 random(12345);
     std::string reference = "; large reference\r\n[Info]\r\nLanguage=\"en\"\r\nLanguageName=\"English\"\r\n"
                             "Charset=\"utf-8\"\r\n[Translation]\r\n";
+    std::string previous = reference;
     std::vector<std::string> custom;
     for (long key = 1; reference.size() < target; ++key) {
         const std::string text = MessageText(random, "en");
         reference += std::to_string(key * 7) + "=\"" + text + "\"\r\n";
         const auto roll = random() % 100;
+        previous += std::to_string(key * 7) + "=\"" + (roll >= 10 && roll < 15 ? text + " old" : text) + "\"\r\n";
         if (roll < 90)
             custom.push_back(std::to_string(key * 7) + "=\"" + MessageText(random, "it") + "\"");
         else if (roll < 95)
@@ -84,6 +88,7 @@ int Generate(const std::string& dir, long megabytes)
         customFile += line + "\r\n";
     std::ofstream(dir + "/reference.lng", std::ios::binary) << reference;
     std::ofstream(dir + "/custom.lng", std::ios::binary) << customFile;
+    std::ofstream(dir + "/previous.lng", std::ios::binary) << previous;
     std::printf("reference %zu bytes, custom %zu bytes\n", reference.size(), customFile.size());
     return 0;
 }
@@ -109,6 +114,17 @@ int Run(const std::string& dir)
         t.SetCustomPath(dir + "/custom.lng");
         t.MergeCustomFile(dir + "/custom.lng");
     });
+    // What the checks cost inside the merge: the same work again, alone.
+    std::size_t findings = 0;
+    Timed("checks", [&] {
+        const auto& reference = t.LST_MsgOriginale.Entries();
+        const auto& custom = t.LST_MsgUtente.Entries();
+        for (std::size_t i = 0; i < custom.size(); ++i)
+            if (custom[i].message.Status != glossator::msNew)
+                findings += glossator::CheckMessage(t.FileKind, reference[i].message.Text, custom[i].message.Text) != 0;
+    });
+    Timed("previous", [&] { t.LoadPrevious(dir + "/previous.lng"); });
+    std::printf("messages with findings %zu, source changes %d\n", findings, t.ChangedCount());
     Timed("save", [&] {
         t.SetCustomPath(dir + "/saved.lng");
         t.SaveCustomFile();
