@@ -1,6 +1,10 @@
 #include "translation/message_checks.h"
 
+#include "platform/byte_scan.h"
+
 #include <array>
+#include <bit>
+#include <initializer_list>
 #include <cstring>
 
 namespace glossator {
@@ -57,7 +61,7 @@ inline std::size_t BlankAt(std::string_view s, std::size_t i) noexcept
     const unsigned char c = Byte(s, i);
     if (c == ' ' || c == '\t')
         return 1;
-    if (c < 0x80)
+    if (c != 0xC2 && c != 0xE2 && c != 0xE3)
         return 0;
     for (std::string_view b : kWideBlanks)
         if (s.substr(i, b.size()) == b)
@@ -71,7 +75,7 @@ inline std::size_t BlankBefore(std::string_view s, std::size_t end) noexcept
     const unsigned char c = Byte(s, end - 1);
     if (c == ' ' || c == '\t')
         return 1;
-    if (c < 0x80)
+    if (c != 0xA0 && c != 0xAF && c != 0x80)
         return 0;
     for (std::string_view b : kWideBlanks)
         if (EndsWithAt(s, end, b))
@@ -123,12 +127,26 @@ constexpr std::string_view kClosers[] = {
     "\xEF\xBC\xBD",  // ］
 };
 
+// The first byte of the UTF-8 character that ends at end (a continuation
+// byte: end - 1 is a character's last byte); 0 for an ASCII character.
+inline unsigned char LeadBefore(std::string_view s, std::size_t end) noexcept
+{
+    if (Byte(s, end - 1) < 0x80)
+        return 0;
+    for (std::size_t back = 2; back <= 4 && back <= end; ++back)
+        if (const unsigned char c = Byte(s, end - back); c >= 0xC0)
+            return c;
+    return 0;
+}
+
 inline std::size_t CloserBefore(std::string_view s, std::size_t end) noexcept
 {
     const unsigned char c = Byte(s, end - 1);
     if (c == '"' || c == '\'' || c == ')' || c == ']' || c == '}')
         return 1;
     if (c < 0x80)
+        return 0;
+    if (const unsigned char lead = LeadBefore(s, end); lead != 0xC2 && lead != 0xE2 && lead != 0xE3 && lead != 0xEF)
         return 0;
     for (std::string_view q : kClosers)
         if (EndsWithAt(s, end, q))
@@ -196,10 +214,24 @@ EndMark EndMarkOf(std::string_view s) noexcept
             return kNoMark;
         }
     }
-    for (const WideMark& m : kWideMarks)
-        if (EndsWithAt(s, end, m.bytes))
-            return m.mark;
-    return kNoMark;
+    switch (LeadBefore(s, end)) {
+    case 0xCD:
+    case 0xD5:
+    case 0xD6:
+    case 0xD8:
+    case 0xDB:
+    case 0xE0:
+    case 0xE1:
+    case 0xE2:
+    case 0xE3:
+    case 0xEF:
+        for (const WideMark& m : kWideMarks)
+            if (EndsWithAt(s, end, m.bytes))
+                return m.mark;
+        return kNoMark;
+    default:  // letters of every script, and the rest
+        return kNoMark;
+    }
 }
 
 bool EndMarksDiffer(EndMark reference, EndMark translation) noexcept
@@ -445,6 +477,31 @@ constexpr SpecialBytes MakeSpecial(bool isl)
 constexpr SpecialBytes kIslSpecial = MakeSpecial(true);
 constexpr SpecialBytes kOtherSpecial = MakeSpecial(false);
 
+// The position of the first byte at or after i that may start a token; eight
+// bytes a step, since most of a text is words.
+inline std::size_t SkipText(std::string_view s, std::size_t i, bool isl) noexcept
+{
+    using byte_scan::HasZero;
+    constexpr std::uint64_t kPercent = byte_scan::kOnes * '%';
+    constexpr std::uint64_t kAmpersand = byte_scan::kOnes * '&';
+    constexpr std::uint64_t kBrace = byte_scan::kOnes * '{';
+    const std::uint64_t kFourth = byte_scan::kOnes * static_cast<unsigned char>(isl ? '[' : '\\');
+    // On a little-endian machine the lowest marked byte comes first.
+    while (std::endian::native == std::endian::little && i + 8 <= s.size()) {
+        const std::uint64_t w = byte_scan::Load(s.data() + i);
+        // Only the lowest byte HasZero marks is sure to be zero; it is the one taken.
+        const std::uint64_t found = HasZero(w ^ kPercent) | HasZero(w ^ kAmpersand) | HasZero(w ^ kBrace) |
+                                    HasZero(w ^ kFourth);
+        if (found != 0)
+            return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        i += 8;
+    }
+    const SpecialBytes& special = isl ? kIslSpecial : kOtherSpecial;
+    while (i < s.size() && !special.byte[Byte(s, i)])
+        ++i;
+    return i;
+}
+
 // The rules per kind:
 // - isl: %1..%9, %n a line break, %% a percent sign; constants in brackets.
 // - lng: printf conversions and %1..%9; a backslash and n is a line break (a
@@ -462,17 +519,15 @@ void Scan(TFileKind kind, std::string_view s, Sink& sink)
 {
     const bool isl = kind == fkIsl;
     const bool percentBreaks = kind != fkLng;
-    const SpecialBytes& special = isl ? kIslSpecial : kOtherSpecial;
     const std::size_t n = s.size();
     std::size_t tokenEnd = 0;  // where the last token ended: the text before it is text
     int nextArgument = 1;
     std::size_t i = 0;
     while (i < n) {
+        i = SkipText(s, i, isl);
+        if (i >= n)
+            break;
         const unsigned char c = Byte(s, i);
-        if (!special.byte[c]) {
-            ++i;
-            continue;
-        }
         const char next = i + 1 < n ? s[i + 1] : '\0';
         switch (c) {
         case '%': {
@@ -700,6 +755,16 @@ struct Details {
     void AccessKey() { ++accessKeys; }
 };
 
+// Text pieces one after the other (GCC 12 sees overlapping copies in chains
+// of std::string operator+ at -O3).
+std::string Join(std::initializer_list<std::string_view> pieces)
+{
+    std::string s;
+    for (std::string_view p : pieces)
+        s += p;
+    return s;
+}
+
 // The differences one finding names, each once, joined by commas.
 class Parts {
 public:
@@ -732,7 +797,7 @@ std::string PlaceholderSentence(const Details& r, const Details& t)
         const bool inR = (r.numbered >> number) & 1u;
         const bool inT = (t.numbered >> number) & 1u;
         if (inR != inT)
-            parts.Add("%" + std::to_string(number) + (inR ? " is missing" : " is added"));
+            parts.Add(Join({"%", std::to_string(number), inR ? " is missing" : " is added"}));
     }
     for (int argument = 1; argument <= kMaxArgument; ++argument) {
         const Details::Argument& a = r.arguments[argument];
@@ -740,20 +805,22 @@ std::string PlaceholderSentence(const Details& r, const Details& t)
         if (a.key == b.key)
             continue;
         if (b.key == 0)
-            parts.Add(std::string(a.spelling) + " is missing");
+            parts.Add(Join({a.spelling, " is missing"}));
         else if (a.key == 0)
-            parts.Add(std::string(b.spelling) + " is added");
+            parts.Add(Join({b.spelling, " is added"}));
         else
-            parts.Add(std::string(b.spelling) + " where the reference has " + std::string(a.spelling));
+            parts.Add(Join({b.spelling, " where the reference has ", a.spelling}));
     }
     for (int number = 0; number <= kMaxBraceMarker; ++number) {
         const bool inR = (r.braces >> number) & 1u;
         const bool inT = (t.braces >> number) & 1u;
         if (inR != inT)
-            parts.Add("{" + std::to_string(number) + (inR ? "} is missing" : "} is added"));
+            parts.Add(Join({"{", std::to_string(number), inR ? "} is missing" : "} is added"}));
     }
     return parts.Sentence();
 }
+
+std::string Times(int count) { return count == 1 ? "once" : Join({std::to_string(count), " times"}); }
 
 std::string ConstantSentence(const Details& r, const Details& t)
 {
@@ -761,15 +828,14 @@ std::string ConstantSentence(const Details& r, const Details& t)
     for (int k = 0; k < kConstantCount; ++k) {
         const int inR = r.constants[k];
         const int inT = t.constants[k];
-        const std::string name(kConstants[k]);
         if (inR == inT)
             continue;
         if (inT == 0)
-            parts.Add(name + " is missing");
+            parts.Add(Join({kConstants[k], " is missing"}));
         else if (inR == 0)
-            parts.Add(name + " is added");
+            parts.Add(Join({kConstants[k], " is added"}));
         else
-            parts.Add(name + " " + std::to_string(inT) + " times where the reference has " + std::to_string(inR));
+            parts.Add(Join({"the reference has ", kConstants[k], " ", Times(inR), " and the translation ", Times(inT)}));
     }
     return parts.Sentence();
 }
@@ -838,18 +904,16 @@ std::vector<Finding> DescribeMessageFindings(TFileKind kind, std::string_view re
         findings.push_back({CheckId::Placeholders, std::move(s)});
     if (std::string s = ConstantSentence(r, t); !s.empty())
         findings.push_back({CheckId::Constants, std::move(s)});
-    if (r.lineBreaks != t.lineBreaks) {
-        const std::string spelling(LineBreakSpelling(kind));
-        findings.push_back({CheckId::LineBreaks, "the reference has " + std::to_string(r.lineBreaks) +
-                                                     (r.lineBreaks == 1 ? " line break (" : " line breaks (") +
-                                                     spelling + ") and the translation " +
-                                                     std::to_string(t.lineBreaks)});
-    }
+    if (r.lineBreaks != t.lineBreaks)
+        findings.push_back({CheckId::LineBreaks,
+                            Join({"the reference has ", std::to_string(r.lineBreaks),
+                                  r.lineBreaks == 1 ? " line break (" : " line breaks (", LineBreakSpelling(kind),
+                                  ") and the translation ", std::to_string(t.lineBreaks)})});
     if (r.accessKeys == 1 && t.accessKeys != 1)
-        findings.push_back({CheckId::Accelerator,
-                            t.accessKeys == 0 ? std::string("no access key (&) where the reference has 1")
-                                              : std::to_string(t.accessKeys) +
-                                                    " access keys (&) where the reference has 1"});
+        findings.push_back({CheckId::Accelerator, t.accessKeys == 0
+                                                      ? std::string("no access key (&) where the reference has 1")
+                                                      : Join({std::to_string(t.accessKeys),
+                                                              " access keys (&) where the reference has 1"})});
     if (const BlankEnds blanks = BlanksDiffer(reference, translation); blanks.start || blanks.end)
         findings.push_back({CheckId::Whitespace, blanks.start && blanks.end ? "blanks at the start and at the end differ"
                                                  : blanks.start             ? "blanks at the start differ"
@@ -857,14 +921,14 @@ std::vector<Finding> DescribeMessageFindings(TFileKind kind, std::string_view re
     const EndMark markR = EndMarkOf(reference);
     const EndMark markT = EndMarkOf(translation);
     if (EndMarksDiffer(markR, markT)) {
-        const auto quoted = [](EndMark m) { return "'" + std::string(EndMarkName(m)) + "'"; };
+        const auto quoted = [](EndMark m) { return Join({"'", EndMarkName(m), "'"}); };
         std::string sentence;
         if (markR == kNoMark)
-            sentence = "the translation ends with " + quoted(markT) + " where the reference has no end punctuation";
+            sentence = Join({"the translation ends with ", quoted(markT), " where the reference has no end punctuation"});
         else if (markT == kNoMark)
-            sentence = "the translation has no end punctuation where the reference ends with " + quoted(markR);
+            sentence = Join({"the translation has no end punctuation where the reference ends with ", quoted(markR)});
         else
-            sentence = "the reference ends with " + quoted(markR) + " and the translation with " + quoted(markT);
+            sentence = Join({"the reference ends with ", quoted(markR), " and the translation with ", quoted(markT)});
         findings.push_back({CheckId::EndPunctuation, std::move(sentence)});
     }
     return findings;
