@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -23,12 +24,15 @@
 #include "platform/case_mapping.h"
 #include "ui/comment_label.h"
 #include "ui/dialog_placement.h"
+#include "ui/elided_label.h"
 #include "ui/file_names.h"
 #include "ui/filter_combo.h"
+#include "ui/mark_signs.h"
 #include "ui/message_grid_model.h"
 #include "ui/message_grid_view.h"
 #include "ui/recent_pairs_menu.h"
 #include "ui/replace_dialog.h"
+#include "ui/status_color.h"
 #include "ui/translation_memo.h"
 
 // The window's controls and how they are laid out.
@@ -62,6 +66,13 @@ QFont BoldFont(QFont font)
 {
     font.setBold(true);
     return font;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, color);
+    widget->setPalette(colours);
 }
 
 }  // namespace
@@ -128,14 +139,22 @@ void TFRM_Glossator::BuildControls()
 
     Label1 = new QLabel(QStringLiteral("Original file"), Panel3);
     Label2 = new QLabel(QStringLiteral("Custom file"), Panel3);
+    LabelPrevious = new QLabel(QStringLiteral("Previous file"), Panel3);
     EDT_FileOriginale = new QLineEdit(Panel3);
     EDT_FileUtente = new QLineEdit(Panel3);
-    for (QLineEdit* path : {EDT_FileOriginale, EDT_FileUtente})
+    EDT_FilePrecedente = new QLineEdit(Panel3);
+    for (QLineEdit* path : {EDT_FileOriginale, EDT_FileUtente, EDT_FilePrecedente})
         path->setReadOnly(true);
+    EDT_FilePrecedente->setPlaceholderText(QStringLiteral("the version of the original the translation was made from"));
     // The encoding a save writes the translation in.
     LBL_Encoding = new QLabel(Panel3);
     LBL_Encoding->setObjectName(QStringLiteral("LBL_Encoding"));
     LBL_Encoding->setToolTip(QStringLiteral("The encoding the translation is saved in"));
+    LBL_FileFindings = new QLabel(QString(kWarningSign), Panel3);
+    LBL_FileFindings->setObjectName(QStringLiteral("LBL_FileFindings"));
+    LBL_FileFindings->setTextFormat(Qt::PlainText);
+    SetTextColor(LBL_FileFindings, WarningMarkColor());
+    LBL_FileFindings->hide();
     LBL_KindNotice = new QLabel(Panel3);
     LBL_KindNotice->setObjectName(QStringLiteral("LBL_KindNotice"));
     LBL_KindNotice->setToolTip(
@@ -152,7 +171,9 @@ void TFRM_Glossator::BuildControls()
     };
     BTN_SfogliaFileOriginale = makeBrowse();
     BTN_SfogliaFileUtente = makeBrowse();
+    BTN_SfogliaFilePrecedente = makeBrowse();
     BTN_SfogliaFileUtente->setEnabled(false);
+    BTN_SfogliaFilePrecedente->setEnabled(false);
 
     Label11 = new QLabel(QStringLiteral("Language Code"), Panel3);
     Label12 = new QLabel(QStringLiteral("Language Name"), Panel3);
@@ -176,6 +197,21 @@ void TFRM_Glossator::BuildControls()
     LBL_TotalMessages = makeCounter(Panel3);
     LBL_DeletedMessages = makeCounter(Panel3);
     LBL_InsertedMessages = makeCounter(Panel3);
+    // Captioned in the colours of their filter items and marker signs.
+    LabelWarnings = new QLabel(QStringLiteral("Warnings"), Panel3);
+    LabelChanged = new QLabel(QStringLiteral("Source changed"), Panel3);
+    LBL_WarningMessages = makeCounter(Panel3);
+    LBL_ChangedMessages = makeCounter(Panel3);
+    for (QLabel* label : {LabelWarnings, LabelChanged})
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* label : {LabelWarnings, LBL_WarningMessages})
+        SetTextColor(label, WarningMarkColor());
+    for (QLabel* label : {LabelChanged, LBL_ChangedMessages})
+        SetTextColor(label, ChangedMarkColor());
+    LBL_WarningMessages->setToolTip(
+        QStringLiteral("Messages with findings not accepted, and the file's own findings as one"));
+    LBL_ChangedMessages->setToolTip(
+        QStringLiteral("Messages whose original text changed since the previous file, not yet reviewed"));
 
     LBL_Comment = new TCommentLabel(Panel4);
     MEM_Originale = new TTranslationMemo(Panel4);
@@ -185,20 +221,45 @@ void TFRM_Glossator::BuildControls()
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     MEM_Originale->setPalette(face);
     MEM_Utente = new TTranslationMemo(Panel4);
+    PNL_Findings = new QWidget(Panel4);
+    LBL_Findings = new TElidedLabel(PNL_Findings);
+    LBL_Findings->setObjectName(QStringLiteral("LBL_Findings"));
+    SetTextColor(LBL_Findings, WarningMarkColor());
+    LBL_SourceChanged = new QLabel(PNL_Findings);
+    LBL_SourceChanged->setObjectName(QStringLiteral("LBL_SourceChanged"));
+    LBL_SourceChanged->setText(QString(kChangedSign) +
+                               QStringLiteral(" The original text changed: Enter marks it reviewed"));
+    LBL_SourceChanged->setToolTip(
+        QStringLiteral("The original text differs from the previous file's; the original memo shows how"));
+    SetTextColor(LBL_SourceChanged, ChangedMarkColor());
+    BTN_Accept = new QPushButton(QStringLiteral("Accept"), PNL_Findings);
+    BTN_Accept->setToolTip(QStringLiteral("These findings are intended: keep them silent until either text "
+                                          "changes (Ctrl+Shift+A)"));
+    BTN_Accept->setFocusPolicy(Qt::NoFocus);
+    // The line keeps its height from message to message.
+    for (QWidget* part : std::initializer_list<QWidget*>{LBL_SourceChanged, BTN_Accept}) {
+        QSizePolicy policy = part->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        part->setSizePolicy(policy);
+        part->hide();
+    }
+    PNL_Findings->hide();
     for (TTranslationMemo* memo : {MEM_Originale, MEM_Utente}) {
         memo->setFont(fixedBold);
         // They grow with the window, never below a line.
         memo->setMinimumHeight(memo->HeightForLines(1));
     }
 
-    SGR_FileOriginale = new TMessageGridView(true, gridArea_);
-    SGR_FileUtente = new TMessageGridView(false, gridArea_);
+    SGR_FileOriginale = new TMessageGridView(gridArea_);
+    SGR_FileUtente = new TMessageGridView(gridArea_);
     for (TMessageGridView* grid : {SGR_FileOriginale, SGR_FileUtente}) {
         grid->setFont(fixedBold);
         grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(fixedBold).height() + 4);
     }
     SGR_FileOriginale->SetGridModel(originalModel_);
     SGR_FileUtente->SetGridModel(customModel_);
+    // The reference grid shows keys, the translation grid the signs of the marks.
+    SGR_FileOriginale->setColumnHidden(TMessageGridModel::MarkerColumn, true);
     SGR_FileUtente->setColumnHidden(TMessageGridModel::KeyColumn, true);
     SGR_FileUtente->SetWorkColumn(TMessageGridModel::TextColumn);
     SGR_FileOriginale->SetSelectionRow(0);
@@ -214,6 +275,14 @@ void TFRM_Glossator::BuildControls()
     }
     BTN_SfogliaFileOriginale->setToolTip(QStringLiteral("Open the original file; the arrow lists the pairs opened last"));
     BTN_SfogliaFileUtente->setToolTip(QStringLiteral("Open the custom file; the arrow lists the pairs opened last"));
+    MNU_Previous = new QMenu(this);
+    ACT_ClearPrevious = MNU_Previous->addAction(QStringLiteral("Clear"));
+    ACT_ClearPrevious->setEnabled(false);
+    BTN_SfogliaFilePrecedente->setMenu(MNU_Previous);
+    BTN_SfogliaFilePrecedente->setPopupMode(QToolButton::MenuButtonPopup);
+    BTN_SfogliaFilePrecedente->setToolTip(
+        QStringLiteral("Open the previous version of the original file, to see which texts changed; the arrow "
+                       "clears it"));
 }
 
 void TFRM_Glossator::BuildLayout()
@@ -248,12 +317,19 @@ void TFRM_Glossator::BuildLayout()
     paths->addWidget(Label2, 1, 0);
     paths->addWidget(EDT_FileUtente, 1, 1);
     paths->addWidget(BTN_SfogliaFileUtente, 1, 2);
-    // Under the custom path, where the strip has a third row to spare.
+    // Under the custom path: what it is saved in and what is wrong with it as a whole.
     auto* notes = new QHBoxLayout;
     notes->setSpacing(12);
-    notes->addWidget(LBL_Encoding);
+    auto* encoding = new QHBoxLayout;
+    encoding->setSpacing(4);
+    encoding->addWidget(LBL_Encoding);
+    encoding->addWidget(LBL_FileFindings);
+    notes->addLayout(encoding);
     notes->addWidget(LBL_KindNotice, 1);
     paths->addLayout(notes, 2, 1, 1, 2);
+    paths->addWidget(LabelPrevious, 3, 0);
+    paths->addWidget(EDT_FilePrecedente, 3, 1);
+    paths->addWidget(BTN_SfogliaFilePrecedente, 3, 2);
     paths->setColumnStretch(1, 1);
 
     auto* headers = new QGridLayout;
@@ -269,6 +345,11 @@ void TFRM_Glossator::BuildLayout()
         headers->addWidget(counterRows[row].first, row, 3);
         headers->addWidget(counterRows[row].second, row, 4);
     }
+    // The marks' counters under the statuses' (the header fields leave the row free).
+    headers->addWidget(LabelWarnings, 3, 0);
+    headers->addWidget(LBL_WarningMessages, 3, 1, Qt::AlignLeft);
+    headers->addWidget(LabelChanged, 3, 3);
+    headers->addWidget(LBL_ChangedMessages, 3, 4);
     headers->setColumnMinimumWidth(2, 12);
 
     auto* top = new QHBoxLayout(Panel3);
@@ -283,6 +364,13 @@ void TFRM_Glossator::BuildLayout()
     bottom->addWidget(LBL_Comment);
     bottom->addWidget(MEM_Originale, 1);
     bottom->addWidget(MEM_Utente, 1);
+    auto* findings = new QHBoxLayout(PNL_Findings);
+    findings->setContentsMargins(0, 0, 0, 0);
+    findings->setSpacing(8);
+    findings->addWidget(LBL_Findings, 1);
+    findings->addWidget(LBL_SourceChanged);
+    findings->addWidget(BTN_Accept);
+    bottom->addWidget(PNL_Findings);
 
     // The grids and the memos share the height as the user drags their border;
     // at first each memo has room for three lines.
@@ -309,6 +397,7 @@ void TFRM_Glossator::BuildLayout()
     const QList<QWidget*> order = {BTN_Salva,         BTN_Esci,          BTN_Find,       CBX_Filter,
                                    BTN_Prev,          BTN_Next,          RGP_Identifier, CKB_Check,
                                    SGR_FileOriginale, SGR_FileUtente,    EDT_FileOriginale, EDT_FileUtente,
+                                   EDT_FilePrecedente,
                                    EDT_Charset,       EDT_LanguageName,  EDT_LanguageCode, MEM_Utente};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);

@@ -38,6 +38,7 @@
 #include "ui/dialogs.h"
 #include "ui/file_names.h"
 #include "ui/filter_combo.h"
+#include "ui/grid_cell_delegate.h"
 #include "ui/loss_warnings.h"
 #include "ui/message_grid_model.h"
 #include "ui/journal_scheduler.h"
@@ -98,6 +99,9 @@ void TFRM_Glossator::ConnectHandlers()
     connect(BTN_Next, &QPushButton::clicked, this, &TFRM_Glossator::BTN_NextClick);
     connect(BTN_SfogliaFileOriginale, &QToolButton::clicked, this, &TFRM_Glossator::BTN_SfogliaFileOriginaleClick);
     connect(BTN_SfogliaFileUtente, &QToolButton::clicked, this, &TFRM_Glossator::BTN_SfogliaFileUtenteClick);
+    connect(BTN_SfogliaFilePrecedente, &QToolButton::clicked, this, &TFRM_Glossator::BTN_SfogliaFilePrecedenteClick);
+    connect(ACT_ClearPrevious, &QAction::triggered, this, &TFRM_Glossator::ClearPreviousFile);
+    connect(BTN_Accept, &QPushButton::clicked, this, &TFRM_Glossator::BTN_AcceptClick);
     // Every change counts, whatever made it: typing, Delete, a context menu, a paste.
     connect(EDT_Charset, &QLineEdit::textChanged, this, &TFRM_Glossator::EDT_CharsetChange);
     connect(EDT_LanguageCode, &QLineEdit::textChanged, this,
@@ -164,6 +168,10 @@ bool TFRM_Glossator::eventFilter(QObject* watched, QEvent* event)
             RedoEdit();
             return true;
         }
+        if (!field && IsAcceptKey(press->key(), press->modifiers())) {
+            BTN_AcceptClick();
+            return true;
+        }
     }
     else if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
              qobject_cast<QLineEdit*>(watched)) {
@@ -200,9 +208,11 @@ void TFRM_Glossator::AdjustColumns()
     // It never takes more than a third of the grid: longer keys are elided.
     const int keyWidth = std::min(state_.ShownKeyLength() * metrics.horizontalAdvance(QLatin1Char('0')) + 2 + 4,
                                   SGR_FileOriginale->width() / 3);
-    // Column 1 takes the rest of the width (the last section stretches).
+    // The text takes the rest of the width (the last section stretches).
     SGR_FileOriginale->setColumnWidth(TMessageGridModel::KeyColumn, keyWidth);
     SGR_FileUtente->setColumnWidth(TMessageGridModel::KeyColumn, keyWidth);
+    SGR_FileUtente->setColumnWidth(TMessageGridModel::MarkerColumn,
+                                   TGridCellDelegate::MarkerWidth(SGR_FileUtente->font()));
 }
 
 void TFRM_Glossator::EnableControls(bool on)
@@ -210,8 +220,10 @@ void TFRM_Glossator::EnableControls(bool on)
     if (on) {
         ShowCounters();
     } else {
-        for (QLabel* counter : {LBL_DeletedMessages, LBL_FilteredMessages, LBL_InsertedMessages, LBL_TotalMessages})
+        for (QLabel* counter : {LBL_DeletedMessages, LBL_FilteredMessages, LBL_InsertedMessages, LBL_TotalMessages,
+                                LBL_WarningMessages, LBL_ChangedMessages})
             SetLabelText(counter, QString());
+        PNL_Findings->hide();
         MEM_Originale->SetText(QString());
         LBL_Comment->ShowComment(QString());
         MemoStoredText_.clear();
@@ -233,6 +245,12 @@ void TFRM_Glossator::ShowCounters()
     SetLabelText(LBL_DeletedMessages, locale.toString(qlonglong{state_.DeletedCount}));
     SetLabelText(LBL_InsertedMessages, locale.toString(qlonglong{state_.InsertedCount}));
     SetLabelText(LBL_FilteredMessages, locale.toString(qlonglong{state_.FilteredCount}));
+    SetLabelText(LBL_WarningMessages, locale.toString(qlonglong{state_.WarningCount()}));
+    SetLabelText(LBL_ChangedMessages, locale.toString(qlonglong{state_.ChangedCount()}));
+    ShowFileFindings();
+    // The findings line stands while any message is marked, so the memos keep their height from row to row.
+    const int markedMessages = state_.WarningCount() - (state_.FileFindings().empty() ? 0 : 1) + state_.ChangedCount();
+    PNL_Findings->setVisible(markedMessages > 0 && !state_.CustomPath().empty());
 }
 
 // ---------------------------------------------------------------- document changes
@@ -273,7 +291,10 @@ void TFRM_Glossator::FileChanged()
     // The fields show the names; the document keeps the bytes that open the files.
     SetEditText(EDT_FileOriginale, ShownFileName(state_.ReferencePath()));
     SetEditText(EDT_FileUtente, ShownFileName(state_.CustomPath()));
+    SetEditText(EDT_FilePrecedente, ShownFileName(state_.PreviousPath()));
+    ACT_ClearPrevious->setEnabled(!state_.PreviousPath().empty());
     ShowEncoding();
+    ShowFileFindings();
 }
 
 void TFRM_Glossator::KeysChanged()
@@ -324,8 +345,7 @@ void TFRM_Glossator::ShowUnsaved()
 
 // ---------------------------------------------------------------- handlers
 
-template <class Steps>
-void TFRM_Glossator::Guarded(Steps steps)
+void TFRM_Glossator::Guarded(const std::function<void()>& steps)
 {
     // Only the outermost handler shows the error: a failing step ends
     // everything that is running, as in one event handler.
@@ -383,8 +403,11 @@ bool TFRM_Glossator::MEM_UtenteKeyDown(int key, Qt::KeyboardModifiers modifiers)
     Guarded([&] {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             swallow = true;
-            CommitEdit();
+            CommitEdit(true);
             SendKeyToCustomGrid(Qt::Key_Down, modifiers);
+        } else if (IsAcceptKey(key, modifiers)) {
+            swallow = true;
+            BTN_AcceptClick();
         } else if (IsUndoKey(key, modifiers) && !MEM_Utente->document()->isUndoAvailable()) {
             // Back at the row's loaded text: the translation's history goes on.
             swallow = true;
@@ -451,16 +474,15 @@ void TFRM_Glossator::DetachGrids()
 std::vector<int> TFRM_Glossator::FilteredPositions(const TMsgList& table) const
 {
     // Rows pair by position: row r of both grids is one position of both tables,
-    // chosen by the status of the custom message there.
+    // chosen by the status or the marks of the custom message there.
     const int filter = CBX_Filter->currentIndex();
-    const auto& custom = state_.LST_MsgUtente.Entries();
-    const std::size_t count = static_cast<std::size_t>(table.Count());
+    const int count = table.Count();
     std::vector<int> positions;
     if (filter == 0)
-        positions.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (filter == 0 || (i < custom.size() && custom[i].message.Status == filter))
-            positions.push_back(static_cast<int>(i));
+        positions.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        if (filter == 0 || state_.InFilter(i, filter))
+            positions.push_back(i);
     }
     positions.shrink_to_fit();
     return positions;
@@ -517,12 +539,13 @@ void TFRM_Glossator::LoadRow(int row)
     CurrentRow_ = row;
     RowSavedText_ = customModel_->Text(row);
     MemoStoredText_ = RowSavedText_;
-    MEM_Originale->SetText(originalModel_->Text(row));
+    ShowReferenceText(row);
     LBL_Comment->ShowComment(QString::fromStdString(state_.ReferenceComment(originalModel_->TablePosition(row))));
     MEM_Utente->SetText(RowSavedText_);
     // Its typing undo belongs to this row.
     MEM_Utente->document()->clearUndoRedoStacks();
     ReportMemoEdit();
+    ShowFindings();
     PreselectTranslation();
 }
 
@@ -538,16 +561,21 @@ void TFRM_Glossator::PreselectTranslation()
     }
 }
 
-void TFRM_Glossator::CommitEdit()
+void TFRM_Glossator::CommitEdit(bool review)
 {
-    if (!MEM_Utente->Modified())
-        return;
     const int position = customModel_->TablePosition(CurrentRow_);
     if (position < 0)
         return;
+    // Confirming a message whose original changed reviews it, also unedited;
+    // any other confirmation stores as leaving the row does.
+    const bool toReview = review && (state_.Marks(position) & MessageMarks::kChanged);
+    if (!MEM_Utente->Modified() && !toReview)
+        return;
     {
         const QScopedValueRollback storing(storingMemo_, true);
-        state_.Edit(TranslationEdit::MessageText(position, MEM_Utente->Text().toStdString()));
+        state_.Edit(MEM_Utente->Modified()
+                        ? TranslationEdit::MessageText(position, MEM_Utente->Text().toStdString(), toReview)
+                        : TranslationEdit::Review(position));
     }
     MemoStoredText_ = MEM_Utente->Text();
     ReportMemoEdit();
@@ -571,6 +599,7 @@ bool TFRM_Glossator::ConfirmSave(bool closing)
         return false;
     state_.SaveCustomFile();
     journal_->Remove(state_.CustomPath());
+    WriteReviewFile();
     return true;
 }
 
@@ -618,12 +647,14 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
         DLG_Open.FileMustExist = true;
         DLG_Open.Folder = settings_.LastFolder(TFileRole::Reference);
         BTN_SfogliaFileUtente->setEnabled(false);
+        EnablePreviousFile(false);
         EnableControls(false);
         BTN_Salva->setEnabled(false);
         if (!DLG_Open.Execute()) {
             if (!state_.CustomPath().empty()) {
                 EnableControls(true);
                 BTN_SfogliaFileUtente->setEnabled(true);
+                EnablePreviousFile(true);
                 LoadRow(CurrentRow_);
             }
             // Cancelling loses no unsaved-changes mark.
@@ -659,6 +690,7 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
             fileKind = fkAny;
         state_.LoadReference(std::move(lines), fileKind, identifierKind);
         BTN_SfogliaFileUtente->setEnabled(true);
+        EnablePreviousFile(true);
         referenceKind_ = fileKind;
         settings_.SetLastFolder(TFileRole::Reference, state_.ReferencePath());
         if (!state_.ReferenceHoldsMessages())
@@ -703,6 +735,7 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
         CBX_FilterChange();
         EnableControls(true);
         ShowUnsaved();
+        ReportReviewFileProblem();
         settings_.SetLastFolder(TFileRole::Custom, state_.CustomPath());
         settings_.AddRecentPair({state_.ReferencePath(), referenceKind_, state_.CustomPath(), state_.FileKind,
                                  state_.IdentifierKind == idNumeric});
@@ -936,6 +969,11 @@ bool TFRM_Glossator::IsUndoKey(int key, Qt::KeyboardModifiers modifiers)
     return key == Qt::Key_Z && (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
+bool TFRM_Glossator::IsAcceptKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    return key == Qt::Key_A && (modifiers & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
 bool TFRM_Glossator::IsRedoKey(int key, Qt::KeyboardModifiers modifiers)
 {
     const Qt::KeyboardModifiers pressed = modifiers & ~Qt::KeypadModifier;
@@ -976,9 +1014,9 @@ void TFRM_Glossator::SettleMemo()
 
 void TFRM_Glossator::ShowEditedMessage(const TEditRecord& record)
 {
-    if (record.messages.empty())
+    if (record.messages.empty() && record.reviews.empty())
         return;  // a header field, which shows its value itself
-    const int position = record.messages.front().position;
+    const int position = record.messages.empty() ? record.reviews.front().position : record.messages.front().position;
     const std::vector<int>& shown = customModel_->Positions();
     auto at = std::lower_bound(shown.begin(), shown.end(), position);
     if (at == shown.end() || *at != position) {
@@ -1011,6 +1049,10 @@ std::unique_ptr<QMenu> TFRM_Glossator::CustomGridMenu()
         this, &TFRM_Glossator::RedoEdit);
     redoAction->setEnabled(redo != nullptr);
     redoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    menu->addSeparator();
+    QAction* acceptAction = menu->addAction(QStringLiteral("Accept findings"), this, &TFRM_Glossator::BTN_AcceptClick);
+    acceptAction->setEnabled(state_.Marks(customModel_->TablePosition(CurrentRow_)) & MessageMarks::kFindings);
+    acceptAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     return menu;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class QToolButton;
 namespace glossator::ui {
 
 class TCommentLabel;
+class TElidedLabel;
 class TDialogs;
 class TFilterComboBox;
 class TJournalScheduler;
@@ -49,6 +51,8 @@ public:
     void OpenFiles(const std::string& referencePath, const std::string& customPath);
     // Opens a pair from the browse buttons' drop-down, each file under the filter it was read with.
     void OpenRecentPair(const TRecentPair& pair);
+    // Takes the previous version of the reference (the system's bytes), as the Previous file row does.
+    void OpenPreviousFile(const std::string& path);
     // The size, place and split of the last run, or centred on the screen.
     void RestoreLayout();
 
@@ -70,6 +74,7 @@ public:
     TFilterComboBox* CBX_Filter;
     QLineEdit* EDT_Charset;
     QLineEdit* EDT_FileOriginale;
+    QLineEdit* EDT_FilePrecedente;
     QLineEdit* EDT_FileUtente;
     QLineEdit* EDT_LanguageCode;
     QLineEdit* EDT_LanguageName;
@@ -84,6 +89,9 @@ public:
     QLabel* Label7;
     QLabel* Label8;
     QLabel* Label9;
+    QLabel* LabelPrevious;
+    QLabel* LabelWarnings;
+    QLabel* LabelChanged;
     TCommentLabel* LBL_Comment;
     TTranslationMemo* MEM_Originale;
     TTranslationMemo* MEM_Utente;
@@ -96,14 +104,29 @@ public:
     QButtonGroup* RGP_IdentifierItems;
     TReplaceDialog* DLG_Replace;
     QToolButton* BTN_SfogliaFileOriginale;
+    QToolButton* BTN_SfogliaFilePrecedente;
     QToolButton* BTN_SfogliaFileUtente;
+    // The previous file's drop-down: Clear.
+    QMenu* MNU_Previous;
+    QAction* ACT_ClearPrevious;
     QLabel* LBL_DeletedMessages;
     QLabel* LBL_Encoding;
+    // A warning sign beside the encoding while the translation's file has findings of its own.
+    QLabel* LBL_FileFindings;
     // Says when a .lng reference that is no Opera language file was opened under "All files".
     QLabel* LBL_KindNotice;
     QLabel* LBL_FilteredMessages;
     QLabel* LBL_InsertedMessages;
     QLabel* LBL_TotalMessages;
+    // Messages with findings not accepted (and the file's own, as one), and unreviewed source changes.
+    QLabel* LBL_WarningMessages;
+    QLabel* LBL_ChangedMessages;
+    // Under the translation memo while any message is marked: the current
+    // message's findings, what its source change asks for, and the button that accepts the findings.
+    QWidget* PNL_Findings;
+    TElidedLabel* LBL_Findings;
+    QLabel* LBL_SourceChanged;
+    QPushButton* BTN_Accept;
     TMessageGridView* SGR_FileOriginale;
     TMessageGridView* SGR_FileUtente;
     QCheckBox* CKB_Check;
@@ -120,6 +143,12 @@ public:
     void BTN_NextClick();
     void BTN_SfogliaFileOriginaleClick();
     void BTN_SfogliaFileUtenteClick();
+    void BTN_SfogliaFilePrecedenteClick();
+    // The previous file's Clear: no message is source-changed any more.
+    void ClearPreviousFile();
+    // Ctrl+Shift+A, the button and the context menu: the current message's
+    // findings are intended (storing the memo's edit first).
+    void BTN_AcceptClick();
     void EDT_CharsetChange();
     void EditFieldsChange();
     // A header field's text goes to the document as it is typed.
@@ -138,7 +167,7 @@ public:
     void UndoEdit();
     void RedoEdit();
     void SGR_FileUtenteContextMenu(const QPoint& at);
-    // The custom grid's context menu: undo and redo, named after their edits.
+    // The custom grid's context menu: undo and redo, named after their edits, and accepting findings.
     std::unique_ptr<QMenu> CustomGridMenu();
     // Where the journal of unsaved changes goes (tests point it elsewhere).
     TJournalScheduler& Journal() noexcept { return *journal_; }
@@ -154,8 +183,16 @@ public:
     void ShowCounters();
     // The encoding a save would write, beside the custom file's path.
     void ShowEncoding();
+    // The warning sign of the file's own findings, beside the encoding.
+    void ShowFileFindings();
+    // The current message's findings and source change, under the memo.
+    void ShowFindings();
+    // The reference text of a row; a changed one shows how it changed.
+    void ShowReferenceText(int row);
     void LoadRow(int row);
-    void CommitEdit();
+    // Stores the memo's edit. review: the translator confirmed the message
+    // (Enter), which clears a source-change mark, edited or not.
+    void CommitEdit(bool review = false);
     void PreselectTranslation();
     // Asks the save question when something is unsaved, and a second one
     // before a save that would shrink the file; false when No to that one
@@ -181,6 +218,7 @@ protected:
 private:
     // What the document says changed.
     void MessagesChanged(const std::vector<int>& positions) override;
+    void MarksChanged(const std::vector<int>& positions) override;
     void HeaderFieldChanged(THeaderField field) override;
     void FileChanged() override;
     void KeysChanged() override;
@@ -199,14 +237,22 @@ private:
     void ConnectHandlers();
     void FormResize();
     // Runs a handler's steps; an error ends them and shows in the error box.
-    template <class Steps>
-    void Guarded(Steps steps);
+    void Guarded(const std::function<void()>& steps);
     // Both models give up their rows, before any table is freed or rebuilt.
     void DetachGrids();
     void SendKeyToCustomGrid(int key, Qt::KeyboardModifiers modifiers);
     // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y, of the translation's history.
     static bool IsUndoKey(int key, Qt::KeyboardModifiers modifiers);
     static bool IsRedoKey(int key, Qt::KeyboardModifiers modifiers);
+    // Ctrl+Shift+A.
+    static bool IsAcceptKey(int key, Qt::KeyboardModifiers modifiers);
+    // After a save: the review file goes with the translation; failing to
+    // write it is reported and changes nothing of the save.
+    void WriteReviewFile();
+    // After an open: a review file that could not be read is reported.
+    void ReportReviewFileProblem();
+    // The previous file's row can be used while a reference is open.
+    void EnablePreviousFile(bool on);
     // Selects the message an undone or redone edit changed, under "All" if its row is hidden.
     void ShowEditedMessage(const TEditRecord& record);
     void SettleMemo();

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <string_view>
 
 #include "translation/message_status.h"
 #include "ui/status_color.h"
@@ -11,8 +12,12 @@ namespace glossator::ui {
 
 namespace {
 
+// An item's index is its filter item number.
+static_assert(kStatusDescriptions.size() == kWarningsFilter && kMarkFilters[0].item == kWarningsFilter &&
+              kMarkFilters[1].item == kSourceChangedFilter && kFilterItemCount == 7);
+
 // Highlight behind the selected item, window colour behind the others, the
-// text always in the item's status colour.
+// text always in the item's colour.
 class TFilterItemDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -23,7 +28,7 @@ public:
         painter->save();
         painter->setClipRect(option.rect);
         painter->fillRect(option.rect, option.palette.color(selected ? QPalette::Highlight : QPalette::Base));
-        painter->setPen(StatusColor(index.row(), option.palette));
+        painter->setPen(FilterItemColor(index.row(), option.palette));
         painter->setFont(option.font);
         painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                           index.data(Qt::DisplayRole).toString());
@@ -42,8 +47,14 @@ public:
 
 TFilterComboBox::TFilterComboBox(QWidget* parent) : QComboBox(parent)
 {
+    const auto add = [this](std::string_view item) {
+        addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+    };
     for (const StatusDescription& status : kStatusDescriptions)
-        addItem(QString::fromUtf8(status.filterItem.data(), static_cast<qsizetype>(status.filterItem.size())));
+        add(status.filterItem);
+    // The marks follow the statuses, in the order of their item numbers.
+    for (const MarkFilterDescription& mark : kMarkFilters)
+        add(mark.filterItem);
     setItemDelegate(new TFilterItemDelegate(this));
     setCurrentIndex(0);
     connect(this, &QComboBox::currentIndexChanged, this, &TFilterComboBox::FollowCurrentColor);
@@ -52,7 +63,7 @@ TFilterComboBox::TFilterComboBox(QWidget* parent) : QComboBox(parent)
 
 QColor TFilterComboBox::ItemColor(int index) const
 {
-    return StatusColor(index, palette());
+    return FilterItemColor(index, palette());
 }
 
 void TFilterComboBox::FollowCurrentColor()

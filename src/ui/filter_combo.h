@@ -5,7 +5,8 @@
 namespace glossator::ui {
 
 // The status filter: items "All", "New", "Done", "To do", "Modified", each
-// drawn in its status colour, so the list is the grids' colour legend.
+// drawn in its status colour, so the list is the grids' colour legend; then
+// "Warnings" and "Source changed" in the colours of their marker signs.
 class TFilterComboBox : public QComboBox {
     Q_OBJECT
 public:

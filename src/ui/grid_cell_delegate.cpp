@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "translation/message_marks.h"
+#include "ui/mark_signs.h"
 #include "ui/message_grid_model.h"
 #include "ui/status_color.h"
 
@@ -43,10 +45,38 @@ void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->save();
     painter->setClipRect(cell);
     painter->fillRect(cell, Background(option));
-    painter->setPen(Foreground(option, index));
     painter->setFont(option.font);
-    painter->drawText(TextArea(cell), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ShownText(option, index));
+    if (index.column() == TMessageGridModel::MarkerColumn) {
+        PaintSigns(painter, option, index);
+    } else {
+        painter->setPen(Foreground(option, index));
+        painter->drawText(TextArea(cell), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          ShownText(option, index));
+    }
     painter->restore();
+}
+
+void TGridCellDelegate::PaintSigns(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    const auto marks = static_cast<CheckMask>(index.data(TMessageGridModel::MarksRole).toInt());
+    if (marks == 0)
+        return;
+    // Each sign in the colour of its filter item, side by side, centred.
+    const QFontMetrics metrics(option.font);
+    const QString signs = MarkSigns(marks);
+    int x = option.rect.center().x() - metrics.horizontalAdvance(signs) / 2;
+    for (const QChar sign : signs) {
+        painter->setPen(sign == kWarningSign ? WarningMarkColor() : ChangedMarkColor());
+        painter->drawText(QRect(x, option.rect.top() + 2, metrics.horizontalAdvance(sign), option.rect.height() - 2),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString(sign));
+        x += metrics.horizontalAdvance(sign);
+    }
+}
+
+int TGridCellDelegate::MarkerWidth(const QFont& font)
+{
+    // Room for both signs, with the margins of a text cell.
+    return QFontMetrics(font).horizontalAdvance(QString(kWarningSign) + kChangedSign) + 6;
 }
 
 bool TGridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
@@ -54,6 +84,15 @@ bool TGridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, co
 {
     if (event->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(event, view, option, index);
+    if (index.column() == TMessageGridModel::MarkerColumn) {
+        // What the signs stand for.
+        const QString marks = index.data(Qt::ToolTipRole).toString();
+        if (marks.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(event->globalPos(), marks, view->viewport(), option.rect);
+        return true;
+    }
     const QString text = index.data(Qt::DisplayRole).toString();
     if (!index.isValid() || ShownText(option, index) == text) {
         QToolTip::hideText();

@@ -7,7 +7,9 @@ namespace glossator::ui {
 // Paints a grid cell: medium grey when selected, window colour otherwise,
 // the text in its status colour 2 px in from the cell's top left. A text
 // too long for its cell ends in an ellipsis (a key loses its middle) and
-// shows whole as the cell's tooltip.
+// shows whole as the cell's tooltip. A marker cell shows the signs of its
+// message's marks, each in its colour, and says what they stand for as its
+// tooltip.
 class TGridCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -23,6 +25,12 @@ public:
     // The colours a cell is painted in, for the paint and for tests.
     static QColor Background(const QStyleOptionViewItem& option);
     static QColor Foreground(const QStyleOptionViewItem& option, const QModelIndex& index);
+
+    // The width of the marker column in a grid of this font.
+    static int MarkerWidth(const QFont& font);
+
+private:
+    static void PaintSigns(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
 };
 
 }  // namespace glossator::ui

@@ -1,25 +1,29 @@
-// The editor: glossator [REFERENCE [CUSTOM]]
+// The editor: glossator [REFERENCE [CUSTOM]] [--previous OLD]
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "glossator_version.h"
 #include "ui/Glossator_Main.h"
+#include "ui/file_names.h"
 #include "ui/qt_dialogs.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: glossator [REFERENCE [CUSTOM]]\n"
+    "Usage: glossator [REFERENCE [CUSTOM]] [--previous OLD]\n"
     "Edits the translation CUSTOM of the language file REFERENCE side by side.\n"
     "Files open as if chosen under the filter of their extension: .lng, .isl, or all files;\n"
     "a .lng file that does not look like an Opera language file opens under all files.\n"
-    "  --help     show this text\n"
-    "  --version  show the version\n";
+    "  --previous OLD  the version of REFERENCE the translation was made from:\n"
+    "                  messages whose reference text changed since are marked\n"
+    "  --help          show this text\n"
+    "  --version       show the version\n";
 
 }  // namespace
 
@@ -28,8 +32,17 @@ int main(int argc, char* argv[])
     // File names stay the bytes the system gave: a name that is not UTF-8
     // would not survive a trip through QString.
     std::vector<std::string> files;
+    std::optional<std::string> previous;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (argument == "--previous" && i + 1 < argc) {
+            previous = argv[++i];
+            continue;
+        }
+        if (argument.starts_with("--previous=")) {
+            previous = std::string(argument.substr(argument.find('=') + 1));
+            continue;
+        }
         if (argument == "--version") {
             std::fputs("glossator " GLOSSATOR_VERSION "\n", stdout);
             return 0;
@@ -44,6 +57,11 @@ int main(int argc, char* argv[])
         }
         files.emplace_back(argument);
     }
+    // A previous reference is compared with a reference.
+    if (previous && (previous->empty() || files.empty())) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     files.resize(2);
 
     QApplication app(argc, argv);
@@ -57,6 +75,8 @@ int main(int argc, char* argv[])
         window.RestoreLayout();
         window.show();
         window.OpenFiles(files[0], files[1]);
+        if (previous)
+            window.OpenPreviousFile(glossator::ui::AbsoluteFileName(*previous));
         return app.exec();
     } catch (const std::exception& error) {
         dialogs.Error(nullptr, QString::fromUtf8(error.what()));

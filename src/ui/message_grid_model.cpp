@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/mark_signs.h"
+
 namespace glossator::ui {
 
 TMessageGridModel::TMessageGridModel(const TranslationState& state, const TMsgList& table, QObject* parent)
@@ -25,7 +27,18 @@ QVariant TMessageGridModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return index.column() == KeyColumn ? Key(index.row()) : Text(index.row());
+        switch (index.column()) {
+        case KeyColumn:
+            return Key(index.row());
+        case MarkerColumn:
+            return MarkSigns(state_.Marks(TablePosition(index.row())));
+        default:
+            return Text(index.row());
+        }
+    case Qt::ToolTipRole:
+        return index.column() == MarkerColumn ? MarksToolTip(state_, TablePosition(index.row())) : QVariant();
+    case MarksRole:
+        return static_cast<int>(state_.Marks(TablePosition(index.row())));
     case StatusRole: {
         const TMsgElement* message = Message(index.row());
         return message ? QVariant(static_cast<int>(message->Status)) : QVariant();
@@ -110,15 +123,28 @@ void TMessageGridModel::RowChanged(int row)
 
 void TMessageGridModel::PositionsChanged(const std::vector<int>& positions)
 {
+    RowsChanged(positions, KeyColumn, TextColumn);
+}
+
+void TMessageGridModel::MarksChanged(const std::vector<int>& positions)
+{
+    if (positions.empty())
+        emit dataChanged(index(0, MarkerColumn), index(rowCount() - 1, MarkerColumn));
+    else
+        RowsChanged(positions, MarkerColumn, MarkerColumn);
+}
+
+void TMessageGridModel::RowsChanged(const std::vector<int>& positions, int firstColumn, int lastColumn)
+{
     // Past a screenful one repaint of everything is cheaper than a signal per row.
     constexpr std::size_t kRowsSignalledOneByOne = 64;
     if (positions.size() > kRowsSignalledOneByOne) {
-        AllRowsChanged();
+        emit dataChanged(index(0, firstColumn), index(rowCount() - 1, lastColumn));
         return;
     }
     for (const int position : positions) {
         if (const int row = RowOf(position); row >= 0)
-            RowChanged(row);
+            emit dataChanged(index(row, firstColumn), index(row, lastColumn));
     }
 }
 

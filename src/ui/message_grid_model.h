@@ -8,15 +8,19 @@
 namespace glossator::ui {
 
 // One grid's view of a message table: the table positions of the rows that
-// the filter shows, nothing else. Keys, texts and statuses are read from the
-// table when asked, so an edit shows at the next repaint. With no rows it
-// still has one empty row, as a string grid always does.
+// the filter shows, nothing else. Keys, marks, texts and statuses are read
+// from the document when asked, so an edit shows at the next repaint. With no
+// rows it still has one empty row, as a string grid always does. The columns
+// stand in the order the grids show them: the key, the signs of the
+// message's marks, the text.
 class TMessageGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { KeyColumn = 0, TextColumn = 1, ColumnCount = 2 };
+    enum Column { KeyColumn = 0, MarkerColumn = 1, TextColumn = 2, ColumnCount = 3 };
     // The TMsgStatus of a row's message; no value for the empty row.
     static constexpr int StatusRole = Qt::UserRole + 1;
+    // The CheckMask of a row's message (findings, a changed reference text).
+    static constexpr int MarksRole = Qt::UserRole + 2;
 
     // table is one of the state's two; the state shows its keys.
     TMessageGridModel(const TranslationState& state, const TMsgList& table, QObject* parent = nullptr);
@@ -51,8 +55,13 @@ public:
     void AllRowsChanged();
     // Repaints the rows that show these table positions (ascending).
     void PositionsChanged(const std::vector<int>& positions);
+    // Repaints the marker cells of these positions (ascending), or of every row when there are none.
+    void MarksChanged(const std::vector<int>& positions);
 
 private:
+    // Repaints these columns of the rows that show the positions.
+    void RowsChanged(const std::vector<int>& positions, int firstColumn, int lastColumn);
+
     const TranslationState& state_;
     const TMsgList& table_;
     std::vector<int> positions_;

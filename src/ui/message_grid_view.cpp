@@ -9,7 +9,7 @@
 
 namespace glossator::ui {
 
-TMessageGridView::TMessageGridView(bool wholeRowSelection, QWidget* parent) : QTableView(parent)
+TMessageGridView::TMessageGridView(QWidget* parent) : QTableView(parent)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -21,7 +21,8 @@ TMessageGridView::TMessageGridView(bool wholeRowSelection, QWidget* parent) : QT
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(wholeRowSelection ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    // The marker cell belongs to the row: a click on it selects the row.
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     setTabKeyNavigation(false);
     setWordWrap(false);
     setShowGrid(true);
@@ -100,9 +101,7 @@ QItemSelectionModel::SelectionFlags TMessageGridView::selectionCommand(const QMo
 {
     QItemSelectionModel::SelectionFlags flags = QTableView::selectionCommand(index, event);
     if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
-        flags = QItemSelectionModel::ClearAndSelect;
-        if (selectionBehavior() == QAbstractItemView::SelectRows)
-            flags |= QItemSelectionModel::Rows;
+        flags = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
     }
     return flags;
 }

@@ -7,18 +7,19 @@ namespace glossator::ui {
 class TMessageGridModel;
 
 // A string-grid-like view of a message grid model: no headers, no editing,
-// fixed row height, a vertical scroll bar only. It reports when its current
-// row changes (the "select-cell" moment) and when its top row changes.
+// fixed row height, a vertical scroll bar only, whole rows selected. It
+// reports when its current row changes (the "select-cell" moment) and when
+// its top row changes.
 class TMessageGridView : public QTableView {
     Q_OBJECT
 public:
-    TMessageGridView(bool wholeRowSelection, QWidget* parent = nullptr);
+    explicit TMessageGridView(QWidget* parent = nullptr);
 
     void SetGridModel(TMessageGridModel* model);
     TMessageGridModel* GridModel() const { return model_; }
 
     int CurrentRow() const;
-    // Makes the row current and selects it in columns 0 to 1, as the user
+    // Makes the row current and selects it in every column, as the user
     // would, reporting the change.
     void SelectRow(int row);
     // The same without report and without scrolling: the other grid following.
@@ -28,7 +29,7 @@ public:
     void SetTopRow(int row);
     int VisibleRowCount() const;
 
-    // The column the keyboard and the selection work in (0, or 1 when the key column is hidden).
+    // The column the keyboard and the selection work in (the key, or the text when the key column is hidden).
     void SetWorkColumn(int column) { workColumn_ = column; }
 
 signals:

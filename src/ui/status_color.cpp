@@ -10,4 +10,16 @@ QColor StatusColor(int status, const QPalette& palette)
     return description ? QColor(QRgb(description->rgb)) : palette.color(QPalette::WindowText);
 }
 
+QColor FilterItemColor(int item, const QPalette& palette)
+{
+    switch (item) {
+    case kWarningsFilter:
+        return WarningMarkColor();
+    case kSourceChangedFilter:
+        return ChangedMarkColor();
+    default:
+        return StatusColor(item, palette);
+    }
+}
+
 }  // namespace glossator::ui

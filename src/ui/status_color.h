@@ -9,6 +9,21 @@ namespace glossator::ui {
 // red, "Done" blue, "Modified" purple; any other value the window text colour.
 QColor StatusColor(int status, const QPalette& palette);
 
+// The marks a message carries, in the filter list and the marker column:
+// findings dark orange, a changed reference text teal.
+inline QColor WarningMarkColor()
+{
+    return QColor(204, 85, 0);
+}
+
+inline QColor ChangedMarkColor()
+{
+    return QColor(0, 128, 128);
+}
+
+// The colour of a filter item: its status's, or its mark's after the statuses.
+QColor FilterItemColor(int item, const QPalette& palette);
+
 // Background of selected grid cells.
 inline QColor SelectedCellColor()
 {

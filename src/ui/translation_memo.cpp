@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "translation/line_grammar.h"
@@ -30,12 +32,51 @@ QString TTranslationMemo::Text() const
 
 void TTranslationMemo::SetText(const QString& text)
 {
-    if (Text() == text)
+    if (!showingChange_ && Text() == text)
         return;
+    showingChange_ = false;
     settingText_ = true;
     setPlainText(text);
     document()->setModified(false);
     settingText_ = false;
+}
+
+void TTranslationMemo::ShowChange(const std::optional<std::vector<DiffSegment>>& segments, const QString& oldText,
+                                  const QString& newText, const QColor& added)
+{
+    QTextCharFormat plain;
+    QTextCharFormat removedFormat;
+    removedFormat.setFontStrikeOut(true);
+    removedFormat.setForeground(palette().color(QPalette::PlaceholderText));
+    QTextCharFormat addedFormat;
+    addedFormat.setFontUnderline(true);
+    addedFormat.setForeground(added);
+    settingText_ = true;
+    clear();
+    QTextCursor cursor(document());
+    if (segments) {
+        for (const DiffSegment& segment : *segments) {
+            const QString text = QString::fromStdString(segment.text);
+            switch (segment.kind) {
+            case DiffSegment::Kind::Removed:
+                cursor.insertText(text, removedFormat);
+                break;
+            case DiffSegment::Kind::Added:
+                cursor.insertText(text, addedFormat);
+                break;
+            default:
+                cursor.insertText(text, plain);
+                break;
+            }
+        }
+    } else {
+        cursor.insertText(QStringLiteral("Before: ") + oldText, removedFormat);
+        cursor.insertBlock();
+        cursor.insertText(newText, plain);
+    }
+    document()->setModified(false);
+    settingText_ = false;
+    showingChange_ = true;
 }
 
 void TTranslationMemo::ClearModified()

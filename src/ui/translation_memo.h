@@ -2,6 +2,10 @@
 
 #include <QPlainTextEdit>
 #include <functional>
+#include <optional>
+#include <vector>
+
+#include "translation/word_diff.h"
 
 namespace glossator::ui {
 
@@ -21,8 +25,14 @@ public:
 
     // The text exactly as held (no-break spaces stay; lines end in "\n").
     QString Text() const;
-    // Replaces the text and clears the modified mark, only when it differs.
+    // Replaces the text and clears the modified mark, only when it differs
+    // (or a change is shown).
     void SetText(const QString& text);
+    // Shows how oldText became newText: removed words struck through, added
+    // ones underlined in the colour given, the rest plain; without the
+    // words (texts too long to compare) the old text whole above the new.
+    void ShowChange(const std::optional<std::vector<DiffSegment>>& segments, const QString& oldText,
+                    const QString& newText, const QColor& added);
     bool Modified() const;
     // The text stands as loaded again: leaving the row stores nothing.
     void ClearModified();
@@ -37,6 +47,7 @@ protected:
 
 private:
     bool settingText_ = false;
+    bool showingChange_ = false;
 };
 
 }  // namespace glossator::ui

@@ -21,7 +21,14 @@ std::string FromBytes(const QVariant& value)
 
 QString FolderKey(TFileRole role)
 {
-    return role == TFileRole::Reference ? QStringLiteral("folders/original") : QStringLiteral("folders/custom");
+    switch (role) {
+    case TFileRole::Reference:
+        return QStringLiteral("folders/original");
+    case TFileRole::Custom:
+        return QStringLiteral("folders/custom");
+    default:
+        return QStringLiteral("folders/previous");
+    }
 }
 
 }  // namespace

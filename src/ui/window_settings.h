@@ -19,7 +19,7 @@ struct TRecentPair {
     bool numericKeys = false;
 };
 
-enum class TFileRole { Reference, Custom };
+enum class TFileRole { Reference, Custom, Previous };
 
 // What the editor remembers between runs, in the user's settings
 // (QSettings under the application's names): the window's place and split,

@@ -20,7 +20,7 @@ TEST_F(EditingTest, EnterStoresTheEditAndMovesToTheNextRow)
     Press(window->MEM_Utente, Qt::Key_Return);
     EXPECT_EQ(CustomMessage(0).Text, "Uno!");
     EXPECT_EQ(CustomMessage(0).Status, msModified);
-    EXPECT_EQ(Custom().index(0, 1).data().toString(), "Uno!");
+    EXPECT_EQ(Custom().index(0, kText).data().toString(), "Uno!");
     EXPECT_TRUE(window->BTN_Salva->isEnabled());
     EXPECT_EQ(window->CurrentRow(), 1);
     EXPECT_EQ(window->SGR_FileOriginale->currentIndex().row(), 1);

@@ -56,7 +56,7 @@ TEST_F(FileCommandsTest, OpeningAReferenceEntersReferenceOnlyByItsKind)
         EXPECT_FALSE(AnyWorkingControlEnabled(*window));
         EXPECT_EQ(window->EDT_FileOriginale->text().toStdString(), path);
         EXPECT_EQ(Original().rowCount(), 1);
-        EXPECT_EQ(Column(Original(), 1), QStringList({""}));
+        EXPECT_EQ(Column(Original(), kText), QStringList({""}));
         EXPECT_EQ(window->State().TotalCount, 1);
     }
 }
@@ -79,7 +79,7 @@ TEST_F(FileCommandsTest, TheDialogRemembersTheLastConfirmedNameAndFilter)
     EXPECT_EQ(dialogs.openRequests[2].filterIndex, 2);
     // A new name without extension gets ".lng" and starts a new translation.
     EXPECT_EQ(window->EDT_FileUtente->text().toStdString(), dir.File("italiano.lng"));
-    EXPECT_EQ(Column(Custom(), 1), QStringList({"a"}));
+    EXPECT_EQ(Column(Custom(), kText), QStringList({"a"}));
     EXPECT_TRUE(window->BTN_Salva->isEnabled());
 }
 
@@ -283,8 +283,8 @@ TEST_F(FileCommandsTest, ACustomFileThatCannotBeReadLeavesTheTranslationAsItWas)
     EXPECT_TRUE(dialogs.errors.front().startsWith("Cannot open file"));
     EXPECT_EQ(window->EDT_FileUtente->text(), oldPath);
     EXPECT_EQ(window->State().FileKind, fkLng);
-    EXPECT_EQ(Column(Custom(), 1), QStringList({"Uno", "Dieci", "Cento"}));
-    EXPECT_EQ(Column(Original(), 1), QStringList({"One", "Ten", "Hundred"}));
+    EXPECT_EQ(Column(Custom(), kText), QStringList({"Uno", "Dieci", "Cento"}));
+    EXPECT_EQ(Column(Original(), kText), QStringList({"One", "Ten", "Hundred"}));
     EXPECT_EQ(window->SGR_FileUtente->currentIndex().row(), 1);
     EXPECT_EQ(window->MEM_Utente->Text(), "Dieci");
     EXPECT_TRUE(window->BTN_Salva->isEnabled());
@@ -317,7 +317,7 @@ TEST_F(FileCommandsTest, FilesFromTheCommandLineOpenUnderTheFilterOfTheirExtensi
     EXPECT_TRUE(dialogs.openRequests.empty());
     EXPECT_EQ(window->State().FileKind, fkIsl);
     EXPECT_EQ(window->RGP_IdentifierItems->checkedId(), 1);
-    EXPECT_EQ(Column(Custom(), 1), QStringList({"Bye", "Ciao"}));
+    EXPECT_EQ(Column(Custom(), kText), QStringList({"Bye", "Ciao"}));
     // The dialog then remembers them as if chosen in it.
     EXPECT_EQ(window->DLG_Open.FileName.toStdString(), custom);
     EXPECT_EQ(window->DLG_Open.FilterIndex, 2);
@@ -342,7 +342,7 @@ TEST_F(FileCommandsTest, NamesThatAreNotUtf8OpenAndSaveUnderTheirOwnBytes)
     EXPECT_EQ(window->State().ReferencePath(), reference);
     EXPECT_EQ(window->State().CustomPath(), custom);
     EXPECT_EQ(window->EDT_FileUtente->text(), shownCustom);
-    EXPECT_EQ(Column(Custom(), 1), QStringList({"Uno", "Two", "Three", "Dieci", "Cento"}));
+    EXPECT_EQ(Column(Custom(), kText), QStringList({"Uno", "Two", "Three", "Dieci", "Cento"}));
     EXPECT_EQ(CustomMessage(0).Status, msDone);
     EXPECT_EQ(window->EDT_LanguageName->text(), "Italiano");
 
@@ -358,7 +358,7 @@ TEST_F(FileCommandsTest, NamesThatAreNotUtf8OpenAndSaveUnderTheirOwnBytes)
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
     EXPECT_EQ(dialogs.openRequests[0].fileName, shownCustom);
     EXPECT_EQ(window->State().CustomPath(), custom);
-    EXPECT_EQ(Custom().index(0, 1).data().toString(), "Uno!");
+    EXPECT_EQ(Custom().index(0, kText).data().toString(), "Uno!");
     TypeInMemo("Uno?");
     SaveNow();
     EXPECT_EQ(folder(), names);
@@ -386,7 +386,7 @@ TEST_F(FileCommandsTest, TheWholeCycleSavesWhatWasEditedAndReopensIt)
 
     OpenReference(referencePath);
     OpenCustom(customPath);
-    EXPECT_EQ(Column(Custom(), 1),
+    EXPECT_EQ(Column(Custom(), kText),
               QStringList({"Uno", QString::fromUtf8("Due è"), "Three", QString::fromUtf8("Dieci più"), "Cento"}));
     EXPECT_EQ(window->EDT_Charset->text(), "utf-8");
     EXPECT_EQ(window->LBL_DeletedMessages->text(), "0");

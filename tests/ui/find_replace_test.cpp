@@ -118,7 +118,7 @@ TEST_F(FindReplaceTest, ReplaceChangesTheFirstMatchOfTheCurrentRowOnly)
     Replace("mouse");
     EXPECT_EQ(window->State().LST_MsgUtente.Objects(2)->Text, "mouse cat");
     EXPECT_EQ(window->State().LST_MsgUtente.Objects(2)->Status, msModified);
-    EXPECT_EQ(Custom().index(2, 1).data().toString(), "mouse cat");
+    EXPECT_EQ(Custom().index(2, kText).data().toString(), "mouse cat");
     EXPECT_TRUE(window->BTN_Salva->isEnabled());
     EXPECT_EQ(window->MEM_Utente->Text(), "mouse cat");
 

@@ -29,9 +29,9 @@ TEST_F(GridsTest, FilterAllShowsEveryMessageInKeyOrderWithTheCounters)
 {
     OpenPair();
     EXPECT_EQ(Column(Original(), 0), QStringList({"  1", "  2", "  3", " 10", "100"}));
-    EXPECT_EQ(Column(Original(), 1), QStringList({"One", "Two", "Three", "Ten", "Hundred"}));
+    EXPECT_EQ(Column(Original(), kText), QStringList({"One", "Two", "Three", "Ten", "Hundred"}));
     EXPECT_EQ(Column(Custom(), 0), Column(Original(), 0));
-    EXPECT_EQ(Column(Custom(), 1), QStringList({"Uno", "Two", "Three", "Dieci", "Cento"}));
+    EXPECT_EQ(Column(Custom(), kText), QStringList({"Uno", "Two", "Three", "Dieci", "Cento"}));
     EXPECT_EQ(window->LBL_TotalMessages->text(), "5");
     EXPECT_EQ(window->LBL_DeletedMessages->text(), "1");
     EXPECT_EQ(window->LBL_InsertedMessages->text(), "1");
@@ -59,7 +59,7 @@ TEST_F(GridsTest, EachFilterShowsItsStatusFromRowZeroAtTheTop)
         ChooseFilter(c.filter);
         EXPECT_EQ(Column(Original(), 0), c.keys) << c.filter;
         EXPECT_EQ(Column(Custom(), 0), c.keys) << c.filter;
-        EXPECT_EQ(Column(Custom(), 1), c.texts) << c.filter;
+        EXPECT_EQ(Column(Custom(), kText), c.texts) << c.filter;
         const int matching = c.keys == QStringList({""}) ? 0 : static_cast<int>(c.keys.size());
         EXPECT_EQ(window->State().FilteredCount, matching);
         EXPECT_EQ(window->LBL_FilteredMessages->text(), QString::number(matching));
@@ -76,7 +76,7 @@ TEST_F(GridsTest, CellsAreColouredByStatusAndSelection)
     OpenPair();
     // The empty row has no status and keeps the default text colour.
     ChooseFilter(4);
-    EXPECT_FALSE(Custom().index(0, 1).data(TMessageGridModel::StatusRole).isValid());
+    EXPECT_FALSE(Custom().index(0, kText).data(TMessageGridModel::StatusRole).isValid());
     ChooseFilter(0);
 
     window->State().Edit(TranslationEdit::MessageText(Custom().TablePosition(4), "Cento!"));
@@ -86,10 +86,10 @@ TEST_F(GridsTest, CellsAreColouredByStatusAndSelection)
     const QColor expected[] = {blue, black, red, blue, purple};
     const int statuses[] = {msDone, msToDo, msNew, msDone, msModified};
     for (int row = 0; row < 5; ++row) {
-        EXPECT_EQ(Custom().index(row, 1).data(TMessageGridModel::StatusRole).toInt(), statuses[row]);
-        EXPECT_EQ(TGridCellDelegate::Foreground(option, Custom().index(row, 1)), expected[row]) << row;
+        EXPECT_EQ(Custom().index(row, kText).data(TMessageGridModel::StatusRole).toInt(), statuses[row]);
+        EXPECT_EQ(TGridCellDelegate::Foreground(option, Custom().index(row, kText)), expected[row]) << row;
         EXPECT_EQ(TGridCellDelegate::Foreground(option, Custom().index(row, 0)), expected[row]) << row;
-        EXPECT_EQ(TGridCellDelegate::Foreground(option, Original().index(row, 1)), black) << row;
+        EXPECT_EQ(TGridCellDelegate::Foreground(option, Original().index(row, kText)), black) << row;
     }
     option.state = QStyle::State_Selected;
     EXPECT_EQ(TGridCellDelegate::Background(option), QColor(160, 160, 164));
@@ -134,15 +134,15 @@ TEST_F(GridsTest, TheKeyColumnTakesAtMostAThirdAndCutTextsShowWholeAsTooltips)
         SCOPED_TRACE(width);
         // What fits has no tooltip.
         EXPECT_EQ(shown(grid, 1 - row, 0), "Short");
-        EXPECT_EQ(tooltip(grid, 1 - row, 1), "");
+        EXPECT_EQ(tooltip(grid, 1 - row, kText), "");
         EXPECT_LE(grid->columnWidth(0), grid->width() / 3);
         EXPECT_GT(grid->columnWidth(0), grid->width() / 3 - 2);
         // Both ends of a cut key stay readable.
         const QString key = shown(grid, row, 0);
         EXPECT_TRUE(key.startsWith("IDS_") && key.endsWith("_TITLE") && key.contains(QChar(0x2026))) << key.toStdString();
         EXPECT_TRUE(tooltip(grid, row, 0).contains(longKey));
-        EXPECT_TRUE(shown(window->SGR_FileUtente, row, 1).endsWith(QChar(0x2026)));
-        EXPECT_TRUE(tooltip(window->SGR_FileUtente, row, 1).contains(longText));
+        EXPECT_TRUE(shown(window->SGR_FileUtente, row, kText).endsWith(QChar(0x2026)));
+        EXPECT_TRUE(tooltip(window->SGR_FileUtente, row, kText).contains(longText));
     }
     // Short keys keep the width they need.
     DiscardOnNextQuestion();
@@ -176,21 +176,21 @@ TEST_F(GridsTest, AStoredEditStaysOnShowUnderItsOldFilterUntilTheFilterChanges)
     ChooseFilter(3);
     TypeInMemo("Due");
     Press(window->MEM_Utente, Qt::Key_Return);
-    EXPECT_EQ(Column(Custom(), 1), QStringList({"Due"}));
-    EXPECT_EQ(Custom().index(0, 1).data(TMessageGridModel::StatusRole).toInt(), msModified);
+    EXPECT_EQ(Column(Custom(), kText), QStringList({"Due"}));
+    EXPECT_EQ(Custom().index(0, kText).data(TMessageGridModel::StatusRole).toInt(), msModified);
     EXPECT_EQ(window->LBL_FilteredMessages->text(), "1");
     ChooseFilter(3);
-    EXPECT_EQ(Column(Custom(), 1), QStringList({""}));
+    EXPECT_EQ(Column(Custom(), kText), QStringList({""}));
     ChooseFilter(4);
-    EXPECT_EQ(Column(Custom(), 1), QStringList({"Due"}));
+    EXPECT_EQ(Column(Custom(), kText), QStringList({"Due"}));
 }
 
 TEST_F(GridsTest, SelectingARowInEitherGridSelectsItInTheOtherAndLoadsIt)
 {
     OpenPair();
     ClickRow(window->SGR_FileOriginale, 3);
-    EXPECT_EQ(window->SGR_FileUtente->currentIndex(), Custom().index(3, 1));
-    EXPECT_TRUE(window->SGR_FileUtente->selectionModel()->isSelected(Custom().index(3, 1)));
+    EXPECT_EQ(window->SGR_FileUtente->currentIndex(), Custom().index(3, kText));
+    EXPECT_TRUE(window->SGR_FileUtente->selectionModel()->isSelected(Custom().index(3, kText)));
     EXPECT_EQ(window->CurrentRow(), 3);
     EXPECT_EQ(window->MEM_Originale->Text(), "Ten");
     EXPECT_EQ(window->MEM_Utente->Text(), "Dieci");
@@ -213,12 +213,12 @@ TEST_F(GridsTest, CtrlKeysAndCtrlClicksNeverDeselectTheCurrentRow)
         Press(window->SGR_FileOriginale, Qt::Key_End, Qt::ControlModifier);
         EXPECT_EQ(window->CurrentRow(), 4);
         EXPECT_TRUE(window->SGR_FileOriginale->selectionModel()->isRowSelected(4, {}));
-        EXPECT_TRUE(window->SGR_FileUtente->selectionModel()->isSelected(Custom().index(4, 1)));
+        EXPECT_TRUE(window->SGR_FileUtente->selectionModel()->isSelected(Custom().index(4, kText)));
         Press(window->SGR_FileOriginale, Qt::Key_Home);  // back to the key column of the same row
     }
-    const QRect cell = window->SGR_FileUtente->visualRect(Custom().index(4, 1));
+    const QRect cell = window->SGR_FileUtente->visualRect(Custom().index(4, kText));
     QTest::mouseClick(window->SGR_FileUtente->viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
-    EXPECT_TRUE(window->SGR_FileUtente->selectionModel()->isSelected(Custom().index(4, 1)));
+    EXPECT_TRUE(window->SGR_FileUtente->selectionModel()->isSelected(Custom().index(4, kText)));
 }
 
 TEST_F(GridsTest, ScrollingEitherGridScrollsTheOther)

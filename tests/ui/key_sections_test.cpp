@@ -36,8 +36,8 @@ TEST_F(KeySectionsTest, FilesFromTheCommandLineOpenUnderAllFilesAndKeepEachSecti
     EXPECT_FALSE(window->EDT_Charset->isEnabled());
 
     EXPECT_EQ(Column(Original(), 0), QStringList({"[General] 001", "[Error] 001", "[General] 002", "[Error] 002"}));
-    EXPECT_EQ(Column(Original(), 1), QStringList({"WebP animated image", "Error", "File exists", "Missing files"}));
-    EXPECT_EQ(Column(Custom(), 1),
+    EXPECT_EQ(Column(Original(), kText), QStringList({"WebP animated image", "Error", "File exists", "Missing files"}));
+    EXPECT_EQ(Column(Custom(), kText),
               QStringList({"Immagine WebP animata", "Errore", "Il file esiste", "File mancanti"}));
     EXPECT_EQ(window->LBL_TotalMessages->text(), "4");
     EXPECT_EQ(window->LBL_DeletedMessages->text(), "0");
@@ -66,7 +66,7 @@ TEST_F(KeySectionsTest, FromTheDialogTheUserDecidesAndTheChosenFilterStandsOnNo)
     EXPECT_FALSE(window->LBL_KindNotice->text().isEmpty());
     OpenCustom(customPath, 3);
     EXPECT_EQ(dialogs.openRequests.back().filterIndex, 3);  // offered under the reference's filter
-    EXPECT_EQ(Column(Custom(), 1),
+    EXPECT_EQ(Column(Custom(), kText),
               QStringList({"Immagine WebP animata", "Errore", "Il file esiste", "File mancanti"}));
 
     dialogs.AnswerConfirm(false);
@@ -75,7 +75,7 @@ TEST_F(KeySectionsTest, FromTheDialogTheUserDecidesAndTheChosenFilterStandsOnNo)
     EXPECT_EQ(window->State().FileKind, fkLng);
     EXPECT_TRUE(window->LBL_KindNotice->text().isEmpty());
     OpenCustom(customPath, 1);
-    EXPECT_EQ(Column(Original(), 1), QStringList({"ebP animated imag", "rro", "ile exist", "issing file"}));
+    EXPECT_EQ(Column(Original(), kText), QStringList({"ebP animated imag", "rro", "ile exist", "issing file"}));
 }
 
 TEST_F(KeySectionsTest, OperaFilesAndOtherKindsOpenWithoutAQuestion)
@@ -110,7 +110,7 @@ TEST_F(KeySectionsTest, FilterFindAndReplaceTellTheSectionsApart)
 
     ChooseFilter(1);  // New
     EXPECT_EQ(Column(Original(), 0), QStringList({"[Error] 001"}));
-    EXPECT_EQ(Column(Custom(), 1), QStringList({"Error"}));
+    EXPECT_EQ(Column(Custom(), kText), QStringList({"Error"}));
     EXPECT_EQ(window->LBL_FilteredMessages->text(), "1");
     ChooseFilter(0);
 

@@ -108,7 +108,7 @@ TEST_F(KeysTest, GoToKeyFindsAKeyAsTheGridShowsItAndShowsAKeyTheFilterHides)
         EXPECT_EQ(window->CurrentRow(), c.row);
         EXPECT_EQ(window->SGR_FileOriginale->currentIndex().row(), c.row);
         EXPECT_EQ(Column(Original(), 0).at(c.row).trimmed(), QString(c.typed).trimmed());
-        EXPECT_EQ(window->MEM_Originale->Text(), Column(Original(), 1).at(c.row));
+        EXPECT_EQ(window->MEM_Originale->Text(), Column(Original(), kText).at(c.row));
         EXPECT_EQ(QApplication::focusWidget(), window->MEM_Utente);
     }
     // The box shows the key last asked for; cancelling changes nothing.

@@ -41,7 +41,7 @@ TEST_F(MainWindowTest, StartsWithEveryControlInItsInitialState)
     QStringList items;
     for (int i = 0; i < window->CBX_Filter->count(); ++i)
         items << window->CBX_Filter->itemText(i);
-    EXPECT_EQ(items, QStringList({"All", "New", "Done", "To do", "Modified"}));
+    EXPECT_EQ(items, QStringList({"All", "New", "Done", "To do", "Modified", "Warnings", "Source changed"}));
     EXPECT_EQ(window->CBX_Filter->currentIndex(), 0);
 
     // Enabled and disabled.
@@ -51,26 +51,33 @@ TEST_F(MainWindowTest, StartsWithEveryControlInItsInitialState)
                                                         window->MEM_Originale})
         EXPECT_TRUE(on->isEnabled()) << on->metaObject()->className();
     for (QWidget* off : std::initializer_list<QWidget*>{
-             window->BTN_Salva, window->BTN_SfogliaFileUtente, window->EDT_LanguageCode, window->EDT_LanguageName,
+             window->BTN_Salva, window->BTN_SfogliaFileUtente, window->BTN_SfogliaFilePrecedente,
+             window->EDT_LanguageCode, window->EDT_LanguageName,
              window->EDT_Charset, window->BTN_Find, window->BTN_Next, window->BTN_Prev, window->CBX_Filter,
              window->SGR_FileOriginale, window->SGR_FileUtente, window->MEM_Utente})
         EXPECT_FALSE(off->isEnabled()) << off->metaObject()->className();
     EXPECT_TRUE(window->EDT_FileOriginale->isReadOnly());
     EXPECT_TRUE(window->EDT_FileUtente->isReadOnly());
+    EXPECT_TRUE(window->EDT_FilePrecedente->isReadOnly());
     EXPECT_TRUE(window->MEM_Originale->isReadOnly());
 
-    // Texts empty, one empty row per grid, keys hidden in the custom grid.
+    // Texts empty, one empty row per grid, keys hidden in the custom grid,
+    // marks in the reference grid; no findings anywhere.
     for (QLabel* counter : {window->LBL_TotalMessages, window->LBL_DeletedMessages, window->LBL_InsertedMessages,
-                            window->LBL_FilteredMessages})
+                            window->LBL_FilteredMessages, window->LBL_WarningMessages, window->LBL_ChangedMessages})
         EXPECT_TRUE(counter->text().isEmpty());
+    EXPECT_TRUE(window->LBL_FileFindings->isHidden());
+    EXPECT_TRUE(window->PNL_Findings->isHidden());
     EXPECT_EQ(Original().rowCount(), 1);
     EXPECT_EQ(Custom().rowCount(), 1);
-    EXPECT_EQ(Column(Custom(), 1), QStringList({""}));
-    EXPECT_TRUE(window->SGR_FileUtente->isColumnHidden(0));
-    EXPECT_FALSE(window->SGR_FileOriginale->isColumnHidden(0));
+    EXPECT_EQ(Column(Custom(), kText), QStringList({""}));
+    EXPECT_TRUE(window->SGR_FileUtente->isColumnHidden(TMessageGridModel::KeyColumn));
+    EXPECT_FALSE(window->SGR_FileUtente->isColumnHidden(TMessageGridModel::MarkerColumn));
+    EXPECT_FALSE(window->SGR_FileOriginale->isColumnHidden(TMessageGridModel::KeyColumn));
+    EXPECT_TRUE(window->SGR_FileOriginale->isColumnHidden(TMessageGridModel::MarkerColumn));
     EXPECT_EQ(window->SGR_FileOriginale->selectionBehavior(), QAbstractItemView::SelectRows);
-    EXPECT_EQ(window->SGR_FileUtente->selectionBehavior(), QAbstractItemView::SelectItems);
-    EXPECT_EQ(window->SGR_FileUtente->currentIndex(), Custom().index(0, 1));
+    EXPECT_EQ(window->SGR_FileUtente->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(window->SGR_FileUtente->currentIndex(), Custom().index(0, kText));
     EXPECT_EQ(window->State().MaxKeyLength, 6);
     EXPECT_FALSE(window->State().IsUtf8);
     EXPECT_EQ(window->CurrentRow(), 0);
@@ -121,8 +128,11 @@ TEST_F(MainWindowTest, LaysOutTheSideColumnRightTheStripOnTopAndTheGridsSharingT
     EXPECT_EQ(global(window->EDT_LanguageCode).left(), codeX + 200);
     EXPECT_EQ(window->EDT_FileOriginale->width(), pathWidth + 200);
     EXPECT_EQ(window->SGR_FileOriginale->columnWidth(0), keyWidth);
-    EXPECT_EQ(window->SGR_FileOriginale->columnWidth(1),
-              window->SGR_FileOriginale->viewport()->width() - keyWidth);
+    EXPECT_EQ(window->SGR_FileOriginale->columnWidth(kText), window->SGR_FileOriginale->viewport()->width() - keyWidth);
+    // The custom grid's marker column keeps its width, the text takes the rest.
+    const int markerWidth = window->SGR_FileUtente->columnWidth(TMessageGridModel::MarkerColumn);
+    EXPECT_GT(markerWidth, 0);
+    EXPECT_EQ(window->SGR_FileUtente->columnWidth(kText), window->SGR_FileUtente->viewport()->width() - markerWidth);
 }
 
 TEST_F(MainWindowTest, EnableControlsSwitchesTheWorkingControlsAndBlanksCountersAndMemos)

@@ -2,6 +2,7 @@
 // each file and the pairs last opened (settings in the tests' own folder).
 #include <QAction>
 #include <QSplitter>
+#include <cstdlib>
 #include <filesystem>
 
 #include "ui/recent_pairs_menu.h"
@@ -54,7 +55,7 @@ TEST_F(RememberedTest, TheMemosGrowWithTheWindowAndTheSplitAndSizeComeBack)
     QCoreApplication::processEvents();
     EXPECT_GT(window->MEM_Utente->height(), memoHeight);
     EXPECT_GT(window->SGR_FileUtente->height(), gridHeight);
-    EXPECT_EQ(window->MEM_Originale->height(), window->MEM_Utente->height());
+    EXPECT_LE(std::abs(window->MEM_Originale->height() - window->MEM_Utente->height()), 1);  // an odd pixel goes to one
 
     // The user drags the border down.
     QWidget* handle = window->SPL_Memos->handle(1);
@@ -128,7 +129,7 @@ TEST_F(RememberedTest, ThePairsKeepTheirFiltersAndTheNewestEightOnceEach)
     MenuEntry(1)->trigger();
     EXPECT_EQ(window->State().FileKind, fkAny);
     EXPECT_EQ(window->EDT_FileUtente->text().toStdString(), dir.File("c9.txt"));
-    EXPECT_EQ(Column(Original(), 1), QStringList({"One", "Two"}));
+    EXPECT_EQ(Column(Original(), kText), QStringList({"One", "Two"}));
 }
 
 TEST_F(RememberedTest, APairAsksBeforeItDropsUnsavedWorkAndOneWithoutItsReferenceIsOff)

@@ -24,7 +24,7 @@ public:
         }
     }
 
-    QStringList Texts() { return Column(Custom(), 1); }
+    QStringList Texts() { return Column(Custom(), kText); }
 
     void ReplaceAllWith(const QString& what, const QString& with)
     {
@@ -71,7 +71,7 @@ TEST_F(UndoRedoTest, EveryKindOfEditUndoesAndRedoesFromTheGrid)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OpenFiles();
-        EXPECT_EQ(MenuEntries(), QStringList({"Undo (disabled)", "Redo (disabled)"}));
+        EXPECT_EQ(MenuEntries(), QStringList({"Undo (disabled)", "Redo (disabled)", "", "Accept findings (disabled)"}));
         const QStringList before = Texts();
         const QString codeBefore = window->EDT_LanguageCode->text();
         c.edit(*this);

@@ -53,6 +53,9 @@ inline const char* kCustomLng =
 
 class WindowTest : public ::testing::Test {
 public:
+    // The model column of the texts.
+    static constexpr int kText = TMessageGridModel::TextColumn;
+
     void SetUp() override
     {
         // Each test starts with nothing remembered (the folder is the tests' own).
@@ -105,7 +108,7 @@ public:
 
     void ClickRow(TMessageGridView* grid, int row)
     {
-        const int column = grid == window->SGR_FileUtente ? 1 : 0;
+        const int column = grid == window->SGR_FileUtente ? kText : TMessageGridModel::KeyColumn;
         const QRect cell = grid->visualRect(grid->model()->index(row, column));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     }

@@ -1,0 +1,150 @@
+// The window's part in the checks and the source changes: the marker column,
+// the findings line, the previous file and the review file.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
+#include <exception>
+
+#include "translation/word_diff.h"
+#include "ui/Glossator_Main.h"
+#include "ui/dialogs.h"
+#include "ui/elided_label.h"
+#include "ui/file_names.h"
+#include "ui/mark_signs.h"
+#include "ui/message_grid_model.h"
+#include "ui/message_grid_view.h"
+#include "ui/status_color.h"
+#include "ui/translation_memo.h"
+
+namespace glossator::ui {
+
+void TFRM_Glossator::MarksChanged(const std::vector<int>& positions)
+{
+    customModel_->MarksChanged(positions);
+    const int current = customModel_->TablePosition(CurrentRow_);
+    if (current < 0)
+        return;
+    // All of them: the previous file came or went, and with it the changes the reference memo shows.
+    if (positions.empty())
+        ShowReferenceText(CurrentRow_);
+    if (positions.empty() || std::binary_search(positions.begin(), positions.end(), current))
+        ShowFindings();
+}
+
+void TFRM_Glossator::ShowFindings()
+{
+    const int position = customModel_->TablePosition(CurrentRow_);
+    const CheckMask marks = state_.Marks(position);
+    const bool findings = marks & MessageMarks::kFindings;
+    const QString text = findings ? QString(kWarningSign) + QLatin1Char(' ') +
+                                        FindingsText(state_.DescribeFindings(position), QStringLiteral("; "))
+                                  : QString();
+    if (LBL_Findings->text() != text) {
+        LBL_Findings->setText(text);
+        LBL_Findings->setToolTip(findings ? MarksToolTip(state_, position) : QString());
+    }
+    BTN_Accept->setVisible(findings);
+    LBL_SourceChanged->setVisible(marks & MessageMarks::kChanged);
+}
+
+void TFRM_Glossator::ShowFileFindings()
+{
+    const std::vector<Finding>& findings = state_.FileFindings();
+    const bool shown = !findings.empty() && !state_.CustomPath().empty();
+    LBL_FileFindings->setToolTip(shown ? FileFindingsToolTip(findings) : QString());
+    LBL_FileFindings->setVisible(shown);
+}
+
+void TFRM_Glossator::ShowReferenceText(int row)
+{
+    const int position = originalModel_->TablePosition(row);
+    const std::optional<std::string_view> previous = position >= 0 ? state_.PreviousText(position)
+                                                                    : std::optional<std::string_view>();
+    if (!previous) {
+        MEM_Originale->SetText(originalModel_->Text(row));
+        return;
+    }
+    const std::string text = originalModel_->TextBytes(row);
+    MEM_Originale->ShowChange(WordDiff(*previous, text),
+                              QString::fromUtf8(previous->data(), static_cast<qsizetype>(previous->size())),
+                              QString::fromStdString(text), ChangedMarkColor());
+}
+
+void TFRM_Glossator::BTN_AcceptClick()
+{
+    Guarded([this] {
+        if (!SGR_FileUtente->isEnabled())
+            return;
+        // What the memo holds is what the translator accepts.
+        if (MemoEdited())
+            CommitEdit();
+        const int position = customModel_->TablePosition(CurrentRow_);
+        if (state_.Marks(position) & MessageMarks::kFindings)
+            state_.Edit(TranslationEdit::Accept(position));
+    });
+}
+
+void TFRM_Glossator::EnablePreviousFile(bool on)
+{
+    BTN_SfogliaFilePrecedente->setEnabled(on);
+}
+
+void TFRM_Glossator::BTN_SfogliaFilePrecedenteClick()
+{
+    Guarded([this] {
+        if (!BTN_SfogliaFilePrecedente->isEnabled())
+            return;
+        // Read under the reference's kinds, whatever filter is chosen; the
+        // open dialog's own name and filter stay those of the pair.
+        std::string folder = settings_.LastFolder(TFileRole::Previous);
+        if (folder.empty())
+            folder = settings_.LastFolder(TFileRole::Reference);
+        const std::optional<TOpenAnswer> answer =
+            dialogs_.OpenFile(this, TOpenRequest{ShownFileName(state_.PreviousPath()), referenceKind_, true,
+                                                 folder.empty() ? QString() : ShownFileName(folder)});
+        if (!answer || answer->fileName.isEmpty())
+            return;
+        OpenPreviousFile(ChosenFileName(answer->fileName));
+    });
+}
+
+void TFRM_Glossator::OpenPreviousFile(const std::string& path)
+{
+    Guarded([this, &path] {
+        if (path.empty() || !BTN_SfogliaFilePrecedente->isEnabled())
+            return;
+        state_.LoadPrevious(path);
+        settings_.SetLastFolder(TFileRole::Previous, path);
+    });
+}
+
+void TFRM_Glossator::ClearPreviousFile()
+{
+    Guarded([this] {
+        if (!state_.PreviousPath().empty())
+            state_.ClearPrevious();
+    });
+}
+
+void TFRM_Glossator::WriteReviewFile()
+{
+    try {
+        state_.WriteReviewFile();
+    } catch (const std::exception& error) {
+        dialogs_.Warning(this, QStringLiteral("The translation is saved, but what was accepted and reviewed could "
+                                              "not be kept in %1:\n%2")
+                                   .arg(ShownFileName(state_.ReviewFilePath()), QString::fromUtf8(error.what())));
+    }
+}
+
+void TFRM_Glossator::ReportReviewFileProblem()
+{
+    if (!state_.ReviewFileProblem().empty())
+        dialogs_.Warning(this, QString::fromStdString(state_.ReviewFileProblem()) +
+                                   QStringLiteral("\n\nFindings and changes it could not restore show again."));
+}
+
+}  // namespace glossator::ui

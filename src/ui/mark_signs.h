@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "translation/message_checks.h"
+
+namespace glossator {
+class TranslationState;
+}
+
+namespace glossator::ui {
+
+// The signs of a message's marks: a warning sign for findings, a delta for a
+// reference text that changed since the previous reference.
+inline constexpr QChar kWarningSign = QChar(u'\u26A0');
+inline constexpr QChar kChangedSign = QChar(u'\u0394');
+
+// The signs of a mask, findings first; empty for none.
+QString MarkSigns(CheckMask marks);
+
+// "check: sentence" for each finding, joined by separator.
+QString FindingsText(const std::vector<Finding>& findings, const QString& separator);
+
+// What a message's marks say, one line each, as rich text for a tooltip;
+// empty when it has none.
+QString MarksToolTip(const TranslationState& state, int position);
+
+// What the file's own findings say, likewise.
+QString FileFindingsToolTip(const std::vector<Finding>& findings);
+
+}  // namespace glossator::ui
