@@ -2,6 +2,10 @@
 
 #include "platform/byte_scan.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <array>
 #include <bit>
 #include <initializer_list>
@@ -486,6 +490,29 @@ inline std::size_t SkipText(std::string_view s, std::size_t i, bool isl) noexcep
     constexpr std::uint64_t kAmpersand = byte_scan::kOnes * '&';
     constexpr std::uint64_t kBrace = byte_scan::kOnes * '{';
     const std::uint64_t kFourth = byte_scan::kOnes * static_cast<unsigned char>(isl ? '[' : '\\');
+#if defined(__SSE2__)
+    if (s.size() >= 16) {
+        const __m128i percent = _mm_set1_epi8('%');
+        const __m128i ampersand = _mm_set1_epi8('&');
+        const __m128i brace = _mm_set1_epi8('{');
+        const __m128i fourth = _mm_set1_epi8(isl ? '[' : '\\');
+        const auto hits = [&](std::size_t at) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + at));
+            const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, percent), _mm_cmpeq_epi8(w, ampersand)),
+                                               _mm_or_si128(_mm_cmpeq_epi8(w, brace), _mm_cmpeq_epi8(w, fourth)));
+            return static_cast<unsigned>(_mm_movemask_epi8(found));
+        };
+        for (; i + 16 <= s.size(); i += 16)
+            if (const unsigned found = hits(i); found != 0)
+                return i + static_cast<std::size_t>(std::countr_zero(found));
+        if (i == s.size())
+            return i;
+        // The last 16 bytes, of which those before i are done.
+        const std::size_t last = s.size() - 16;
+        const unsigned found = hits(last) >> (i - last);
+        return found != 0 ? i + static_cast<std::size_t>(std::countr_zero(found)) : s.size();
+    }
+#endif
     // On a little-endian machine the lowest marked byte comes first.
     while (std::endian::native == std::endian::little && i + 8 <= s.size()) {
         const std::uint64_t w = byte_scan::Load(s.data() + i);

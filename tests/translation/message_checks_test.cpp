@@ -254,6 +254,24 @@ TEST(MessageChecksAgreementTest, AnUnchangedTextHasNoFindings)
                 }
 }
 
+// Texts are searched for tokens many bytes at a time: a token is found at
+// every place of texts of every length, and a second one after it too.
+TEST(MessageChecksAgreementTest, FindsTokensAtEveryPlace)
+{
+    for (std::size_t length = 2; length <= 40; ++length)
+        for (std::size_t at = 0; at + 2 <= length; ++at) {
+            std::string text(length, 'x');
+            text.replace(at, 2, "%1");
+            EXPECT_EQ(CheckMessage(fkIsl, text, "x"), kPlaceholders) << text;
+            for (std::size_t second = at + 2; second + 2 <= length; ++second) {
+                std::string two = text;
+                two.replace(second, 2, "%2");
+                EXPECT_EQ(CheckMessage(fkIsl, two, text), kPlaceholders) << two;
+                EXPECT_EQ(CheckMessage(fkIsl, two, "%2%1"), kNone) << two;
+            }
+        }
+}
+
 // Texts are views into a file's buffer: a token cut off by the end of the
 // text must not be completed by the bytes that follow it there.
 TEST(MessageChecksAgreementTest, ReadsNoByteBeyondTheText)
