@@ -8,8 +8,8 @@
 
 #include <array>
 #include <bit>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 
 namespace glossator {
 
@@ -885,6 +885,7 @@ CheckMask CheckMessage(TFileKind kind, std::string_view reference, std::string_v
 {
     if (reference == translation)
         return 0;
+    // An empty translation is that one finding: every other would repeat it.
     if (IsBlank(translation) && !IsBlank(reference))
         return CheckBit(CheckId::Empty);
 
