@@ -4,6 +4,7 @@
 
 #include "platform/key_index.h"
 #include "platform/path_status.h"
+#include "platform/text_codec.h"
 #include "platform/text_encoding.h"
 #include "translation/qualified_index.h"
 #include "translation/line_format.h"
@@ -56,14 +57,19 @@ void TranslationState::MergeCustomFile(const std::string& path)
         if (FileKind == fkLng)
             TakeHeaders(LST_FileOriginale, ReferenceEncoding);
         LST_MsgUtente.MarkSorted();
+        marks_.Reset();
+        readTexts_ = ReadTexts{};
         FinishMerge();
         return;
     }
 
     const bool lng = FileKind == fkLng;
     const bool checkDup = lng && checkDup_;
+    marks_.Reset();
     CustomEncoding = DetectFileEncoding(lines, FileKind);
     const TextCodec codec(CustomEncoding.encoding);
+    readTexts_ = ReadTexts{};
+    const bool watchCharset = lng && CustomEncoding.declared;
     if (lng)
         TakeHeaders(lines, CustomEncoding);
     const auto referenceKeyAt = [this, &reference](std::size_t i) { return MatchForm(reference[i].key); };
@@ -108,8 +114,19 @@ void TranslationState::MergeCustomFile(const std::string& path)
             ++DeletedCount;  // unknown key, or a repeat that will not be written
             return;
         }
-        const std::string_view text = DecodedText(lng ? Unquote(line.value) : line.value, codec, customTexts_);
+        const std::string_view raw = lng ? Unquote(line.value) : line.value;
+        const std::string_view text = DecodedText(raw, codec, customTexts_);
+        // The Charset check learns from the decoding: a text it changed is
+        // beyond ASCII, and under UTF-8 malformed.
+        if (text.data() != raw.data() && watchCharset) {
+            readTexts_.beyondAscii = true;
+            if (readTexts_.wellFormedUtf8)
+                readTexts_.wellFormedUtf8 = !codec.Encoding().IsUtf8() && IsWellFormedUtf8(raw);
+        }
         message->Status = text == message->Text ? msToDo : msDone;
+        // Checked while both texts are at hand; a text the same as its reference has no findings.
+        if (message->Status == msDone)
+            marks_.Set(message->Marks, CheckMessage(FileKind, message->Text, text));
         message->Text = text;
         // The save finds the message under the reference's spelling.
         if (!matchedRespelled)
@@ -177,11 +194,17 @@ void TranslationState::MergeCustomFile(const std::string& path)
 
 void TranslationState::FinishMerge()
 {
+    // The merge left each message the findings of its texts; what the
+    // translator said of some, and the source changes, amend those.
     reviews_.clear();
     MatchPrevious();
     ReadReviewFile();
     CheckFile(true);
-    RefreshAllMarks();
+    std::vector<int> amended;
+    amended.reserve(reviews_.size());
+    for (const auto& [position, state] : reviews_)
+        amended.push_back(position);
+    RefreshMarks(amended);
     ReportUnsaved();
     if (listener_) {
         listener_->FileChanged();

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "translation/message_checks.h"
 
@@ -13,20 +12,21 @@ namespace glossator {
 std::uint64_t TextHash(std::string_view text) noexcept;
 std::uint64_t TextsHash(std::string_view reference, std::string_view translation) noexcept;
 
-// The marks of each message of a translation (a CheckMask a position) and
-// how many messages carry findings and source changes, kept as they change
-// so that counting never walks the table.
+// How many messages carry findings and source changes, kept as their marks
+// change so that counting never walks the table.
 class MessageMarks {
 public:
-    void Reset(std::size_t count);
-    CheckMask Marks(int position) const noexcept
+    void Reset() noexcept { findingMessages_ = changedMessages_ = 0; }
+    // Puts a message's new marks in their place; whether they changed.
+    bool Set(std::uint16_t& held, CheckMask marks) noexcept
     {
-        return position >= 0 && static_cast<std::size_t>(position) < marks_.size()
-                   ? marks_[static_cast<std::size_t>(position)]
-                   : CheckMask{0};
+        if (held == marks)
+            return false;
+        findingMessages_ += ((marks & kFindings) != 0) - ((held & kFindings) != 0);
+        changedMessages_ += ((marks & kChanged) != 0) - ((held & kChanged) != 0);
+        held = marks;
+        return true;
     }
-    // Whether the position's marks changed.
-    bool Set(int position, CheckMask marks) noexcept;
     int FindingMessages() const noexcept { return findingMessages_; }
     int ChangedMessages() const noexcept { return changedMessages_; }
 
@@ -34,7 +34,6 @@ public:
     static constexpr CheckMask kChanged = CheckBit(CheckId::SourceChanged);
 
 private:
-    std::vector<CheckMask> marks_;
     int findingMessages_ = 0;
     int changedMessages_ = 0;
 };

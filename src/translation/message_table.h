@@ -14,6 +14,9 @@ namespace glossator {
 // by their form without blanks at the ends, right-aligned (shorter first),
 // as the grids show them, without a padded copy of any. While sorted, equal
 // keys go by the place of their section, then as they stood.
+// Entries stay at 40 bytes: a million messages are 40 MB a table.
+static_assert(sizeof(TMsgElement) == 24);
+
 class MessageTable {
 public:
     struct Entry {

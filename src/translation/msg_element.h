@@ -41,6 +41,9 @@ struct TMsgElement {
     // place of this message's section there (KeySections); 0 for any other key.
     std::uint32_t Section = 0;
     TMsgStatus Status = msNone;
+    // A custom message's findings not accepted and its unreviewed source
+    // change (a CheckMask), kept by the document; it fills what would be padding.
+    std::uint16_t Marks = 0;
 };
 
 }  // namespace glossator

@@ -13,8 +13,7 @@ void TranslationState::LoadPrevious(const std::string& path)
     previous->PadKeys();
     previous_ = std::move(previous);
     previousPath_ = path;
-    MatchPrevious();
-    RefreshAllMarks();
+    RematchPrevious();
     if (listener_)
         listener_->FileChanged();
 }
@@ -23,10 +22,19 @@ void TranslationState::ClearPrevious()
 {
     previous_.reset();
     previousPath_.clear();
-    MatchPrevious();
-    RefreshAllMarks();
+    RematchPrevious();
     if (listener_)
         listener_->FileChanged();
+}
+
+void TranslationState::RematchPrevious()
+{
+    std::vector<int> wereChanged;
+    wereChanged.reserve(previousTexts_.size());
+    for (const auto& [position, text] : previousTexts_)
+        wereChanged.push_back(position);
+    MatchPrevious();
+    RefreshMarks(std::move(wereChanged));
 }
 
 void TranslationState::MatchPrevious()

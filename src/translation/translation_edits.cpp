@@ -49,6 +49,9 @@ void TranslationState::Edit(TranslationEdit edit)
         TEditRecord record;
         record.kind = edit.kind;
         record.messages.reserve(edit.texts.size());
+        // The marks of new texts change below, before MessagesEdited looks at the counts.
+        const int warnings = WarningCount();
+        const int changed = ChangedCount();
         for (const TranslationEdit::NewText& change : edit.texts) {
             // Confirming a text unchanged reviews it and leaves its status.
             if (edit.review && LST_MsgUtente.Objects(change.position)->Text == SingleLineText(change.text))
@@ -81,6 +84,8 @@ void TranslationState::Edit(TranslationEdit edit)
         const std::vector<int> positions = PositionsOf(record);
         history_.Push(std::move(record));
         MessagesEdited(positions);
+        if (listener_ && (warnings != WarningCount() || changed != ChangedCount()))
+            listener_->CountersChanged();
     }
     ReportUnsaved();
     if (listener_)

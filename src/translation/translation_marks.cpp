@@ -82,15 +82,17 @@ void TranslationState::RefreshMarks(int position)
                 marks |= MessageMarks::kChanged;
         }
     }
-    marks_.Set(position, marks);
+    marks_.Set(LST_MsgUtente.Objects(position)->Marks, marks);
 }
 
-void TranslationState::RefreshAllMarks()
+void TranslationState::RefreshMarks(std::vector<int> positions)
 {
-    const int count = std::min(LST_MsgOriginale.Count(), LST_MsgUtente.Count());
-    marks_.Reset(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        RefreshMarks(i);
+    // Only messages with a source change or a review state differ from
+    // the findings of their texts.
+    for (const auto& [position, text] : previousTexts_)
+        positions.push_back(position);
+    for (const int position : positions)
+        RefreshMarks(position);
     if (listener_) {
         listener_->MarksChanged({});
         listener_->CountersChanged();
@@ -189,12 +191,8 @@ void TranslationState::CheckFile(bool asRead)
 {
     if (FileKind == fkLng) {
         // A save writes the texts as the Charset header says.
-        LngCharsetFacts facts{Charset(), asRead && CustomEncoding.declared};
-        if (facts.declared) {
-            const std::string_view content = customFile_.Content();
-            facts.beyondAscii = HasByteAbove127(content);
-            facts.wellFormedUtf8 = facts.beyondAscii && IsWellFormedUtf8(content);
-        }
+        const LngCharsetFacts facts{Charset(), asRead && CustomEncoding.declared, readTexts_.beyondAscii,
+                                    readTexts_.wellFormedUtf8};
         fileFindings_ = CheckCharset(facts);
     } else if (FileKind == fkIsl && !LST_MsgUtente.Empty()) {
         const auto& custom = LST_MsgUtente.Entries();

@@ -76,7 +76,7 @@ void TranslationState::CloseMessages()
     customTexts_.Clear();
     referenceTexts_.Clear();
     Sections.Clear();
-    marks_.Reset(0);
+    marks_.Reset();
     reviews_.clear();
     previousTexts_.clear();
     previousOnly_.clear();

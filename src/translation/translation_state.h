@@ -97,7 +97,13 @@ public:
     // A position's marks: the findings of its message checks that are not
     // accepted, and CheckId::SourceChanged while its source change is not
     // reviewed. New messages carry none.
-    CheckMask Marks(int position) const noexcept { return marks_.Marks(position); }
+    CheckMask Marks(int position) const noexcept
+    {
+        const auto& custom = LST_MsgUtente.Entries();
+        return position >= 0 && static_cast<std::size_t>(position) < custom.size()
+                   ? custom[static_cast<std::size_t>(position)].message.Marks
+                   : CheckMask{0};
+    }
     // The findings not accepted of a position, with their sentences.
     std::vector<Finding> DescribeFindings(int position) const;
     // Findings about the translation's file as a whole (lang-options, charset).
@@ -271,7 +277,9 @@ private:
     void SetReview(int position, const ReviewState& state);
     // Marks after a merge, a load of the previous reference or an edit.
     void RefreshMarks(int position);
-    void RefreshAllMarks();
+    // These positions and those with a source change, then every view.
+    void RefreshMarks(std::vector<int> positions);
+    void RematchPrevious();
     void CheckFile(bool asRead);
     int LangOptionsPosition(std::string_view key) const;
     // After texts or review states of these positions (ascending) changed.
@@ -279,6 +287,11 @@ private:
     void ReadReviewFile();
     void MatchPrevious();
     MessageMarks marks_;
+    // How the translation's texts read at its merge, for the Charset check.
+    struct ReadTexts {
+        bool beyondAscii = false;
+        bool wellFormedUtf8 = true;
+    } readTexts_;
     std::vector<Finding> fileFindings_;
     std::unordered_map<int, ReviewState> reviews_;
     // Changed messages by position, with their previous texts.
