@@ -110,6 +110,9 @@ int Run(const std::string& dir)
     TranslationState t;
     std::printf("%-8s %39s peak %7.0f MB\n", "start", "", PeakMegabytes());
     Timed("read", [&] { t.LoadReference(dir + "/reference.lng", glossator::fkLng, glossator::idNumeric); });
+    // Opening a reference sorts it (at its first merge): part of reading it,
+    // as it is of reading the previous one.
+    Timed("sort", [&] { t.PadKeys(); });
     Timed("merge", [&] {
         t.SetCustomPath(dir + "/custom.lng");
         t.MergeCustomFile(dir + "/custom.lng");
