@@ -34,8 +34,13 @@ void TTranslationMemo::SetText(const QString& text)
 {
     if (!showingChange_ && Text() == text)
         return;
-    showingChange_ = false;
     settingText_ = true;
+    if (showingChange_) {
+        // New text would take the format of the change shown last.
+        clear();
+        setCurrentCharFormat(QTextCharFormat());
+        showingChange_ = false;
+    }
     setPlainText(text);
     document()->setModified(false);
     settingText_ = false;
@@ -74,6 +79,7 @@ void TTranslationMemo::ShowChange(const std::optional<std::vector<DiffSegment>>&
         cursor.insertBlock();
         cursor.insertText(newText, plain);
     }
+    setCurrentCharFormat(QTextCharFormat());
     document()->setModified(false);
     settingText_ = false;
     showingChange_ = true;

@@ -19,6 +19,7 @@
 #include "test_support.h"
 #include "ui/Glossator_Main.h"
 #include "ui/comment_label.h"
+#include "ui/elided_label.h"
 #include "ui/filter_combo.h"
 #include "ui/message_grid_model.h"
 #include "ui/message_grid_view.h"
