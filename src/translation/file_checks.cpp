@@ -44,10 +44,9 @@ std::vector<Finding> CheckLangOptions(const IslLangOptions& options)
     };
     if (options.languageId) {
         const std::string_view id = Trimmed(*options.languageId);
-        if (id.size() < 2 || id.front() != '$' || !IsHexDigits(id.substr(1)))
-            report("LanguageID \"" + std::string(id) + "\" is not $ and hexadecimal digits");
-        else if (AllZero(id.substr(1)))
-            report("LanguageID is 0");
+        // 0 is how a language without an identifier of its own says so.
+        if (!(id.size() >= 2 && id.front() == '$' && IsHexDigits(id.substr(1))) && !(!id.empty() && AllZero(id)))
+            report("LanguageID \"" + std::string(id) + "\" is not $ and hexadecimal digits, or 0");
     }
     if (!options.ansiBeyondAscii)
         return findings;

@@ -20,7 +20,7 @@ struct IslLangOptions {
     std::function<bool(int codePage)> textsConvertTo;
 };
 
-// lang-options: LanguageID not "$" and hexadecimal digits, or 0; an ANSI
+// lang-options: LanguageID neither "$" and hexadecimal digits nor 0; an ANSI
 // file beyond ASCII whose LanguageCodePage is missing, 0, or names a code
 // page its texts do not convert into. A UTF-8 file may name any page.
 std::vector<Finding> CheckLangOptions(const IslLangOptions& options);

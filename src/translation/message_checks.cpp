@@ -229,9 +229,18 @@ EndMark EndMarkOf(std::string_view s) noexcept
     case 0xE2:
     case 0xE3:
     case 0xEF:
+        // Thai and Lao end sentences with no mark at all.
+        if (LeadBefore(s, end) == 0xE0 && end >= 3 && Byte(s, end - 2) >= 0xB8 && Byte(s, end - 2) <= 0xBB)
+            return kUnjudged;
         for (const WideMark& m : kWideMarks)
-            if (EndsWithAt(s, end, m.bytes))
+            if (EndsWithAt(s, end, m.bytes)) {
+                // Armenian marks a question or an exclamation over a word and
+                // ends the sentence with its full stop.
+                if (m.bytes == "\xD6\x89" && (s.find("\xD5\x9E") != std::string_view::npos ||
+                                               s.find("\xD5\x9C") != std::string_view::npos))
+                    return kUnjudged;
                 return m.mark;
+            }
         return kNoMark;
     default:  // letters of every script, and the rest
         return kNoMark;
@@ -903,7 +912,7 @@ CheckMask CheckMessage(TFileKind kind, std::string_view reference, std::string_v
         mask |= CheckBit(CheckId::Placeholders);
     if (r.constants != t.constants)
         mask |= CheckBit(CheckId::Constants);
-    if (r.lineBreaks != t.lineBreaks)
+    if (t.lineBreaks < r.lineBreaks)
         mask |= CheckBit(CheckId::LineBreaks);
     if (r.accessKeys == 1 && t.accessKeys != 1)
         mask |= CheckBit(CheckId::Accelerator);
@@ -932,7 +941,7 @@ std::vector<Finding> DescribeMessageFindings(TFileKind kind, std::string_view re
         findings.push_back({CheckId::Placeholders, std::move(s)});
     if (std::string s = ConstantSentence(r, t); !s.empty())
         findings.push_back({CheckId::Constants, std::move(s)});
-    if (r.lineBreaks != t.lineBreaks)
+    if (t.lineBreaks < r.lineBreaks)
         findings.push_back({CheckId::LineBreaks,
                             Join({"the reference has ", std::to_string(r.lineBreaks),
                                   r.lineBreaks == 1 ? " line break (" : " line breaks (", LineBreakSpelling(kind),

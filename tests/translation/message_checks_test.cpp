@@ -117,7 +117,10 @@ const std::vector<CheckCase> kConstantCases = {
 const std::vector<CheckCase> kLineBreakCases = {
     {fkIsl, "Line one%nLine two", "Riga uno Riga due", kLineBreaks,
      "the reference has 1 line break (%n) and the translation 0"},
-    {fkIsl, "a%n%nb", "a%nb%n%n", kLineBreaks, "the reference has 2 line breaks (%n) and the translation 3"},
+    {fkIsl, "a%n%n%nb", "a%nb%n", kLineBreaks, "the reference has 3 line breaks (%n) and the translation 2"},
+    // Breaks added to fit a longer text in its dialog are the translator's choice.
+    {fkIsl, "Unable to create a temporary file. Setup aborted",
+     "Impossibile creare un file temporaneo.%n%nInstallazione annullata", kNone},
     {fkIsl, "Use %%n", "Usa", kNone},
     {fkIsl, "a\\nb", "ab", kNone},  // a backslash is text in Inno messages
     {fkLng, "One\\nTwo", "Uno Due", kLineBreaks, "the reference has 1 line break (\\n) and the translation 0"},
@@ -169,6 +172,11 @@ const std::vector<CheckCase> kEndPunctuationCases = {
     {fkIsl, "He said \"Hi.\"", "Ha detto \"Ciao\".", kNone},
     {fkIsl, "Save changes?", "\xCE\x91\xCF\x80\xCE\xBF\xCE\xB8\xCE\xAE\xCE\xBA\xCE\xB5\xCF\x85\xCF\x83\xCE\xB7;", kNone},
     {fkIsl, "Open file", "Apri il file", kNone},
+    // Thai ends a sentence with no mark.
+    {fkIsl, "Setup aborted.", "\xE0\xB8\x81\xE0\xB8\xB2\xE0\xB8\xA3\xE0\xB8\x95\xE0\xB8\xB4\xE0\xB8\x94", kNone},
+    // Armenian puts its question mark over a word and ends with its full stop.
+    {fkIsl, "Continue anyway?", "\xD5\x87\xD5\xA1\xD6\x80\xD5\xB8\xD6\x82\xD5\xB6\xD5\xA1\xD5\xAF\xD5\xA5\xD5\x9E\xD5\xAC\xD6\x89", kNone},
+    {fkIsl, "Setup aborted", "\xD5\x87\xD5\xA1\xD6\x80\xD6\x89", kEndPunctuation},
 };
 
 const std::vector<CheckCase> kEmptyCases = {

@@ -256,7 +256,9 @@ TEST(FileChecks, LangOptions)
         {"id lower-case hex", "$040a", std::nullopt, false, true, false},
         {"id without $", "0410", std::nullopt, false, true, true},
         {"id not hex", "$04G0", std::nullopt, false, true, true},
-        {"id zero", "$0000", std::nullopt, false, true, true},
+        {"id zero, a language without one", "0", std::nullopt, false, true, false},
+        {"id $0000", "$0000", std::nullopt, false, true, false},
+        {"id empty", "", std::nullopt, false, true, true},
         {"no id message", std::nullopt, std::nullopt, false, true, false},
         {"utf-8 file names any page", "$0419", "0", false, false, false},
         {"ansi without page", "$0419", std::nullopt, true, true, true},
@@ -296,10 +298,10 @@ TEST(FileChecks, Charset)
     }
 }
 
-TEST(FileChecks, AnIslTranslationWithAZeroLanguageIdIsOneWarning)
+TEST(FileChecks, AnIslTranslationWithAMalformedLanguageIdIsOneWarning)
 {
     MergeFixture f(fkIsl, idAlpha, "[LangOptions]\r\nLanguageID=$0409\r\n[Messages]\r\nA=a\r\n");
-    f.Merge("[LangOptions]\r\nLanguageID=$0000\r\n[Messages]\r\nA=a\r\n");
+    f.Merge("[LangOptions]\r\nLanguageID=0410\r\n[Messages]\r\nA=a\r\n");
     ASSERT_EQ(f.t.FileFindings().size(), 1u);
     EXPECT_EQ(f.t.WarningCount(), 1);
     f.t.Edit(TranslationEdit::MessageText(f.t.PositionOfKey("LanguageID", std::nullopt), "$0410"));
