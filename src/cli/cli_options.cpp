@@ -75,7 +75,7 @@ int ParseStatus(std::string_view value)
 {
     if (const auto item = FilterItemFromCliName(value))
         return *item;
-    BadValue("--status", value, "all, new, done, todo, modified, warnings or changed");
+    BadValue("--status", value, "all, new, done, todo, modified, warnings, changed or previous-only");
 }
 
 // The options some commands accept besides the common ones.
@@ -172,8 +172,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
             o.charset = value();
         else if (name == "--json")
             flag(o.json);
-        else if (name == "--status")
-            o.filterItem = ParseStatus(value());
+        else if (name == "--status") {
+            const std::string status = value();
+            o.previousOnly = status == "previous-only";
+            o.filterItem = o.previousOnly ? 0 : ParseStatus(status);
+        }
         else if (name == "--output")
             o.output = FileNameValue(name, value());
         else if (name == "--previous")
@@ -210,6 +213,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
         throw UsageError("too many arguments, starting at '" + positional[3] + "'");
     o.reference = positional[1];
     o.custom = positional[2];
+    if (o.previousOnly && o.previous.empty())
+        throw UsageError("--status previous-only needs --previous FILE");
 
     o.fileKind = kind.value_or(FileKindOfPath(o.reference));
     o.kindGiven = kind.has_value();

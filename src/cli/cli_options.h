@@ -26,6 +26,7 @@ struct CliOptions {
 
     bool json = false;   // stats, check
     int filterItem = 0;  // list: a filter item (message_status.h), 0 for all
+    bool previousOnly = false;  // list --status previous-only: keys only the previous reference has
     std::string output;  // update; empty: CUSTOM itself
     bool quiet = false;  // update
 };

@@ -10,6 +10,11 @@ void RunList(const CliOptions& options, std::ostream& out, std::ostream& err)
 {
     TranslationState t;
     OpenMergedTranslation(options, t, err);
+    if (options.previousOnly) {
+        for (const PreviousOnlyMessage& message : t.PreviousOnlyMessages())
+            WritePreviousOnlyRow(out, message.key, message.section, message.text);
+        return;
+    }
     // After a merge both tables pair row by row, as the two grids do; the key
     // shown is the reference grid's.
     const auto& reference = t.LST_MsgOriginale.Entries();

@@ -86,6 +86,17 @@ void WriteListRow(std::ostream& out, std::string_view keyBytes, std::optional<st
     WriteJsonLine(out, row);
 }
 
+void WritePreviousOnlyRow(std::ostream& out, std::string_view keyBytes, std::optional<std::string_view> section,
+                          std::string_view previous)
+{
+    Json row;
+    row["key"] = DecodeAnsi(keyBytes);
+    if (section)
+        row["section"] = std::string(*section);
+    row["previous"] = std::string(previous);
+    WriteJsonLine(out, row);
+}
+
 void WriteCheckReport(std::ostream& out, const CheckReport& report, bool json)
 {
     if (!json) {

@@ -19,6 +19,10 @@ void WriteStatsJson(std::ostream& out, const TranslationStats& stats);
 // "new", "done", "todo" or "modified" ("none" for a status no merge gives).
 std::string_view StatusName(TMsgStatus status);
 
+// One row of `list --status previous-only`: a key only the previous reference has, and its text there.
+void WritePreviousOnlyRow(std::ostream& out, std::string_view keyBytes, std::optional<std::string_view> section,
+                          std::string_view previous);
+
 // One JSON Lines row of `list`. keyBytes are the key's bytes as the table
 // holds them (shown decoded as ANSI); section, for a key that stands in
 // several sections, and the texts are UTF-8. previous, for a source change

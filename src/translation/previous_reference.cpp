@@ -125,4 +125,17 @@ std::vector<std::string> TranslationState::PreviousOnlyKeys() const
     return keys;
 }
 
+std::vector<PreviousOnlyMessage> TranslationState::PreviousOnlyMessages() const
+{
+    std::vector<PreviousOnlyMessage> messages;
+    for (const std::size_t at : previousOnly_) {
+        const TMsgList::Entry& entry = previous_->LST_MsgOriginale.Entries()[at];
+        PreviousOnlyMessage message{previous_->RestingKey(entry.key), std::nullopt, entry.message.Text};
+        if (entry.message.Section != KeySections::kUnqualified)
+            message.section = previous_->Sections.Name(entry.message.Section);
+        messages.push_back(std::move(message));
+    }
+    return messages;
+}
+
 }  // namespace glossator

@@ -25,6 +25,14 @@ namespace glossator {
 
 using TMsgList = MessageTable;
 
+// A message only the previous reference holds: its key (bytes, as the grid
+// would hold it), its section where the key stands in several, its text.
+struct PreviousOnlyMessage {
+    std::string key;
+    std::optional<std::string_view> section;
+    std::string_view text;
+};
+
 // The translation document: the one owner of everything a translation is.
 // The raw reference lines, the two message tables (which own their records),
 // the header fields, the paths, the counters and the unsaved mark. Both
@@ -127,6 +135,8 @@ public:
     std::optional<std::string_view> PreviousText(int position) const;
     // Keys only the previous reference holds, as the grids would show them.
     std::vector<std::string> PreviousOnlyKeys() const;
+    // The same with their texts there; views into the previous reference.
+    std::vector<PreviousOnlyMessage> PreviousOnlyMessages() const;
     int PreviousOnlyCount() const noexcept { return static_cast<int>(previousOnly_.size()); }
 
     // The review file beside the translation: accepted findings and

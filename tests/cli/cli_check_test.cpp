@@ -437,6 +437,23 @@ TEST(CliPrevious, StatsCountChangedAndPreviousOnlyKeys)
     });
 }
 
+TEST(CliPrevious, ListsTheKeysOnlyThePreviousReferenceHas)
+{
+    RunOutputCases({
+        {"renamed and removed keys, with their old texts",
+         kVersions,
+         {"list", "--previous", "{OLD}", "--status", "previous-only", "{REF}", "{CUSTOM}"},
+         R"({"key":"ButtonOld","previous":"Browse..."})"
+         "\n"
+         R"({"key":"Obsolete","previous":"Old text"})"
+         "\n"},
+    });
+    Scene scene(kVersions);
+    const CliRun run = RunGlossatorCli(scene.Args({"list", "--status", "previous-only", "{REF}", "{CUSTOM}"}));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("needs --previous"), std::string::npos);
+}
+
 TEST(CliWarnings, StatsAndListCountMessagesWithFindingsNotAccepted)
 {
     const std::string nextAccepted = Accepted("Next", "accelerator", AcceptedHash("&Next", "&Avanti &Oltre"));
