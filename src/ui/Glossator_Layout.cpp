@@ -145,15 +145,17 @@ void TFRM_Glossator::BuildControls()
     EDT_FilePrecedente = new QLineEdit(Panel3);
     for (QLineEdit* path : {EDT_FileOriginale, EDT_FileUtente, EDT_FilePrecedente})
         path->setReadOnly(true);
-    EDT_FilePrecedente->setPlaceholderText(QStringLiteral("the version of the original the translation was made from"));
+    EDT_FilePrecedente->setToolTip(
+        QStringLiteral("The version of the original file the translation was made from: texts changed since are marked"));
     // The encoding a save writes the translation in.
     LBL_Encoding = new QLabel(Panel3);
     LBL_Encoding->setObjectName(QStringLiteral("LBL_Encoding"));
     LBL_Encoding->setToolTip(QStringLiteral("The encoding the translation is saved in"));
-    LBL_FileFindings = new QLabel(QString(kWarningSign), Panel3);
+    LBL_FileFindings = new QLabel(Panel3);
     LBL_FileFindings->setObjectName(QStringLiteral("LBL_FileFindings"));
-    LBL_FileFindings->setTextFormat(Qt::PlainText);
-    SetTextColor(LBL_FileFindings, WarningMarkColor());
+    LBL_FileFindings->setAccessibleName(QStringLiteral("The file's findings"));
+    LBL_FileFindings->setPixmap(
+        WarningSignPixmap(QFontMetrics(LBL_FileFindings->font()).capHeight() + 5, devicePixelRatio()));
     LBL_FileFindings->hide();
     LBL_KindNotice = new QLabel(Panel3);
     LBL_KindNotice->setObjectName(QStringLiteral("LBL_KindNotice"));
@@ -199,7 +201,8 @@ void TFRM_Glossator::BuildControls()
     LBL_InsertedMessages = makeCounter(Panel3);
     // Captioned in the colours of their filter items and marker signs.
     LabelWarnings = new QLabel(QStringLiteral("Warnings"), Panel3);
-    LabelChanged = new QLabel(QStringLiteral("Source changed"), Panel3);
+    // Short, so the counters' column keeps its width; the tooltip names the filter item.
+    LabelChanged = new QLabel(QStringLiteral("Changed"), Panel3);
     LBL_WarningMessages = makeCounter(Panel3);
     LBL_ChangedMessages = makeCounter(Panel3);
     for (QLabel* label : {LabelWarnings, LabelChanged})
@@ -210,8 +213,9 @@ void TFRM_Glossator::BuildControls()
         SetTextColor(label, ChangedMarkColor());
     LBL_WarningMessages->setToolTip(
         QStringLiteral("Messages with findings not accepted, and the file's own findings as one"));
-    LBL_ChangedMessages->setToolTip(
-        QStringLiteral("Messages whose original text changed since the previous file, not yet reviewed"));
+    LBL_ChangedMessages->setToolTip(QStringLiteral(
+        "Source changed: messages whose original text changed since the previous file, not yet reviewed"));
+    LabelChanged->setToolTip(LBL_ChangedMessages->toolTip());
 
     LBL_Comment = new TCommentLabel(Panel4);
     MEM_Originale = new TTranslationMemo(Panel4);
@@ -227,8 +231,7 @@ void TFRM_Glossator::BuildControls()
     SetTextColor(LBL_Findings, WarningMarkColor());
     LBL_SourceChanged = new QLabel(PNL_Findings);
     LBL_SourceChanged->setObjectName(QStringLiteral("LBL_SourceChanged"));
-    LBL_SourceChanged->setText(QString(kChangedSign) +
-                               QStringLiteral(" The original text changed: Enter marks it reviewed"));
+    LBL_SourceChanged->setText(QString(kChangedSign) + QStringLiteral(" Original changed: Enter reviews it"));
     LBL_SourceChanged->setToolTip(
         QStringLiteral("The original text differs from the previous file's; the original memo shows how"));
     SetTextColor(LBL_SourceChanged, ChangedMarkColor());
@@ -237,12 +240,11 @@ void TFRM_Glossator::BuildControls()
                                           "changes (Ctrl+Shift+A)"));
     BTN_Accept->setFocusPolicy(Qt::NoFocus);
     // The line keeps its height from message to message.
-    for (QWidget* part : std::initializer_list<QWidget*>{LBL_SourceChanged, BTN_Accept}) {
-        QSizePolicy policy = part->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        part->setSizePolicy(policy);
-        part->hide();
-    }
+    QSizePolicy keepsRoom = BTN_Accept->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    BTN_Accept->setSizePolicy(keepsRoom);
+    BTN_Accept->hide();
+    LBL_SourceChanged->hide();
     PNL_Findings->hide();
     for (TTranslationMemo* memo : {MEM_Originale, MEM_Utente}) {
         memo->setFont(fixedBold);
@@ -367,8 +369,8 @@ void TFRM_Glossator::BuildLayout()
     auto* findings = new QHBoxLayout(PNL_Findings);
     findings->setContentsMargins(0, 0, 0, 0);
     findings->setSpacing(8);
-    findings->addWidget(LBL_Findings, 1);
     findings->addWidget(LBL_SourceChanged);
+    findings->addWidget(LBL_Findings, 1);
     findings->addWidget(BTN_Accept);
     bottom->addWidget(PNL_Findings);
 

@@ -56,6 +56,16 @@ void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->restore();
 }
 
+namespace {
+
+// The warning sign is as high as a capital letter and a bit; the delta is a letter.
+int WarningSignHeight(const QFont& font)
+{
+    return QFontMetrics(font).capHeight() + 4;
+}
+
+}  // namespace
+
 void TGridCellDelegate::PaintSigns(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
     const auto marks = static_cast<CheckMask>(index.data(TMessageGridModel::MarksRole).toInt());
@@ -63,20 +73,25 @@ void TGridCellDelegate::PaintSigns(QPainter* painter, const QStyleOptionViewItem
         return;
     // Each sign in the colour of its filter item, side by side, centred.
     const QFontMetrics metrics(option.font);
-    const QString signs = MarkSigns(marks);
-    int x = option.rect.center().x() - metrics.horizontalAdvance(signs) / 2;
-    for (const QChar sign : signs) {
-        painter->setPen(sign == kWarningSign ? WarningMarkColor() : ChangedMarkColor());
-        painter->drawText(QRect(x, option.rect.top() + 2, metrics.horizontalAdvance(sign), option.rect.height() - 2),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString(sign));
-        x += metrics.horizontalAdvance(sign);
+    const int warning = (marks & MessageMarks::kFindings) ? WarningSignHeight(option.font) : 0;
+    const int changed = (marks & MessageMarks::kChanged) ? metrics.horizontalAdvance(kChangedSign) : 0;
+    const int gap = warning > 0 && changed > 0 ? 1 : 0;
+    int x = option.rect.center().x() + 1 - (warning + gap + changed) / 2;
+    if (warning > 0) {
+        PaintWarningSign(painter, QRect(x, option.rect.center().y() + 1 - warning / 2, warning, warning));
+        x += warning + gap;
+    }
+    if (changed > 0) {
+        painter->setPen(ChangedMarkColor());
+        painter->drawText(QRect(x, option.rect.top() + 2, changed, option.rect.height() - 2),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString(kChangedSign));
     }
 }
 
 int TGridCellDelegate::MarkerWidth(const QFont& font)
 {
     // Room for both signs, with the margins of a text cell.
-    return QFontMetrics(font).horizontalAdvance(QString(kWarningSign) + kChangedSign) + 6;
+    return WarningSignHeight(font) + 1 + QFontMetrics(font).horizontalAdvance(kChangedSign) + 6;
 }
 
 bool TGridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,

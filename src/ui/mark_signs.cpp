@@ -1,8 +1,12 @@
 #include "ui/mark_signs.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <QStringList>
+#include <algorithm>
 
 #include "translation/translation_state.h"
+#include "ui/status_color.h"
 
 namespace glossator::ui {
 
@@ -20,8 +24,9 @@ QString ToolTipLines(const QStringList& lines)
     QStringList escaped;
     for (const QString& line : lines)
         escaped << line.toHtmlEscaped();
-    // Rich text, so that a sentence quoting markup shows as written.
-    return lines.isEmpty() ? QString() : QStringLiteral("<p>%1</p>").arg(escaped.join(QStringLiteral("<br>")));
+    // Rich text, so that a sentence quoting markup shows as written; a line each, unwrapped.
+    return lines.isEmpty() ? QString()
+                           : QStringLiteral("<p style='white-space:pre'>%1</p>").arg(escaped.join(QStringLiteral("<br>")));
 }
 
 }  // namespace
@@ -34,6 +39,38 @@ QString MarkSigns(CheckMask marks)
     if (marks & MessageMarks::kChanged)
         signs += kChangedSign;
     return signs;
+}
+
+void PaintWarningSign(QPainter* painter, const QRect& box)
+{
+    const qreal side = std::min(box.width(), box.height());
+    const QRectF sign(box.center().x() + 0.5 - side / 2, box.center().y() + 0.5 - side / 2, side, side);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QPainterPath triangle;
+    triangle.moveTo(sign.center().x(), sign.top());
+    triangle.lineTo(sign.right(), sign.bottom());
+    triangle.lineTo(sign.left(), sign.bottom());
+    triangle.closeSubpath();
+    painter->fillPath(triangle, WarningMarkColor());
+    // The exclamation mark: a bar and a dot in the lower two thirds.
+    const qreal stroke = std::max(1.0, side / 8);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(Qt::white);
+    const qreal x = sign.center().x() - stroke / 2;
+    painter->drawRect(QRectF(x, sign.top() + side * 0.35, stroke, side * 0.33));
+    painter->drawRect(QRectF(x, sign.top() + side * 0.76, stroke, stroke));
+    painter->restore();
+}
+
+QPixmap WarningSignPixmap(int height, qreal devicePixelRatio)
+{
+    QPixmap pixmap(QSize(height, height) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    PaintWarningSign(&painter, QRect(0, 0, height, height));
+    return pixmap;
 }
 
 QString FindingsText(const std::vector<Finding>& findings, const QString& separator)
@@ -52,7 +89,7 @@ QString MarksToolTip(const TranslationState& state, int position)
         for (const Finding& finding : state.DescribeFindings(position))
             lines << FindingLine(finding);
     if (marks & MessageMarks::kChanged)
-        lines << QStringLiteral("The reference text changed since the previous file");
+        lines << QStringLiteral("The original text changed since the previous file");
     return ToolTipLines(lines);
 }
 

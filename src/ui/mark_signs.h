@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <vector>
 
@@ -8,6 +9,9 @@
 namespace glossator {
 class TranslationState;
 }
+
+class QPainter;
+class QRect;
 
 namespace glossator::ui {
 
@@ -18,6 +22,12 @@ inline constexpr QChar kChangedSign = QChar(u'\u0394');
 
 // The signs of a mask, findings first; empty for none.
 QString MarkSigns(CheckMask marks);
+
+// The warning sign as the grid and the file's findings show it: a filled
+// triangle with an exclamation mark, which stays legible at text size where
+// the font's glyph is a thin outline. Drawn centred in box, as wide as it is high.
+void PaintWarningSign(QPainter* painter, const QRect& box);
+QPixmap WarningSignPixmap(int height, qreal devicePixelRatio);
 
 // "check: sentence" for each finding, joined by separator.
 QString FindingsText(const std::vector<Finding>& findings, const QString& separator);

@@ -116,7 +116,7 @@ TEST_F(ChecksWindowTest, FaultyMessagesCarryAMarkerAndTheWarningsFilterShowsExac
     EXPECT_TRUE(window->PNL_Findings->isVisible());
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.key);
-        EXPECT_TRUE(MarkerToolTip(fault.key).startsWith(QString("<p>") + fault.check + ": "));
+        EXPECT_TRUE(MarkerToolTip(fault.key).contains(QString(">") + fault.check + ": "));
         GoToRow(fault.key);
         EXPECT_TRUE(window->LBL_Findings->text().contains(QString(fault.check) + ": "));
         EXPECT_TRUE(window->BTN_Accept->isVisible());
@@ -223,7 +223,7 @@ TEST_F(ChecksWindowTest, TheFilesOwnFindingsShowBesideTheEncodingAndCountOnce)
     bad.replace(bad.find("$0410"), 5, "0410");
     OpenIsl(bad.c_str());
     EXPECT_TRUE(window->LBL_FileFindings->isVisible());
-    EXPECT_EQ(window->LBL_FileFindings->text(), QString(kWarningSign));
+    EXPECT_FALSE(window->LBL_FileFindings->pixmap().isNull());
     EXPECT_TRUE(window->LBL_FileFindings->toolTip().contains("lang-options: LanguageID"));
     EXPECT_EQ(window->LBL_WarningMessages->text(), "1");
     // No message is marked, so no line under the memo.
