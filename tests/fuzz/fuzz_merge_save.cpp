@@ -618,8 +618,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     t.MergeCustomFile(customPath);
     CheckMerged(t, options.newTranslation);
     FUZZ_CHECK(t.IsUtf8 == IsUtf8Charset(t.Charset()), t.Charset());
+    // A new translation is unsaved until its first save, unless its
+    // reference holds no message: then it says nothing of the translation.
     if (options.newTranslation)
-        FUZZ_CHECK(t.Unsaved(), "");
+        FUZZ_CHECK(t.Unsaved() == t.ReferenceHoldsMessages(), "");
 
     const Rows reference = Snapshot(t, t.LST_MsgOriginale);
     const MergeInput mergeInput{reference,  options.customKind,   options.identifierKind,  options.checkDup,
@@ -628,8 +630,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  ? ModelNewTranslation(mergeInput, referenceFile, referenceEncoding)
                                  : ModelMerge(mergeInput, ModelRead(customBytes));
     CheckMergeAsModel(t, first, options.newTranslation);
-    // A merge that starts a new translation or changes the message set leaves it unsaved.
-    FUZZ_CHECK(t.Unsaved() == (options.newTranslation || first.inserted != 0 || first.deleted != 0), "");
+    // A merge that starts a new translation or changes the message set leaves
+    // it unsaved, unless the reference holds no message.
+    const bool setChanged = options.newTranslation || first.inserted != 0 || first.deleted != 0;
+    FUZZ_CHECK(t.Unsaved() == (t.ReferenceHoldsMessages() && setChanged), "");
 
     Rows custom = Snapshot(t, t.LST_MsgUtente);
     ExpectedEdits edits;
