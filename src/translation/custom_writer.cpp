@@ -191,9 +191,10 @@ void TranslationState::SaveCustomFile()
     writer.Commit();
     messagesInFile_ = messageLines_;
     MarkClean();
-    const int warnings = WarningCount();
+    // The file as written may have other findings than the file as read.
+    const std::vector<Finding> fileFindings = fileFindings_;
     CheckFile(false);
-    if (listener_ && warnings != WarningCount())
+    if (listener_ && fileFindings != fileFindings_)
         listener_->CountersChanged();
 }
 

@@ -48,6 +48,8 @@ struct Finding {
     CheckId check;
     // Names what differs: "%2 is missing", "2 access keys (&) where the reference has 1".
     std::string message;
+
+    bool operator==(const Finding&) const = default;
 };
 
 // The message checks a translation fails against its reference text, under
