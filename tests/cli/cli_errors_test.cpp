@@ -140,7 +140,8 @@ TEST(CliExitCodes, UsageErrorsExitTwoBeforeAnyFileIsRead)
         {{"stats", "--kind", "LNG", "a", "b"}, "invalid value 'LNG' for --kind (expected lng, isl or any)"},
         {{"stats", "--keys=hex", "a", "b"}, "invalid value 'hex' for --keys (expected numeric or alpha)"},
         {{"list", "--status", "fuzzy", "a", "b"},
-         "invalid value 'fuzzy' for --status (expected all, new, done, todo, modified, warnings or changed)"},
+         "invalid value 'fuzzy' for --status (expected all, new, done, todo, modified, warnings, changed or "
+         "previous-only)"},
         {{"list", "--json", "a", "b"}, "option '--json' belongs to the stats and check commands, not to list"},
         {{"check", "--status", "warnings", "a", "b"}, "option '--status' belongs to the list command, not to check"},
         {{"check", "--previous=", "a", "b"}, "option '--previous' needs a file name"},

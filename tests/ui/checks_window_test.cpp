@@ -63,18 +63,6 @@ public:
         ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join('\n').toStdString();
     }
 
-    QStringList Keys() { return Column(Original(), TMessageGridModel::KeyColumn); }
-    QStringList Signs() { return Column(Custom(), TMessageGridModel::MarkerColumn); }
-    QString SignsOf(const QString& key) { return Signs().at(Keys().indexOf(key)); }
-
-    void GoToRow(const QString& key)
-    {
-        const int row = Keys().indexOf(key);
-        ASSERT_GE(row, 0) << key.toStdString();
-        ClickRow(window->SGR_FileUtente, row);
-        ASSERT_EQ(window->CurrentRow(), row);
-    }
-
     // The tooltip the marker cell of a row shows where the mouse rests.
     QString MarkerToolTip(const QString& key)
     {

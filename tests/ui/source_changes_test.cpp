@@ -87,18 +87,6 @@ public:
         QTest::mouseClick(window->BTN_SfogliaFilePrecedente, Qt::LeftButton);
     }
 
-    QStringList Keys() { return Column(Original(), TMessageGridModel::KeyColumn); }
-    QStringList Signs() { return Column(Custom(), TMessageGridModel::MarkerColumn); }
-    QString SignsOf(const QString& key) { return Signs().at(Keys().indexOf(key)); }
-
-    void GoToRow(const QString& key)
-    {
-        const int row = Keys().indexOf(key);
-        ASSERT_GE(row, 0) << key.toStdString();
-        ClickRow(window->SGR_FileUtente, row);
-        ASSERT_EQ(window->CurrentRow(), row);
-    }
-
     Drawn Reference() { return DrawnText(window->MEM_Originale->document()); }
 
     std::string previousPath;

@@ -114,6 +114,19 @@ public:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     }
 
+    // The keys of the rows on show, and the marker signs of the same rows.
+    QStringList Keys() { return Column(Original(), TMessageGridModel::KeyColumn); }
+    QStringList Signs() { return Column(Custom(), TMessageGridModel::MarkerColumn); }
+    QString SignsOf(const QString& key) { return Signs().at(Keys().indexOf(key)); }
+
+    void GoToRow(const QString& key)
+    {
+        const int row = Keys().indexOf(key);
+        ASSERT_GE(row, 0) << key.toStdString();
+        ClickRow(window->SGR_FileUtente, row);
+        ASSERT_EQ(window->CurrentRow(), row);
+    }
+
     void ChooseFilter(int index)
     {
         window->CBX_Filter->setCurrentIndex(index);
