@@ -145,8 +145,7 @@ void TFRM_Glossator::BuildControls()
     EDT_FilePrecedente = new QLineEdit(Panel3);
     for (QLineEdit* path : {EDT_FileOriginale, EDT_FileUtente, EDT_FilePrecedente})
         path->setReadOnly(true);
-    EDT_FilePrecedente->setToolTip(
-        QStringLiteral("The version of the original file the translation was made from: texts changed since are marked"));
+    EDT_FilePrecedente->setToolTip(kPreviousFileToolTip);
     // The encoding a save writes the translation in.
     LBL_Encoding = new QLabel(Panel3);
     LBL_Encoding->setObjectName(QStringLiteral("LBL_Encoding"));
@@ -213,8 +212,7 @@ void TFRM_Glossator::BuildControls()
         SetTextColor(label, ChangedMarkColor());
     LBL_WarningMessages->setToolTip(
         QStringLiteral("Messages with findings not accepted, and the file's own findings as one"));
-    LBL_ChangedMessages->setToolTip(QStringLiteral(
-        "Source changed: messages whose original text changed since the previous file, not yet reviewed"));
+    LBL_ChangedMessages->setToolTip(kChangedCounterToolTip);
     LabelChanged->setToolTip(LBL_ChangedMessages->toolTip());
 
     LBL_Comment = new TCommentLabel(Panel4);

@@ -248,6 +248,7 @@ void TFRM_Glossator::ShowCounters()
     SetLabelText(LBL_WarningMessages, locale.toString(qlonglong{state_.WarningCount()}));
     SetLabelText(LBL_ChangedMessages, locale.toString(qlonglong{state_.ChangedCount()}));
     ShowFileFindings();
+    ShowPreviousOnlyKeys();
     // The findings line stands while any message is marked, so the memos keep their height from row to row.
     const int markedMessages = state_.WarningCount() - (state_.FileFindings().empty() ? 0 : 1) + state_.ChangedCount();
     PNL_Findings->setVisible(markedMessages > 0 && !state_.CustomPath().empty());

@@ -185,6 +185,7 @@ public:
     void ShowEncoding();
     // The warning sign of the file's own findings, beside the encoding.
     void ShowFileFindings();
+    void ShowPreviousOnlyKeys();
     // The current message's findings and source change, under the memo.
     void ShowFindings();
     // The reference text of a row; a changed one shows how it changed.

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QStringList>
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
@@ -56,6 +58,28 @@ void TFRM_Glossator::ShowFileFindings()
     const bool shown = !findings.empty() && !state_.CustomPath().empty();
     LBL_FileFindings->setToolTip(shown ? FileFindingsToolTip(findings) : QString());
     LBL_FileFindings->setVisible(shown);
+}
+
+void TFRM_Glossator::ShowPreviousOnlyKeys()
+{
+    // The keys renamed or removed since the previous file: their
+    // translations are gone from the grids, so they are named here.
+    constexpr std::size_t kMostNamed = 30;
+    QString tip = kPreviousFileToolTip;
+    if (const int count = state_.PreviousOnlyCount(); count > 0) {
+        const std::vector<std::string> keys = state_.PreviousOnlyKeys();
+        QStringList named;
+        for (std::size_t i = 0; i < keys.size() && i < kMostNamed; ++i)
+            named << QString::fromStdString(keys[i]);
+        if (keys.size() > kMostNamed)
+            named << QStringLiteral("...");
+        tip += QStringLiteral("\n\n%1 %2 only in the previous file: %3")
+                   .arg(QLocale().toString(count), count == 1 ? QStringLiteral("key") : QStringLiteral("keys"),
+                        named.join(QStringLiteral(", ")));
+    }
+    EDT_FilePrecedente->setToolTip(tip);
+    LBL_ChangedMessages->setToolTip(kChangedCounterToolTip + tip.mid(kPreviousFileToolTip.size()));
+    LabelChanged->setToolTip(LBL_ChangedMessages->toolTip());
 }
 
 void TFRM_Glossator::ShowReferenceText(int row)

@@ -20,6 +20,11 @@ namespace glossator::ui {
 inline constexpr QChar kWarningSign = QChar(u'\u26A0');
 inline constexpr QChar kChangedSign = QChar(u'\u0394');
 
+inline const QString kPreviousFileToolTip =
+    QStringLiteral("The version of the original file the translation was made from: texts changed since are marked");
+inline const QString kChangedCounterToolTip =
+    QStringLiteral("Source changed: messages whose original text changed since the previous file, not yet reviewed");
+
 // The signs of a mask, findings first; empty for none.
 QString MarkSigns(CheckMask marks);
 

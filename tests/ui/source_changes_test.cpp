@@ -223,9 +223,14 @@ TEST_F(SourceChangesTest, ThePreviousFileComesAndGoesWithoutTouchingTheTranslati
     EXPECT_EQ(window->MEM_Utente->Text(), "Chiudi");
     EXPECT_TRUE(window->BTN_Salva->isEnabled());
 
+    EXPECT_FALSE(window->EDT_FilePrecedente->toolTip().contains("only in the previous file"));
+
     ChoosePrevious(previousPath);
     EXPECT_EQ(SignsOf("Changed"), QString(kChangedSign));
     EXPECT_EQ(Reference().struck, "the");
+    // The keys renamed or removed since are named where the previous file shows.
+    EXPECT_TRUE(window->EDT_FilePrecedente->toolTip().endsWith("2 keys only in the previous file: Removed, Renamed"))
+        << window->EDT_FilePrecedente->toolTip().toStdString();
     EXPECT_EQ(window->MEM_Utente->Text(), "Chiudi");
     EXPECT_EQ(CustomMessage(Keys().indexOf("Changed")).Text, "Chiudi la finestra");
     EXPECT_TRUE(window->BTN_Salva->isEnabled());
