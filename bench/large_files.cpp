@@ -126,6 +126,14 @@ int Run(const std::string& dir)
             if (custom[i].message.Status != glossator::msNew)
                 findings += glossator::CheckMessage(t.FileKind, reference[i].message.Text, custom[i].message.Text) != 0;
     });
+    {
+        // The floor of the next step: the same file read as a reference.
+        TranslationState alone;
+        Timed("read it", [&] {
+            alone.LoadReference(dir + "/previous.lng", glossator::fkLng, glossator::idNumeric);
+            alone.PadKeys();
+        });
+    }
     Timed("previous", [&] { t.LoadPrevious(dir + "/previous.lng"); });
     std::printf("messages with findings %zu, source changes %d\n", findings, t.ChangedCount());
     Timed("save", [&] {
