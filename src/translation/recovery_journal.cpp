@@ -79,15 +79,7 @@ std::string UnescapeBytes(std::string_view text)
 
 std::string HexHash(std::string_view bytes)
 {
-    // FNV-1a: stable across runs and builds, unlike std::hash.
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ull;
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
+    return HashHex(TextHash(bytes));
 }
 
 void MakeFolders(const std::string& folder)

@@ -6,30 +6,34 @@
 
 #include "platform/platform_error.h"
 #include "translation/message_checks.h"
+#include "translation/message_marks.h"
 #include "translation/translation_edit.h"
 
 namespace glossator {
+
+// A hash as review files and journal names write it: 16 lower-case hex digits.
+inline std::string HashHex(std::uint64_t value)
+{
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
 
 // A review state as members of a message's JSON object, as the review file
 // and the recovery journal both keep it: "accepted" (check names) with
 // "acceptedHash", and "reviewed" (the hash), each left out when not set.
 inline void PutReviewState(nlohmann::json& item, const ReviewState& state)
 {
-    const auto hex = [](std::uint64_t value) {
-        char text[17];
-        std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-        return std::string(text);
-    };
     if (state.accepted != 0) {
         nlohmann::json checks = nlohmann::json::array();
         for (int check = 0; check < kMessageCheckCount; ++check)
             if (state.accepted & CheckBit(static_cast<CheckId>(check)))
                 checks.push_back(std::string(DescribeCheck(static_cast<CheckId>(check)).name));
         item["accepted"] = checks;
-        item["acceptedHash"] = hex(state.acceptedHash);
+        item["acceptedHash"] = HashHex(state.acceptedHash);
     }
     if (state.reviewed)
-        item["reviewed"] = hex(state.reviewedHash);
+        item["reviewed"] = HashHex(state.reviewedHash);
 }
 
 // Throws on a malformed hash; a check name this version does not know is skipped.
