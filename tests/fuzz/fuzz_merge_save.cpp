@@ -635,6 +635,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool setChanged = options.newTranslation || first.inserted != 0 || first.deleted != 0;
     FUZZ_CHECK(t.Unsaved() == (t.ReferenceHoldsMessages() && setChanged), "");
 
+    // A reference against itself changed nothing: every key pairs, every text agrees.
+    if (options.customKind == options.referenceKind) {
+        const bool unsaved = t.Unsaved();
+        t.LoadPrevious(referencePath);
+        FUZZ_CHECK(t.ChangedCount() == 0 && t.PreviousOnlyCount() == 0,
+                   std::to_string(t.ChangedCount()) + " changed, " + std::to_string(t.PreviousOnlyCount()) + " only");
+        t.ClearPrevious();
+        FUZZ_CHECK(t.Unsaved() == unsaved, "the previous reference touched the unsaved mark");
+    }
+
     Rows custom = Snapshot(t, t.LST_MsgUtente);
     ExpectedEdits edits;
     edits.before = Recorded(t).size();
