@@ -117,11 +117,11 @@ std::optional<std::string_view> TranslationState::PreviousText(int position) con
     return at->second;
 }
 
-std::vector<std::string> TranslationState::PreviousOnlyKeys() const
+std::vector<std::string> TranslationState::PreviousOnlyKeys(std::size_t most) const
 {
     std::vector<std::string> keys;
-    for (const std::size_t entry : previousOnly_)
-        keys.push_back(previous_->ShownKey(previous_->LST_MsgOriginale.Entries()[entry]));
+    for (std::size_t i = 0; i < previousOnly_.size() && i < most; ++i)
+        keys.push_back(previous_->ShownKey(previous_->LST_MsgOriginale.Entries()[previousOnly_[i]]));
     return keys;
 }
 

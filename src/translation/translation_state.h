@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -133,8 +134,9 @@ public:
     const std::string& PreviousPath() const noexcept { return previousPath_; }
     // The previous reference's text of a message whose text changed, or none.
     std::optional<std::string_view> PreviousText(int position) const;
-    // Keys only the previous reference holds, as the grids would show them.
-    std::vector<std::string> PreviousOnlyKeys() const;
+    // Keys only the previous reference holds, as the grids would show them
+    // (the first ones, at most that many).
+    std::vector<std::string> PreviousOnlyKeys(std::size_t most = SIZE_MAX) const;
     // The same with their texts there; views into the previous reference.
     std::vector<PreviousOnlyMessage> PreviousOnlyMessages() const;
     int PreviousOnlyCount() const noexcept { return static_cast<int>(previousOnly_.size()); }

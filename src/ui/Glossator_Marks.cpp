@@ -67,11 +67,10 @@ void TFRM_Glossator::ShowPreviousOnlyKeys()
     constexpr std::size_t kMostNamed = 30;
     QString tip = kPreviousFileToolTip;
     if (const int count = state_.PreviousOnlyCount(); count > 0) {
-        const std::vector<std::string> keys = state_.PreviousOnlyKeys();
         QStringList named;
-        for (std::size_t i = 0; i < keys.size() && i < kMostNamed; ++i)
-            named << QString::fromStdString(keys[i]);
-        if (keys.size() > kMostNamed)
+        for (const std::string& key : state_.PreviousOnlyKeys(kMostNamed))
+            named << QString::fromStdString(key);
+        if (static_cast<std::size_t>(count) > kMostNamed)
             named << QStringLiteral("...");
         tip += QStringLiteral("\n\n%1 %2 only in the previous file: %3")
                    .arg(QLocale().toString(count), count == 1 ? QStringLiteral("key") : QStringLiteral("keys"),
