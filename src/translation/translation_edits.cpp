@@ -49,9 +49,7 @@ void TranslationState::Edit(TranslationEdit edit)
         TEditRecord record;
         record.kind = edit.kind;
         record.messages.reserve(edit.texts.size());
-        // The marks of new texts change below, before MessagesEdited looks at the counts.
-        const int warnings = WarningCount();
-        const int changed = ChangedCount();
+        const MarkCounts before = CountMarks();
         for (const TranslationEdit::NewText& change : edit.texts) {
             // Confirming a text unchanged reviews it and leaves its status.
             if (edit.review && LST_MsgUtente.Objects(change.position)->Text == SingleLineText(change.text))
@@ -59,7 +57,9 @@ void TranslationState::Edit(TranslationEdit edit)
             TEditRecord::MessageChange applied = SetText(change);
             if (applied.oldText != applied.newText || applied.oldStatus != applied.newStatus) {
                 record.messages.push_back(applied);
-                RefreshMarks(change.position);
+                // A New message edited may now carry a change to review.
+                if (edit.review)
+                    RefreshMarks(change.position);
             }
         }
         if (edit.kind == TranslationEdit::Kind::Accept) {
@@ -83,9 +83,7 @@ void TranslationState::Edit(TranslationEdit edit)
             return;  // the same text again, already Modified: no change
         const std::vector<int> positions = PositionsOf(record);
         history_.Push(std::move(record));
-        MessagesEdited(positions);
-        if (listener_ && (warnings != WarningCount() || changed != ChangedCount()))
-            listener_->CountersChanged();
+        MessagesEdited(positions, before);
     }
     ReportUnsaved();
     if (listener_)
@@ -168,9 +166,10 @@ void TranslationState::Apply(const TEditRecord& record, bool forward)
             std::for_each(record.messages.begin(), record.messages.end(), put);
         else
             std::for_each(record.messages.rbegin(), record.messages.rend(), put);
+        const MarkCounts before = CountMarks();
         for (const auto& change : record.reviews)
             SetReview(change.position, forward ? change.after : change.before);
-        MessagesEdited(PositionsOf(record));
+        MessagesEdited(PositionsOf(record), before);
     }
     ReportUnsaved();
     if (listener_)

@@ -221,10 +221,8 @@ void TranslationState::CheckFile(bool asRead)
     }
 }
 
-void TranslationState::MessagesEdited(const std::vector<int>& positions)
+void TranslationState::MessagesEdited(const std::vector<int>& positions, MarkCounts before)
 {
-    const int warnings = WarningCount();
-    const int changed = ChangedCount();
     bool fileValues = false;
     for (const int position : positions) {
         RefreshMarks(position);
@@ -238,7 +236,7 @@ void TranslationState::MessagesEdited(const std::vector<int>& positions)
     if (listener_) {
         listener_->MessagesChanged(positions);
         listener_->MarksChanged(positions);
-        if (warnings != WarningCount() || changed != ChangedCount() || fileValues)
+        if (before != CountMarks() || fileValues)
             listener_->CountersChanged();
     }
 }

@@ -294,8 +294,15 @@ private:
     void RematchPrevious();
     void CheckFile(bool asRead);
     int LangOptionsPosition(std::string_view key) const;
-    // After texts or review states of these positions (ascending) changed.
-    void MessagesEdited(const std::vector<int>& positions);
+    struct MarkCounts {
+        int warnings;
+        int changed;
+        bool operator==(const MarkCounts&) const = default;
+    };
+    MarkCounts CountMarks() const noexcept { return {WarningCount(), ChangedCount()}; }
+    // After texts or review states of these positions (ascending) changed:
+    // their marks again, and the views told; before, the counts the edit began with.
+    void MessagesEdited(const std::vector<int>& positions, MarkCounts before);
     void ReadReviewFile();
     void MatchPrevious();
     MessageMarks marks_;
