@@ -1,5 +1,4 @@
 // Finding a message by the key a user types.
-#include "platform/key_compare.h"
 #include "platform/text_codec.h"
 #include "platform/text_encoding.h"
 #include "translation/line_grammar.h"
@@ -28,25 +27,12 @@ int TranslationState::FindKey(std::string_view typed) const
         if (TextCodec(ReferenceEncoding.encoding).Append(encoded, key))
             bytes = std::move(encoded);
     }
-    int at = LST_MsgOriginale.IndexOf(bytes);
-    if (at < 0)
-        return -1;
-    // A key of several sections has one entry per section, side by side in
-    // the sorted table: the first, or the one of the section asked for.
-    const auto& entries = LST_MsgOriginale.Entries();
-    const std::string_view wanted = MatchForm(bytes);
-    const auto sameKey = [&](int i) {
-        return KeysEqual(MatchForm(entries[static_cast<std::size_t>(i)].key), wanted);
-    };
-    while (at > 0 && sameKey(at - 1))
-        --at;
-    if (section != KeySections::kUnqualified) {
-        for (int i = at; i < LST_MsgOriginale.Count() && sameKey(i); ++i) {
-            if (entries[static_cast<std::size_t>(i)].message.Section == section)
-                return i;
-        }
-    }
-    return at;
+    // A key of several sections has one entry per section: the one of the
+    // section asked for, else the first.
+    if (section != KeySections::kUnqualified)
+        if (const int at = LST_MsgOriginale.IndexOf(bytes, section); at >= 0)
+            return at;
+    return LST_MsgOriginale.FirstIndexOf(bytes);
 }
 
 }  // namespace glossator

@@ -110,6 +110,31 @@ int MessageTable::IndexOf(std::string_view key) const noexcept
     return -1;
 }
 
+int MessageTable::FirstIndexOf(std::string_view key) const noexcept
+{
+    int at = IndexOf(key);
+    if (sorted_)
+        while (at > 0 && Compare(entries_[static_cast<std::size_t>(at - 1)].key, key) == 0)
+            --at;
+    return at;
+}
+
+int MessageTable::IndexOf(std::string_view key, std::uint32_t section) const noexcept
+{
+    const int first = FirstIndexOf(key);
+    if (first < 0)
+        return -1;
+    for (int at = first; at < Count(); ++at) {
+        const Entry& entry = entries_[static_cast<std::size_t>(at)];
+        const bool sameKey = Compare(entry.key, key) == 0;
+        if (sameKey && entry.message.Section == section)
+            return at;
+        if (!sameKey && sorted_)
+            return -1;  // past the key's entries
+    }
+    return -1;
+}
+
 void MessageTable::Reserve(std::size_t count)
 {
     entries_.reserve(count);

@@ -50,6 +50,11 @@ public:
 
     // Index of an entry whose key matches key (in any of its forms), or -1.
     int IndexOf(std::string_view key) const noexcept;
+    // The first of them: a key that stands in several sections has an entry
+    // for each, side by side while sorted, by the place of their sections.
+    int FirstIndexOf(std::string_view key) const noexcept;
+    // The entry of a key in a section (its place, or KeySections::kUnqualified), or -1.
+    int IndexOf(std::string_view key, std::uint32_t section) const noexcept;
 
     // Appends; the table is unsorted until sorted again, unless it already
     // stands in order (a merge fills it in the reference's order).

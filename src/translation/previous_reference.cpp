@@ -1,7 +1,6 @@
 // The previous version of the reference, and the source changes it shows.
 #include <algorithm>
 
-#include "platform/case_mapping.h"
 #include "translation/translation_state.h"
 
 namespace glossator {
@@ -84,12 +83,11 @@ void TranslationState::MatchPrevious()
             ++jEnd;
         std::vector<bool> paired(jEnd - j, false);
         for (std::size_t a = i; a < iEnd; ++a) {
-            const std::string_view section = Sections.Name(now[a].message.Section);
+            // The place of this entry's section in the previous reference, by name.
+            const std::uint32_t section = previous_->Sections.Find(Sections.Name(now[a].message.Section));
             for (std::size_t b = j; b < jEnd; ++b) {
                 // A key in one section only pairs with the other's whatever its section.
-                const bool same = iEnd - i == 1 || jEnd - j == 1 ||
-                                  LowerCase(std::string(section)) ==
-                                      LowerCase(std::string(previous_->Sections.Name(before[b].message.Section)));
+                const bool same = iEnd - i == 1 || jEnd - j == 1 || before[b].message.Section == section;
                 if (paired[b - j] || !same)
                     continue;
                 paired[b - j] = true;

@@ -163,22 +163,7 @@ std::vector<std::pair<int, ReviewState>> TranslationState::ReviewStates() const
 
 int TranslationState::PositionOfKey(std::string_view key, const std::optional<std::string>& section) const
 {
-    const std::uint32_t number = section ? Sections.Find(*section) : KeySections::kUnqualified;
-    const auto& entries = LST_MsgUtente.Entries();
-    int at = LST_MsgUtente.IndexOf(key);
-    if (at < 0)
-        return -1;
-    // Entries of one key stand together, by section.
-    while (at > 0 && LST_MsgUtente.Compare(entries[static_cast<std::size_t>(at - 1)].key, key) == 0)
-        --at;
-    for (; at < static_cast<int>(entries.size()); ++at) {
-        const auto& entry = entries[static_cast<std::size_t>(at)];
-        if (LST_MsgUtente.Compare(entry.key, key) != 0)
-            return -1;
-        if (entry.message.Section == number)
-            return at;
-    }
-    return -1;
+    return LST_MsgUtente.IndexOf(key, section ? Sections.Find(*section) : KeySections::kUnqualified);
 }
 
 int TranslationState::LangOptionsPosition(std::string_view key) const
