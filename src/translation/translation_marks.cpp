@@ -190,7 +190,11 @@ void TranslationState::CheckFile(bool asRead)
             options.ansiBeyondAscii = std::any_of(custom.begin(), custom.end(), [](const TMsgList::Entry& entry) {
                 return HasByteAbove127(entry.message.Text);
             });
-        options.textsConvertTo = [&custom](int page) {
+        options.textsConvertTo = [this, &custom, asRead](int page) {
+            // Texts just read from that page go back into it: reading chose
+            // the page only when the whole file went there and back.
+            if (asRead && page == CustomEncoding.encoding.codePage)
+                return true;
             const TextCodec codec(TextEncoding{page, false});
             std::string bytes;
             for (const TMsgList::Entry& entry : custom) {
