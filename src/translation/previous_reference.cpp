@@ -5,12 +5,23 @@
 
 namespace glossator {
 
-void TranslationState::LoadPrevious(const std::string& path)
+namespace {
+
+// Read as the reference is, under its kinds, and sorted as it is.
+std::unique_ptr<TranslationState> ReadPrevious(const std::string& path, TFileKind fileKind,
+                                               TIdentifierKind identifierKind)
 {
     auto previous = std::make_unique<TranslationState>();
-    previous->LoadReference(path, FileKind, IdentifierKind);
+    previous->LoadReference(path, fileKind, identifierKind);
     previous->PadKeys();
-    previous_ = std::move(previous);
+    return previous;
+}
+
+}  // namespace
+
+void TranslationState::LoadPrevious(const std::string& path)
+{
+    previous_ = ReadPrevious(path, FileKind, IdentifierKind);
     previousPath_ = path;
     RematchPrevious();
     if (listener_)
@@ -45,10 +56,7 @@ void TranslationState::MatchPrevious()
     if (previous_->FileKind != FileKind || previous_->IdentifierKind != IdentifierKind) {
         // Read under the reference's kinds: a reference opened under others reads it again.
         try {
-            auto previous = std::make_unique<TranslationState>();
-            previous->LoadReference(previousPath_, FileKind, IdentifierKind);
-            previous->PadKeys();
-            previous_ = std::move(previous);
+            previous_ = ReadPrevious(previousPath_, FileKind, IdentifierKind);
         } catch (const std::exception&) {
             previous_.reset();
             previousPath_.clear();
