@@ -24,6 +24,9 @@ struct TOpenRequest {
     QString folder;
 };
 
+// The answers to the save question.
+enum class TSaveAnswer { Yes, No, Cancel };
+
 struct TOpenAnswer {
     QString fileName;
     int filterIndex = 1;
@@ -41,6 +44,12 @@ public:
     virtual bool Confirm(QWidget* parent, const QString& text, const QString& title = QStringLiteral("Confirm")) = 0;
     // The same with No the default: for a step that may lose data, which Enter must not take.
     virtual bool ConfirmRisk(QWidget* parent, const QString& text) = 0;
+    // The save question: Yes (default) saves, No discards, Cancel (also Esc
+    // and closing the box) keeps everything and cancels the command.
+    virtual TSaveAnswer AskSave(QWidget* parent, const QString& text) = 0;
+    // A translation open in another window: "Open Read-Only" or Cancel (the
+    // default, also Esc); true for read-only.
+    virtual bool OfferReadOnly(QWidget* parent, const QString& text) = 0;
     // "Warning" box with OK.
     virtual void Warning(QWidget* parent, const QString& text) = 0;
     // The error box for a failed command, captioned with the program's name.

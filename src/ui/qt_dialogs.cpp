@@ -27,7 +27,9 @@ int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const
     QMessageBox box(icon, title, text, buttons, parent);
     SetDialogFrame(&box);
     box.setDefaultButton(defaultButton);
-    if (buttons & QMessageBox::No)
+    if (buttons & QMessageBox::Cancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    else if (buttons & QMessageBox::No)
         box.setEscapeButton(QMessageBox::No);
     return box.exec();
 }
@@ -119,6 +121,31 @@ bool TQtDialogs::ConfirmRisk(QWidget* parent, const QString& text)
 {
     return ShowBox(parent, QMessageBox::Warning, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
                    QMessageBox::No) == QMessageBox::Yes;
+}
+
+TSaveAnswer TQtDialogs::AskSave(QWidget* parent, const QString& text)
+{
+    // Esc and the box's close button take the escape button: Cancel, never No.
+    switch (ShowBox(parent, QMessageBox::Question, QStringLiteral("Confirm"), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return TSaveAnswer::Yes;
+    case QMessageBox::No:
+        return TSaveAnswer::No;
+    default:
+        return TSaveAnswer::Cancel;
+    }
+}
+
+bool TQtDialogs::OfferReadOnly(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"), text, QMessageBox::Cancel, parent);
+    SetDialogFrame(&box);
+    QPushButton* readOnly = box.addButton(QStringLiteral("Open &Read-Only"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == readOnly;
 }
 
 void TQtDialogs::Warning(QWidget* parent, const QString& text)

@@ -10,6 +10,8 @@ public:
     std::optional<TOpenAnswer> OpenFile(QWidget* parent, const TOpenRequest& request) override;
     bool Confirm(QWidget* parent, const QString& text, const QString& title = QStringLiteral("Confirm")) override;
     bool ConfirmRisk(QWidget* parent, const QString& text) override;
+    TSaveAnswer AskSave(QWidget* parent, const QString& text) override;
+    bool OfferReadOnly(QWidget* parent, const QString& text) override;
     void Warning(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     std::optional<QString> GoToKey(QWidget* parent, const QString& lastKey) override;

@@ -14,7 +14,10 @@ class TScriptedDialogs : public TDialogs {
 public:
     void AnswerOpen(const QString& fileName, int filterIndex) { opens_.push_back(TOpenAnswer{fileName, filterIndex}); }
     void CancelOpen() { opens_.push_back(std::nullopt); }
-    void AnswerConfirm(bool yes) { confirms_.push_back(yes); }
+    // Questions share one script: Confirm takes Yes or No, AskSave also
+    // Cancel, OfferReadOnly takes Yes as read-only.
+    void AnswerConfirm(bool yes) { confirms_.push_back(yes ? TSaveAnswer::Yes : TSaveAnswer::No); }
+    void AnswerCancel() { confirms_.push_back(TSaveAnswer::Cancel); }
     void AnswerKey(const QString& key) { keys_.push_back(key); }
     void CancelKey() { keys_.push_back(std::nullopt); }
 
@@ -41,13 +44,22 @@ public:
     {
         questions << text;
         questionTitles << title;
-        if (confirms_.empty()) {
-            ADD_FAILURE() << "unexpected question: " << text.toStdString();
-            return false;
-        }
-        const bool yes = confirms_.front();
-        confirms_.pop_front();
-        return yes;
+        return NextAnswer(text) == TSaveAnswer::Yes;
+    }
+
+    TSaveAnswer AskSave(QWidget*, const QString& text) override
+    {
+        questions << text;
+        questionTitles << QStringLiteral("Confirm");
+        saveQuestions << text;
+        return NextAnswer(text);
+    }
+
+    bool OfferReadOnly(QWidget*, const QString& text) override
+    {
+        questions << text;
+        readOnlyOffers << text;
+        return NextAnswer(text) == TSaveAnswer::Yes;
     }
 
     void Warning(QWidget*, const QString& text) override { warnings << text; }
@@ -68,6 +80,8 @@ public:
     bool AllAnswered() const { return opens_.empty() && confirms_.empty() && keys_.empty(); }
 
     std::vector<TOpenRequest> openRequests;
+    QStringList saveQuestions;
+    QStringList readOnlyOffers;
     QStringList questions;
     QStringList questionTitles;
     QStringList riskQuestions;
@@ -77,8 +91,19 @@ public:
     QStringList keyRequests;
 
 private:
+    TSaveAnswer NextAnswer(const QString& text)
+    {
+        if (confirms_.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return TSaveAnswer::Cancel;
+        }
+        const TSaveAnswer answer = confirms_.front();
+        confirms_.pop_front();
+        return answer;
+    }
+
     std::deque<std::optional<TOpenAnswer>> opens_;
-    std::deque<bool> confirms_;
+    std::deque<TSaveAnswer> confirms_;
     std::deque<std::optional<QString>> keys_;
 };
 
