@@ -85,12 +85,29 @@ TextLines TextLines::FromBuffer(HugePageBuffer content)
         starts[count++] = start | (lineEnd << kBreakShift);
         if (pos < size && c[pos] == '\0') {
             lines.contentEnd_ = pos;
+            lines.stoppedAtNul_ = true;
+            lines.linesAfterNul_ = CountLines(c.substr(pos + 1));
             break;
         }
     }
     starts[count] = pos;
     lines.count_ = count;
     return lines;
+}
+
+int TextLines::CountLines(std::string_view bytes) noexcept
+{
+    // A NUL among them ends no line here: every byte after the first NUL is lost alike.
+    int count = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++count) {
+        while (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n')
+            ++i;
+        if (i < bytes.size() && bytes[i] == '\r')
+            ++i;
+        if (i < bytes.size() && bytes[i] == '\n')
+            ++i;
+    }
+    return count;
 }
 
 std::string_view TextLines::Line(int index) const
@@ -130,6 +147,8 @@ void TextLines::Clear() noexcept
     starts_ = HugePageBuffer();
     count_ = contentBegin_ = contentEnd_ = 0;
     byteOrderMark_ = false;
+    stoppedAtNul_ = false;
+    linesAfterNul_ = 0;
 }
 
 namespace {

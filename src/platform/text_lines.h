@@ -25,6 +25,10 @@ public:
     static TextLines FromBuffer(HugePageBuffer content);
 
     bool HasByteOrderMark() const noexcept { return byteOrderMark_; }
+    // Whether a NUL ended the reading, and how many lines (cut as above)
+    // the bytes after it hold: what a save of these lines would drop.
+    bool StoppedAtNul() const noexcept { return stoppedAtNul_; }
+    int LinesAfterNul() const noexcept { return linesAfterNul_; }
     // The bytes that were read, without the byte-order mark and without
     // what follows a NUL.
     std::string_view Content() const noexcept;
@@ -51,6 +55,7 @@ private:
     static constexpr int kBreakShift = 62;
     static constexpr std::uint64_t kOffsetMask = (std::uint64_t{1} << kBreakShift) - 1;
 
+    static int CountLines(std::string_view bytes) noexcept;
     const std::uint64_t* Starts() const noexcept { return reinterpret_cast<const std::uint64_t*>(starts_.data()); }
 
     HugePageBuffer content_;
@@ -59,6 +64,8 @@ private:
     std::size_t contentBegin_ = 0;
     std::size_t contentEnd_ = 0;
     bool byteOrderMark_ = false;
+    bool stoppedAtNul_ = false;
+    int linesAfterNul_ = 0;
 };
 
 // Reads a whole regular file in one piece. Throws FileOpenError

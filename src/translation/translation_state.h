@@ -101,6 +101,11 @@ public:
     // A save would leave the file with fewer than half of its messages:
     // worth a question, since the reference may be the wrong one.
     bool SaveWouldShrink() const noexcept { return 2 * static_cast<long>(messageLines_) < messagesInFile_; }
+    // Lines the translation's file holds after a NUL byte, which ended its
+    // reading: a save would drop them. 0 when it held no NUL (or is new);
+    // see CustomHeldNul for a NUL on the last line.
+    int CustomLinesAfterNul() const noexcept { return customFile_.LinesAfterNul(); }
+    bool CustomHeldNul() const noexcept { return customFile_.StoppedAtNul(); }
 
     // ---- Checks and source changes
     // A position's marks: the findings of its message checks that are not
