@@ -89,6 +89,7 @@ const CommandOnlyOption kCommandOnlyOptions[] = {
     {"--status", {Command::List}, "the list command"},
     {"--output", {Command::Update}, "the update command"},
     {"--quiet", {Command::Update}, "the update command"},
+    {"--force", {Command::Update}, "the update command"},
 };
 
 std::string FileNameValue(const std::string& option, std::string value)
@@ -183,6 +184,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
             o.previous = FileNameValue(name, value());
         else if (name == "--quiet")
             flag(o.quiet);
+        else if (name == "--force")
+            flag(o.force);
         else
             throw UsageError("unknown option '" + arg + "'");
 

@@ -29,6 +29,7 @@ struct CliOptions {
     bool previousOnly = false;  // list --status previous-only: keys only the previous reference has
     std::string output;  // update; empty: CUSTOM itself
     bool quiet = false;  // update
+    bool force = false;  // update: write even what would lose translations
 };
 
 // What the command line asks for.
