@@ -124,6 +124,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
     std::optional<TIdentifierKind> keys;
     std::vector<std::string> positional;
     std::vector<std::string> commandOnlySeen;
+    bool changedOnly = false;  // --status changed
 
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -177,6 +178,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
             const std::string status = value();
             o.previousOnly = status == "previous-only";
             o.filterItem = o.previousOnly ? 0 : ParseStatus(status);
+            changedOnly = status == "changed";
         }
         else if (name == "--output")
             o.output = FileNameValue(name, value());
@@ -218,6 +220,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
     o.custom = positional[2];
     if (o.previousOnly && o.previous.empty())
         throw UsageError("--status previous-only needs --previous FILE");
+    // Without a previous reference no message is changed: an empty list would look like none.
+    if (changedOnly && o.previous.empty())
+        throw UsageError("--status changed needs --previous FILE");
 
     o.fileKind = kind.value_or(FileKindOfPath(o.reference));
     o.kindGiven = kind.has_value();

@@ -1,6 +1,7 @@
 // The previous version of the reference, and the source changes it shows.
 #include <algorithm>
 
+#include "platform/platform_error.h"
 #include "translation/translation_state.h"
 
 namespace glossator {
@@ -17,11 +18,29 @@ std::unique_ptr<TranslationState> ReadPrevious(const std::string& path, TFileKin
     return previous;
 }
 
+// The kinds a file is read under, as its user knows them.
+std::string KindWords(TFileKind fileKind, TIdentifierKind identifierKind)
+{
+    switch (fileKind) {
+    case fkLng:
+        return "Opera language file, .lng";
+    case fkIsl:
+        return "Inno Setup language file, .isl";
+    default:
+        return identifierKind == idNumeric ? "key=value file with numeric keys" : "key=value file with alpha keys";
+    }
+}
+
 }  // namespace
 
 void TranslationState::LoadPrevious(const std::string& path)
 {
-    previous_ = ReadPrevious(path, FileKind, IdentifierKind);
+    std::unique_ptr<TranslationState> previous = ReadPrevious(path, FileKind, IdentifierKind);
+    // Against one without a message every key would look removed, and nothing changed.
+    if (!previous->ReferenceHoldsMessages())
+        throw PlatformError("The previous reference " + path + " holds no message of the reference's kind (" +
+                            KindWords(FileKind, IdentifierKind) + ")");
+    previous_ = std::move(previous);
     previousPath_ = path;
     RematchPrevious();
     if (listener_)

@@ -149,6 +149,8 @@ TEST(CliExitCodes, UsageErrorsExitTwoBeforeAnyFileIsRead)
         {{"stats", "--output", "x", "a", "b"}, "option '--output' belongs to the update command, not to stats"},
         {{"update", "--status", "new", "a", "b"}, "option '--status' belongs to the list command, not to update"},
         {{"update", "--quiet=yes", "a", "b"}, "option '--quiet' takes no value"},
+        {{"stats", "--force", "a", "b"}, "option '--force' belongs to the update command, not to stats"},
+        {{"list", "--status=changed", "a", "b"}, "--status changed needs --previous FILE"},
         {{"stats"}, "missing REFERENCE and CUSTOM files"},
         {{"stats", "a"}, "missing CUSTOM file"},
         {{"stats", "a", "b", "c"}, "too many arguments, starting at 'c'"},
@@ -178,7 +180,8 @@ TEST(CliHelp, HelpOnStandardOutputWherever)
     }
     for (const char* word : {"stats", "list", "update", "--kind", "lng|isl|any", "--keys", "numeric|alpha",
                              "--check-dup", "--charset", "--previous", "--json", "--status", "warnings", "changed", "check",
-                             "--output", "--quiet", "--version", "Exit status", "new ", "done ", "todo ", "modified ", "  3  "})
+                             "--output", "--quiet", "--force", "--version", "Exit status", "new ", "done ", "todo ",
+                             "modified ", "  3  "})
         EXPECT_NE(first.find(word), std::string::npos) << word;
 }
 

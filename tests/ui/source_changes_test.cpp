@@ -235,10 +235,13 @@ TEST_F(SourceChangesTest, ThePreviousFileComesAndGoesWithoutTouchingTheTranslati
     EXPECT_EQ(CustomMessage(Keys().indexOf("Changed")).Text, "Chiudi la finestra");
     EXPECT_TRUE(window->BTN_Salva->isEnabled());
 
-    // One that cannot be read changes nothing and says why.
+    // One that cannot be read, or holds no message of the kind, changes nothing and says why.
     ChoosePrevious(dir.File("missing.isl"));
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors.front().contains("missing.isl"));
+    ChoosePrevious(Write("empty.isl", ""));
+    ASSERT_EQ(dialogs.errors.size(), 2);
+    EXPECT_TRUE(dialogs.errors.back().contains("empty.isl holds no message"));
     EXPECT_EQ(window->EDT_FilePrecedente->text(), QString::fromStdString(previousPath));
     EXPECT_EQ(window->LBL_ChangedMessages->text(), "2");
     EXPECT_EQ(window->MEM_Utente->Text(), "Chiudi");
