@@ -1,4 +1,5 @@
 // The review file beside a translation: what the translator accepted and reviewed.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,29 +22,63 @@ using Json = nlohmann::json;
 
 constexpr const char* kFormat = "glossator-review";
 
+// A repository can ship the review file as a link to anything, the
+// translation or a key file included: it is never read or written through one.
+bool IsSymbolicLink(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+std::string LinkRefusal(const std::string& path)
+{
+    return "The review file " + path + " is a symbolic link, which is never followed: it is left alone";
+}
+
 }  // namespace
 
 void TranslationState::ReadReviewFile()
 {
     reviewFileProblem_.clear();
+    reviewLinkReported_.clear();
     const std::string path = ReviewFilePath();
-    if (path.empty() || ::access(path.c_str(), F_OK) != 0)
+    if (path.empty())
         return;
+    if (IsSymbolicLink(path)) {
+        reviewFileProblem_ = LinkRefusal(path);
+        reviewLinkReported_ = path;
+        return;
+    }
+    if (::access(path.c_str(), F_OK) != 0)
+        return;
+    // What is wrong is said in words of our own: the file may be anything,
+    // and no byte of it belongs in a message.
     try {
-        const Json file = Json::parse(ReadFileContent(path));
-        if (file.at("format").get<std::string>() != kFormat)
+        Json file;
+        try {
+            file = Json::parse(ReadFileContent(path));
+        } catch (const Json::exception&) {
             throw PlatformError("not a review file");
-        for (const Json& item : file.at("messages")) {
-            std::string key;
-            if (!EncodeAnsi(item.at("key").get<std::string>(), &key))
-                continue;
-            std::optional<std::string> section;
-            if (item.contains("section"))
-                section = item.at("section").get<std::string>();
-            const int position = PositionOfKey(key, section);
-            if (position < 0)
-                continue;  // a key the reference no longer has
-            SetReview(position, TakeReviewState(item));
+        }
+        if (!file.is_object() || !file.contains("format") || file.at("format") != kFormat)
+            throw PlatformError("not a review file");
+        try {
+            for (const Json& item : file.at("messages")) {
+                std::string key;
+                if (!EncodeAnsi(item.at("key").get<std::string>(), &key))
+                    continue;
+                std::optional<std::string> section;
+                if (item.contains("section"))
+                    section = item.at("section").get<std::string>();
+                const int position = PositionOfKey(key, section);
+                if (position < 0)
+                    continue;  // a key the reference no longer has
+                SetReview(position, TakeReviewState(item));
+            }
+        } catch (const Json::exception&) {
+            throw PlatformError("an entry of it is damaged");
+        } catch (const PlatformError&) {
+            throw PlatformError("an entry of it is damaged");
         }
     } catch (const std::exception& error) {
         // Never in the way of the translation: what was read stays, the rest is dropped.
@@ -51,11 +86,18 @@ void TranslationState::ReadReviewFile()
     }
 }
 
-void TranslationState::WriteReviewFile() const
+void TranslationState::WriteReviewFile()
 {
     const std::string path = ReviewFilePath();
     if (path.empty())
         return;
+    if (IsSymbolicLink(path)) {
+        // Neither replaced nor removed; said once for this path.
+        if (reviewLinkReported_ == path)
+            return;
+        reviewLinkReported_ = path;
+        throw PlatformError(LinkRefusal(path));
+    }
     const std::vector<std::pair<int, ReviewState>> states = ReviewStates();
     if (states.empty()) {
         if (std::remove(path.c_str()) != 0 && errno != ENOENT)

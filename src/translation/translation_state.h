@@ -149,10 +149,13 @@ public:
     // The review file beside the translation: accepted findings and
     // reviewed source changes. It is read with the translation; what kept
     // it from being read (empty when nothing did) is kept for the window.
+    // A symbolic link there is never followed, and its problem says so.
     std::string ReviewFilePath() const { return customPath_.empty() ? std::string() : customPath_ + ".glossator.json"; }
     const std::string& ReviewFileProblem() const noexcept { return reviewFileProblem_; }
-    // Writes it atomically, or removes it when it would say nothing. Throws PlatformError.
-    void WriteReviewFile() const;
+    // Writes it atomically, or removes it when it would say nothing. Throws
+    // PlatformError; a symbolic link is left alone, and said so once: not
+    // again when the reading already did.
+    void WriteReviewFile();
     // The review states the file would hold, by position.
     std::vector<std::pair<int, ReviewState>> ReviewStates() const;
     // What the translator said of a position's message (empty when nothing).
@@ -325,6 +328,8 @@ private:
     // Entries of the previous reference whose keys the reference lacks.
     std::vector<std::size_t> previousOnly_;
     std::string reviewFileProblem_;
+    // The review file path last found to be a symbolic link and said so.
+    std::string reviewLinkReported_;
     EditHistory history_;
     // A merge that started a new translation or changed the message set.
     bool unsavedUntilSave_ = false;

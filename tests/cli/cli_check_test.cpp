@@ -1,8 +1,11 @@
 // check, --previous, the warnings and changed counts and the review file, through the built program.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -290,6 +293,26 @@ TEST(CliCheck, ExitStatusOfFailures)
          {"stats", "--previous", scene.dir.path(), "{REF}", "{CUSTOM}"},
          1,
          "glossator-cli: Cannot open file " + scene.dir.path() + "\n"},
+        // Against one without a message every key would look removed, and no text changed.
+        {"previous reference is empty",
+         {"stats", "--previous", scene.dir.Write("empty.isl", ""), "{REF}", "{CUSTOM}"},
+         1,
+         "glossator-cli: The previous reference " + scene.dir.File("empty.isl") +
+             " holds no message of the reference's kind (Inno Setup language file, .isl)\n"},
+        {"previous reference is a program",
+         {"list", "--previous", scene.dir.Write("program", std::string("\x7f" "ELF\x02\x01\x01\0\0A=B\n", 13)),
+          "--status", "changed", "{REF}", "{CUSTOM}"},
+         1,
+         "glossator-cli: The previous reference " + scene.dir.File("program") + " holds no message"},
+        {"previous reference without a message of the kind",
+         {"check", "--previous", scene.dir.Write("numbered.isl", "[Messages]\r\n1=Welcome\r\n"), "{REF}",
+          "{CUSTOM}"},
+         1,
+         "glossator-cli: The previous reference " + scene.dir.File("numbered.isl") + " holds no message"},
+        {"changed needs the previous reference",
+         {"list", "--status", "changed", "{REF}", "{CUSTOM}"},
+         2,
+         "glossator-cli: --status changed needs --previous FILE\nusage: "},
         {"an option of another command",
          {"check", "--quiet", "{REF}", "{CUSTOM}"},
          2,
@@ -316,6 +339,54 @@ TEST(CliCheck, UnreadableReviewFileIsNoticedOnceAndIgnored)
         EXPECT_EQ(run.err.substr(0, notice.size()), notice);
         EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
         EXPECT_EQ(ReadBytes(scene.review), "{\"format\":\"glossator-review\",\"messages\":[");
+    }
+}
+
+TEST(CliReviewFile, NoByteOfAForeignFileIsReadThroughALinkOrEchoed)
+{
+    const std::string secret = "ssh-ed25519 AAAAC3NzaC1lZDI1NTE5 someone@example\n";
+    struct ForeignCase {
+        const char* name;
+        std::function<void(Scene&)> setup;
+        std::string problem;
+    };
+    const ForeignCase cases[] = {
+        // Even one that holds a review file's content is not read through a link.
+        {"a link",
+         [&](Scene& s) {
+             s.dir.Write("keys", ReviewFile(Accepted("Next", "accelerator", AcceptedHash("&Next", "&Avanti &Oltre"))));
+             ::symlink("keys", s.review.c_str());
+         },
+         "The review file {REVIEW} is a symbolic link, which is never followed: it is left alone"},
+        {"a link to the translation", [](Scene& s) { ::symlink("custom.isl", s.review.c_str()); },
+         "The review file {REVIEW} is a symbolic link, which is never followed: it is left alone"},
+        {"a key file", [&](Scene& s) { s.dir.Write("custom.isl.glossator.json", secret); },
+         "Cannot read review file {REVIEW}: not a review file"},
+        {"JSON of another program", [](Scene& s) { s.dir.Write("custom.isl.glossator.json", R"({"AAAAC3":1})"); },
+         "Cannot read review file {REVIEW}: not a review file"},
+        {"a hash that is none",
+         [](Scene& s) { s.dir.Write("custom.isl.glossator.json", ReviewFile(R"({"key":"Next","reviewed":"AAAAC3"})")); },
+         "Cannot read review file {REVIEW}: an entry of it is damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* command : {"check", "update"}) {
+            SCOPED_TRACE(command);
+            Scene scene({});
+            c.setup(scene);
+            const std::string keys = ReadBytes(scene.dir.File("keys"));
+            const CliRun run = RunGlossatorCli(scene.Args({command, "{REF}", "{CUSTOM}"}));
+            EXPECT_EQ(run.exitCode, std::string(command) == "check" ? 3 : 0);
+            std::string problem = c.problem;
+            problem.replace(problem.find("{REVIEW}"), 8, scene.review);
+            EXPECT_EQ(run.err, "glossator-cli: " + problem + "\n");
+            EXPECT_EQ(run.out.find("AAAAC3"), std::string::npos);
+            // Next's finding shows: what the link leads to was not taken for accepted.
+            if (std::string(command) == "check") {
+                EXPECT_NE(run.out.find("Next: accelerator: "), std::string::npos) << run.out;
+            }
+            EXPECT_EQ(ReadBytes(scene.dir.File("keys")), keys);
+        }
     }
 }
 
@@ -380,7 +451,6 @@ TEST(CliPrevious, ListMarksTheChangedMessagesOnly)
          R"({"key":"Finish","status":"new","reference":"Finish","translation":"Finish"})"
          "\n" +
              kQuitChanged + kWelcomeChanged},
-        {"without --previous no row changes", kVersions, {"list", "--status", "changed", "{REF}", "{CUSTOM}"}, ""},
         {"a reviewed change is no longer listed",
          reviewedQuit,
          {"list", "--previous", "{OLD}", "--status", "changed", "{REF}", "{CUSTOM}"},

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "merge_fixture.h"
+#include "platform/platform_error.h"
 #include "translation/file_checks.h"
 #include "translation/message_status.h"
 #include "translation/recovery_journal.h"
@@ -152,16 +153,93 @@ TEST_F(SourceChanges, TheReviewFileGoesWhenItWouldBeEmpty)
     EXPECT_FALSE(std::filesystem::exists(f.t.ReviewFilePath()));
 }
 
-TEST_F(SourceChanges, AnUnreadableReviewFileIsReportedAndChangesNothingElse)
+TEST_F(SourceChanges, AnUnreadableReviewFileIsReportedWithoutItsBytesAndChangesNothingElse)
 {
-    for (const std::string bytes : {"not json", "{\"format\":\"glossator-review\",\"messages\":[{\"key\":\"Changed\","
-                                                "\"reviewed\":\"xyz\"}]}"}) {
-        SCOPED_TRACE(bytes);
-        f.dir.Write("custom.glossator.json", bytes);
+    // What it holds may be anything (a key file, a token): none of it is quoted.
+    const struct {
+        std::string bytes;
+        std::string problem;
+    } cases[] = {
+        {"ssh-ed25519 AAAAC3secret", "not a review file"},
+        {"{\"AAAAC3secret\":[1,2]}", "not a review file"},
+        {"[\"glossator-review\"]", "not a review file"},
+        {"{\"format\":\"glossator-review\",\"messages\":[{\"key\":\"Changed\",\"reviewed\":\"AAAAC3secret\"}]}",
+         "an entry of it is damaged"},
+        {"{\"format\":\"glossator-review\",\"messages\":[{\"key\":[\"AAAAC3secret\"]}]}", "an entry of it is damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        f.dir.Write("custom.glossator.json", c.bytes);
         Reopen();
-        EXPECT_NE(f.t.ReviewFileProblem().find("custom.glossator.json"), std::string::npos);
+        EXPECT_EQ(f.t.ReviewFileProblem(), "Cannot read review file " + f.t.ReviewFilePath() + ": " + c.problem);
         EXPECT_EQ(f.t.ChangedCount(), 2);
         EXPECT_EQ(f.t.LST_MsgUtente.Objects(At("Closed"))->Text, "Chiudi");
+    }
+}
+
+TEST_F(SourceChanges, AReviewFileThatIsALinkIsNeitherReadNorWrittenAndSaidSoOnce)
+{
+    // A review of Changed, as the file would hold it: the link is not read.
+    f.t.Edit(TranslationEdit::Review(At("Changed")));
+    f.t.WriteReviewFile();
+    const std::string elsewhere = f.dir.File("authorized_keys");
+    std::filesystem::rename(f.t.ReviewFilePath(), elsewhere);
+    const std::string content = ReadBytes(elsewhere);
+    std::filesystem::create_symlink(elsewhere, f.t.ReviewFilePath());
+    Reopen();
+    const std::string said =
+        "The review file " + f.t.ReviewFilePath() + " is a symbolic link, which is never followed: it is left alone";
+    EXPECT_EQ(f.t.ReviewFileProblem(), said);
+    EXPECT_EQ(f.t.ChangedCount(), 2);
+
+    // Said at the reading: each save leaves it alone without a word, written or removed.
+    f.t.Edit(TranslationEdit::Review(At("Changed")));
+    EXPECT_NO_THROW(f.t.WriteReviewFile());
+    f.t.Undo();
+    EXPECT_NO_THROW(f.t.WriteReviewFile());
+    EXPECT_TRUE(std::filesystem::is_symlink(f.t.ReviewFilePath()));
+    EXPECT_EQ(ReadBytes(elsewhere), content);
+
+    // One that comes after the reading is said at the first save only.
+    std::filesystem::remove(f.t.ReviewFilePath());
+    Reopen();
+    EXPECT_TRUE(f.t.ReviewFileProblem().empty());
+    std::filesystem::create_symlink(f.customPath, f.t.ReviewFilePath());
+    const std::string translation = ReadBytes(f.customPath);
+    f.t.Edit(TranslationEdit::Review(At("Changed")));
+    try {
+        f.t.WriteReviewFile();
+        ADD_FAILURE() << "written through a link";
+    } catch (const PlatformError& error) {
+        EXPECT_EQ(error.what(), said);
+    }
+    EXPECT_NO_THROW(f.t.WriteReviewFile());
+    EXPECT_TRUE(std::filesystem::is_symlink(f.t.ReviewFilePath()));
+    EXPECT_EQ(ReadBytes(f.customPath), translation);
+
+    // A file in its place is written again.
+    std::filesystem::remove(f.t.ReviewFilePath());
+    f.t.WriteReviewFile();
+    EXPECT_FALSE(std::filesystem::is_symlink(f.t.ReviewFilePath()));
+    EXPECT_NE(ReadBytes(f.t.ReviewFilePath()).find("glossator-review"), std::string::npos);
+}
+
+TEST_F(SourceChanges, APreviousReferenceWithoutAMessageOfTheKindIsRefusedAndTheOldOneKept)
+{
+    for (const std::string& bytes : {std::string(), std::string("\x7f" "ELF\x02\0A=B\n", 10),
+                                    std::string("[Messages]\r\n1=Open\r\n")}) {
+        SCOPED_TRACE(bytes);
+        const std::string path = f.dir.Write("other.isl", bytes);
+        try {
+            f.t.LoadPrevious(path);
+            ADD_FAILURE() << "accepted";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.what(), "The previous reference " + path +
+                                        " holds no message of the reference's kind (Inno Setup language file, .isl)");
+        }
+        EXPECT_EQ(f.t.PreviousPath(), previousPath);
+        EXPECT_EQ(ChangedKeys(), (std::vector<std::string>{"Cased", "Changed"}));
+        EXPECT_EQ(f.t.PreviousOnlyCount(), 2);
     }
 }
 

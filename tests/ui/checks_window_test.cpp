@@ -241,6 +241,27 @@ TEST_F(ChecksWindowTest, AReviewFileThatCannotBeWrittenIsReportedOnceAndTheTrans
     EXPECT_FALSE(window->BTN_Salva->isEnabled());
 }
 
+TEST_F(ChecksWindowTest, AReviewFileThatIsALinkIsLeftAloneAndSaidSoOnce)
+{
+    const std::string keys = Write("authorized_keys", "ssh-ed25519 AAAAC3secret someone@example\n");
+    customPath = dir.File("italiano.isl");
+    std::filesystem::create_symlink(keys, ReviewFile());
+    OpenIsl(kFaultyIsl);
+    ASSERT_EQ(dialogs.warnings.size(), 1);
+    EXPECT_TRUE(dialogs.warnings.front().contains("symbolic link"));
+    EXPECT_FALSE(dialogs.warnings.front().contains("AAAAC3"));
+
+    // Two saves with something to keep: neither asks again nor writes through the link.
+    for (const char* key : {"Next", "Stop"}) {
+        GoToRow(key);
+        Press(window->MEM_Utente, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        SaveNow();
+    }
+    EXPECT_EQ(dialogs.warnings.size(), 1) << dialogs.warnings.join('\n').toStdString();
+    EXPECT_TRUE(std::filesystem::is_symlink(ReviewFile()));
+    EXPECT_EQ(glossator::testing::ReadBytes(keys), "ssh-ed25519 AAAAC3secret someone@example\n");
+}
+
 TEST_F(ChecksWindowTest, AReviewFileThatCannotBeReadIsReportedAndTheTranslationOpens)
 {
     customPath = dir.File("italiano.isl");
