@@ -1,5 +1,6 @@
 // The document's one edit path, and undo and redo over its history.
 #include <algorithm>
+#include <functional>
 
 #include "platform/platform_error.h"
 #include "translation/line_grammar.h"
@@ -82,7 +83,7 @@ void TranslationState::Edit(TranslationEdit edit)
         if (record.messages.empty() && record.reviews.empty())
             return;  // the same text again, already Modified: no change
         const std::vector<int> positions = PositionsOf(record);
-        history_.Push(std::move(record));
+        PushEdit(std::move(record));
         MessagesEdited(positions, before);
     }
     ReportUnsaved();
@@ -130,7 +131,52 @@ void TranslationState::EditHeaderField(const TranslationEdit& edit)
     record.oldValue = old;
     record.newValue = now;
     record.visit = edit.visit;
-    history_.Push(std::move(record));
+    PushEdit(std::move(record));
+}
+
+void TranslationState::PushEdit(TEditRecord record)
+{
+    releasedTextBytes_ += history_.Push(std::move(record));
+    // Copying costs as much as the texts kept, so it waits until at least
+    // half the arena, or a quarter of the budget, may be free.
+    if (releasedTextBytes_ >= std::max(history_.Budget() / 4, customTexts_.BytesUsed() / 2) &&
+        releasedTextBytes_ > 0)
+        CompactEditTexts();
+}
+
+void TranslationState::CompactEditTexts()
+{
+    std::vector<std::string_view*> views;
+    const auto collect = [&](std::string_view& text) {
+        if (!customTexts_.Holds(text.data()))
+            return;
+        if (text.empty())
+            text = std::string_view();  // no view left into freed memory
+        else
+            views.push_back(&text);
+    };
+    for (int i = 0, count = LST_MsgUtente.Count(); i < count; ++i)
+        collect(LST_MsgUtente.Objects(i)->Text);
+    history_.ForEachText(collect);
+    // Views of one stored text (or of parts of it) come together, the widest first.
+    std::sort(views.begin(), views.end(), [](const std::string_view* a, const std::string_view* b) {
+        return std::less<>()(a->data(), b->data()) || (a->data() == b->data() && a->size() > b->size());
+    });
+    Arena kept;
+    const char* runStart = nullptr;
+    const char* runEnd = nullptr;
+    const char* copied = nullptr;
+    for (std::string_view* view : views) {
+        const char* data = view->data();
+        if (!runStart || std::less<>()(data, runStart) || std::less<>()(runEnd, data + view->size())) {
+            runStart = data;
+            runEnd = data + view->size();
+            copied = kept.Store(*view).data();
+        }
+        *view = std::string_view(copied + (data - runStart), view->size());
+    }
+    customTexts_ = std::move(kept);
+    releasedTextBytes_ = 0;
 }
 
 const TEditRecord* TranslationState::Undo()
