@@ -1,6 +1,7 @@
 // The document's one edit path, and undo and redo over its history.
 #include <algorithm>
 #include <functional>
+#include <new>
 
 #include "platform/platform_error.h"
 #include "translation/line_grammar.h"
@@ -137,11 +138,17 @@ void TranslationState::EditHeaderField(const TranslationEdit& edit)
 void TranslationState::PushEdit(TEditRecord record)
 {
     releasedTextBytes_ += history_.Push(std::move(record));
-    // Copying costs as much as the texts kept, so it waits until at least
-    // half the arena, or a quarter of the budget, may be free.
+    // A compaction copies every text still in use, so it waits until at
+    // least half the arena, or a quarter of the budget, may be free: its
+    // cost stays in proportion to what the edits stored.
     if (releasedTextBytes_ >= std::max(history_.Budget() / 4, customTexts_.BytesUsed() / 2) &&
-        releasedTextBytes_ > 0)
-        CompactEditTexts();
+        releasedTextBytes_ > 0) {
+        try {
+            CompactEditTexts();
+        } catch (const std::bad_alloc&) {
+            // Nothing moved: the texts stay where they are until the next try.
+        }
+    }
 }
 
 void TranslationState::CompactEditTexts()
@@ -162,19 +169,23 @@ void TranslationState::CompactEditTexts()
     std::sort(views.begin(), views.end(), [](const std::string_view* a, const std::string_view* b) {
         return std::less<>()(a->data(), b->data()) || (a->data() == b->data() && a->size() > b->size());
     });
+    // Copied first, the views changed after: a failed copy leaves every view as it was.
     Arena kept;
+    std::vector<const char*> moved(views.size());
     const char* runStart = nullptr;
     const char* runEnd = nullptr;
     const char* copied = nullptr;
-    for (std::string_view* view : views) {
-        const char* data = view->data();
-        if (!runStart || std::less<>()(data, runStart) || std::less<>()(runEnd, data + view->size())) {
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const char* data = views[i]->data();
+        if (!runStart || std::less<>()(runEnd, data + views[i]->size())) {
             runStart = data;
-            runEnd = data + view->size();
-            copied = kept.Store(*view).data();
+            runEnd = data + views[i]->size();
+            copied = kept.Store(*views[i]).data();
         }
-        *view = std::string_view(copied + (data - runStart), view->size());
+        moved[i] = copied + (data - runStart);
     }
+    for (std::size_t i = 0; i < views.size(); ++i)
+        *views[i] = std::string_view(moved[i], views[i]->size());
     customTexts_ = std::move(kept);
     releasedTextBytes_ = 0;
 }
