@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <new>
 
 namespace glossator {
@@ -56,6 +57,14 @@ void Arena::Reserve(std::size_t bytes)
 {
     if (bytes > static_cast<std::size_t>(end_ - cursor_))
         Grow(bytes);
+}
+
+bool Arena::Holds(const char* p) const noexcept
+{
+    const std::less<const char*> before;
+    return std::any_of(chunks_.begin(), chunks_.end(), [&](const HugePageBuffer& chunk) {
+        return !before(p, chunk.data()) && before(p, chunk.data() + chunk.capacity());
+    });
 }
 
 void Arena::Clear() noexcept

@@ -83,6 +83,9 @@ public:
     // Bytes of the chunks held.
     std::size_t BytesReserved() const noexcept { return reserved_; }
 
+    // Whether the byte at p is one of the arena's.
+    bool Holds(const char* p) const noexcept;
+
     // Forgets every string and frees the chunks.
     void Clear() noexcept;
 

@@ -4,9 +4,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "path_status.h"
 #include "platform_error.h"
@@ -38,18 +41,24 @@ std::string NameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// ".NAME.XXXXXX" in the target's folder. A long NAME is cut so that the whole
-// stays within the folder's limit on the length of a name.
-std::string TemporaryPattern(const std::string& target)
+// Temporaries are ".NAME.XXXXXX" in the target's folder. A long NAME is cut
+// so that the whole stays within the folder's limit on the length of a name.
+constexpr std::string_view kUniqueSuffix = "XXXXXX";
+
+struct TemporaryName {
+    std::string folder;
+    std::string prefix;  // ".NAME."
+};
+
+TemporaryName TemporaryNameOf(const std::string& target)
 {
-    constexpr std::string_view kSuffix = ".XXXXXX";
-    const std::string folder = FolderOf(target);
+    TemporaryName temporary{FolderOf(target), {}};
     std::string name = NameOf(target);
-    long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    long limit = ::pathconf(temporary.folder.c_str(), _PC_NAME_MAX);
     if (limit <= 0)
         limit = NAME_MAX;
-    const std::size_t room = std::max<std::size_t>(static_cast<std::size_t>(limit), 1 + kSuffix.size()) -
-                             1 - kSuffix.size();
+    const std::size_t fixed = 2 + kUniqueSuffix.size();
+    const std::size_t room = std::max<std::size_t>(static_cast<std::size_t>(limit), fixed) - fixed;
     if (name.size() > room) {
         // Not inside a UTF-8 sequence: some file systems refuse names that are not UTF-8.
         std::size_t cut = room;
@@ -57,7 +66,49 @@ std::string TemporaryPattern(const std::string& target)
             --cut;
         name.resize(cut);
     }
-    return folder + "/." + name + std::string(kSuffix);
+    temporary.prefix = "." + name + ".";
+    return temporary;
+}
+
+bool IsTemporaryOf(std::string_view name, const TemporaryName& temporary) noexcept
+{
+    if (name.size() != temporary.prefix.size() + kUniqueSuffix.size() || !name.starts_with(temporary.prefix))
+        return false;
+    // What mkstemp puts in place of the X's.
+    const std::string_view unique = name.substr(temporary.prefix.size());
+    return std::all_of(unique.begin(), unique.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
+// A writer holds a lock on its temporary until the rename is done; one no
+// process holds a lock on was left by a writer that is gone (killed, or of a
+// version that took no lock). The lock goes with the process, whatever its
+// pid becomes later.
+bool TakeWriterLock(int fd) noexcept
+{
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) noexcept
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+void RemoveIfStale(int folder, const char* name) noexcept
+{
+    int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES)
+        fd = ::openat(folder, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat locked {};
+    struct stat named {};
+    // Removed only while the lock is ours and the name still leads to what we locked.
+    if (::fstat(fd, &locked) == 0 && S_ISREG(locked.st_mode) && TakeWriterLock(fd) &&
+        ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(locked, named))
+        ::unlinkat(folder, name, 0);
+    ::close(fd);
 }
 
 // The new file stands for the old one to everyone who shares it: the same
@@ -139,11 +190,9 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path)
     if (exists && (!S_ISREG(end.info.st_mode) || ::access(target_.c_str(), W_OK) != 0))
         throw cannotCreate();  // a directory, a device or a read-only file is not replaced
 
-    std::string pattern = TemporaryPattern(target_);
-    fd_ = Fails(WriteStep::Create) ? -1 : ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd_ < 0)
+    RemoveStaleTemporaries(target_);
+    if (!CreateTemporary())
         throw cannotCreate();
-    temporaryPath_ = pattern;
     if (!exists) {
         ::fchmod(fd_, NewFileMode());
     } else if (const char* problem = KeepOwnerAndPermissions(fd_, end.info)) {
@@ -157,14 +206,40 @@ AtomicFileWriter::~AtomicFileWriter()
     Discard();
 }
 
+bool AtomicFileWriter::CreateTemporary()
+{
+    const TemporaryName temporary = TemporaryNameOf(target_);
+    // Another save's cleaning may see the new file before it is locked and
+    // take it for stale: then it is made again.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::string path = temporary.folder + "/" + temporary.prefix + std::string(kUniqueSuffix);
+        const int fd = Fails(WriteStep::Create) ? -1 : ::mkostemp(path.data(), O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        struct stat made {};
+        struct stat named {};
+        if (TakeWriterLock(fd) && ::fstat(fd, &made) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+            SameFile(made, named)) {
+            fd_ = fd;
+            temporaryPath_ = std::move(path);
+            return true;
+        }
+        ::close(fd);
+    }
+    return false;
+}
+
 void AtomicFileWriter::Discard() noexcept
 {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
+    // Removed while still locked, so no other save removes a file of that name meanwhile.
     if (!temporaryPath_.empty())
         ::unlink(temporaryPath_.c_str());
     temporaryPath_.clear();
+    for (int* fd : {&fd_, &lockFd_}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
 }
 
 void AtomicFileWriter::Write(std::string_view bytes)
@@ -192,6 +267,9 @@ void AtomicFileWriter::Commit()
     Flush();
     if (Fails(WriteStep::Sync) || ::fsync(fd_) != 0)
         throw StreamWriteError();
+    // The close reports what a network file system could not write; a
+    // duplicate keeps the lock over it until the rename is done.
+    lockFd_ = ::dup(fd_);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0)
@@ -199,7 +277,35 @@ void AtomicFileWriter::Commit()
     if (Fails(WriteStep::Rename) || ::rename(temporaryPath_.c_str(), target_.c_str()) != 0)
         throw FileCreateError("Cannot create file " + path_);
     temporaryPath_.clear();
+    Discard();
     SyncFolder(FolderOf(target_));
+}
+
+void RemoveStaleTemporaries(const std::string& path) noexcept
+{
+    try {
+        const PathEnd end = FollowLinks(path);
+        if (end.error != 0 && end.error != ENOENT)
+            return;
+        const TemporaryName temporary = TemporaryNameOf(end.path);
+        const int folder = ::open(temporary.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0)
+            return;
+        DIR* entries = ::fdopendir(folder);
+        if (!entries) {
+            ::close(folder);
+            return;
+        }
+        std::vector<std::string> stale;
+        while (const dirent* entry = ::readdir(entries))
+            if (IsTemporaryOf(entry->d_name, temporary))
+                stale.emplace_back(entry->d_name);
+        for (const std::string& name : stale)
+            RemoveIfStale(folder, name.c_str());
+        ::closedir(entries);
+    } catch (const std::exception&) {
+        // Out of memory: the temporaries wait for the next save.
+    }
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view content)

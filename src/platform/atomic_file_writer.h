@@ -10,7 +10,9 @@ namespace glossator {
 // over the target. Destroyed without Commit, it removes the temporary file.
 // A symbolic link stays and what it leads to is written, created if need be.
 // The new file keeps the old one's permissions and group, and its owner where
-// the process may give it (root).
+// the process may give it (root). The temporary is ".NAME.XXXXXX", locked
+// (flock) by its writer until the rename; the stale temporaries of the target
+// are removed before a new one is made.
 // Throws FileCreateError "Cannot create file PATH" when the target cannot be
 // created or replaced (empty path, missing or read-only folder, read-only
 // file, a directory, a link loop, a folder without search permission), with
@@ -28,6 +30,7 @@ public:
     void Commit();
 
 private:
+    bool CreateTemporary();
     void Flush();
     void Discard() noexcept;
 
@@ -36,9 +39,15 @@ private:
     std::string temporaryPath_;
     std::string buffer_;
     int fd_ = -1;
+    int lockFd_ = -1;  // holds the temporary's lock from the close to the rename
 };
 
 void WriteFileAtomically(const std::string& path, std::string_view content);
+
+// Removes the temporaries of saves of path (after its links) whose writer is
+// gone: killed before its rename. Those of a live save stay, and so does any
+// file of another name.
+void RemoveStaleTemporaries(const std::string& path) noexcept;
 
 // Steps of WriteFileAtomically at which a test can make the system call fail.
 enum class WriteStep { None, Create, Write, Sync, Rename };

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "platform/atomic_file_writer.h"
 #include "platform/key_index.h"
 #include "platform/path_status.h"
 #include "platform/text_codec.h"
@@ -20,6 +21,8 @@ void TranslationState::MergeCustomFile(const std::string& path)
     const bool newTranslation = ProbePath(path) == PathState::Missing;
     // Read first: a file that cannot be read leaves every table as it was.
     TextLines read = newTranslation ? TextLines() : ReadLines(path);
+    // What a killed save left beside the file goes when it is opened.
+    RemoveStaleTemporaries(path);
 
     FreeMessages(LST_MsgUtente);
     customTexts_.Clear();

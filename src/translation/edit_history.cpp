@@ -2,32 +2,143 @@
 
 namespace glossator {
 
+namespace {
+
+bool TextChanged(const TEditRecord::MessageChange& change) noexcept
+{
+    return change.oldText.data() != change.newText.data() || change.oldText.size() != change.newText.size();
+}
+
+// The record and the texts before and after it: what keeping it can hold.
+std::size_t CostOf(const TEditRecord& record) noexcept
+{
+    std::size_t bytes = sizeof(TEditRecord) + record.messages.capacity() * sizeof(TEditRecord::MessageChange) +
+                        record.reviews.capacity() * sizeof(TEditRecord::ReviewChange) + record.oldValue.size() +
+                        record.newValue.size();
+    for (const auto& change : record.messages)
+        if (TextChanged(change))
+            bytes += change.oldText.size() + change.newText.size();
+    return bytes;
+}
+
+// Texts an applied edit replaced, which only it still refers to.
+std::size_t ReplacedTextBytes(const TEditRecord& record) noexcept
+{
+    std::size_t bytes = 0;
+    for (const auto& change : record.messages)
+        if (TextChanged(change))
+            bytes += change.oldText.size();
+    return bytes;
+}
+
+// Texts an undone edit would put back, which only it still refers to.
+std::size_t UndoneTextBytes(const TEditRecord& record) noexcept
+{
+    std::size_t bytes = 0;
+    for (const auto& change : record.messages)
+        if (TextChanged(change))
+            bytes += change.newText.size();
+    return bytes;
+}
+
+}  // namespace
+
+void EditHistory::PositionSet::Insert(int position)
+{
+    const auto at = static_cast<std::size_t>(position);
+    if (at >= present_.size())
+        present_.resize(at + 1);
+    if (!present_[at]) {
+        present_[at] = true;
+        positions_.push_back(position);
+    }
+}
+
 void EditHistory::Clear() noexcept
 {
     records_.clear();
+    costs_.clear();
     applied_ = 0;
-    clean_ = 0;
+    bytes_ = 0;
+    MarkClean();
 }
 
-void EditHistory::Push(TEditRecord record)
+void EditHistory::MarkClean() noexcept
 {
-    if (clean_ != kUnreachable && clean_ > applied_)
-        clean_ = kUnreachable;
-    records_.resize(applied_);
+    clean_ = applied_;
+    cleanLost_ = false;
+    lost_ = LostChanges{};
+}
+
+std::size_t EditHistory::Push(TEditRecord record)
+{
+    std::size_t released = 0;
+    // The undone edits go; where the clean point was among them, what they
+    // changed differs from the file.
+    if (clean_ > applied_) {
+        for (std::size_t i = applied_; i < clean_; ++i)
+            Lose(records_[i]);
+        clean_ = applied_;
+        cleanLost_ = true;
+    }
+    while (records_.size() > applied_) {
+        released += UndoneTextBytes(records_.back());
+        PopBack();
+    }
+    const std::size_t cost = CostOf(record);
     records_.push_back(std::move(record));
+    costs_.push_back(cost);
+    bytes_ += cost;
     ++applied_;
+    // The oldest go first; the newest stays whatever it holds.
+    while (bytes_ > budget_ && records_.size() > 1) {
+        if (clean_ > 0) {
+            --clean_;
+        } else {
+            Lose(records_.front());
+            cleanLost_ = true;
+        }
+        released += ReplacedTextBytes(records_.front());
+        PopFront();
+    }
+    return released;
+}
+
+void EditHistory::Lose(const TEditRecord& record)
+{
+    if (record.kind == TranslationEdit::Kind::HeaderField)
+        lost_.headerField = true;
+    for (const auto& change : record.messages)
+        lost_.messages.Insert(change.position);
+    for (const auto& change : record.reviews)
+        lost_.reviews.Insert(change.position);
+}
+
+void EditHistory::PopFront()
+{
+    bytes_ -= costs_.front();
+    records_.pop_front();
+    costs_.pop_front();
+    --applied_;
+}
+
+void EditHistory::PopBack()
+{
+    bytes_ -= costs_.back();
+    records_.pop_back();
+    costs_.pop_back();
 }
 
 TEditRecord* EditHistory::OpenLast() noexcept
 {
-    if (applied_ == 0 || applied_ != records_.size() || clean_ == applied_)
+    if (applied_ == 0 || applied_ != records_.size() || AtClean())
         return nullptr;
     return &records_.back();
 }
 
 void EditHistory::DropLast() noexcept
 {
-    records_.pop_back();
+    PopBack();
     --applied_;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
+#include <string_view>
 #include <vector>
 
 #include "translation/translation_edit.h"
@@ -10,13 +12,49 @@ namespace glossator {
 // The edits of a translation in the order they were made, with a cursor: the
 // edits before it are applied, those after it were undone and can be redone.
 // The clean point is where the cursor stood at the last load or save.
+//
+// The history holds at most a budget of bytes (its records and the texts
+// before and after each edit, counted as each edit comes): past it the
+// oldest edits go, never the newest. The clean point may go with them, or
+// with undone edits a new one replaces; then it is lost: the document stays
+// unsaved until the next save, and what the edits that went had changed is
+// kept as positions (Lost), so that everything unsaved can still be named.
 class EditHistory {
 public:
+    static constexpr std::size_t kDefaultBudget = std::size_t{256} << 20;
+
+    // Positions, each once, in the order they came.
+    class PositionSet {
+    public:
+        void Insert(int position);
+        const std::vector<int>& Positions() const noexcept { return positions_; }
+
+    private:
+        std::vector<int> positions_;
+        std::vector<bool> present_;
+    };
+
+    // What edits no longer in the history changed since the last load or
+    // save: messages whose text or status, and messages whose review state,
+    // differ from the file, and whether a header field does.
+    struct LostChanges {
+        PositionSet messages;
+        PositionSet reviews;
+        bool headerField = false;
+    };
+
     // Drops every edit; the start is clean.
     void Clear() noexcept;
 
-    // A new edit at the cursor; the edits that were undone are gone.
-    void Push(TEditRecord record);
+    void SetBudget(std::size_t bytes) noexcept { budget_ = bytes; }
+    std::size_t Budget() const noexcept { return budget_; }
+    // What the edits held count, as checked against the budget.
+    std::size_t Bytes() const noexcept { return bytes_; }
+
+    // A new edit at the cursor; the edits that were undone are gone, and the
+    // oldest while the history is over budget. Returns the bytes of texts no
+    // edit refers to any more, which the document shows nowhere either.
+    std::size_t Push(TEditRecord record);
 
     bool CanUndo() const noexcept { return applied_ > 0; }
     bool CanRedo() const noexcept { return applied_ < records_.size(); }
@@ -32,35 +70,52 @@ public:
     TEditRecord* OpenLast() noexcept;
     void DropLast() noexcept;
 
-    void MarkClean() noexcept { clean_ = applied_; }
-    bool AtClean() const noexcept { return clean_ == applied_; }
+    void MarkClean() noexcept;
+    bool AtClean() const noexcept { return !cleanLost_ && clean_ == applied_; }
+    bool CleanLost() const noexcept { return cleanLost_; }
 
-    // The edits between the clean point and the cursor: what a save would
-    // write that the file lacks.
+    // The edits between the clean point and the cursor: with Lost, what a
+    // save would write that the file lacks. Once the clean point is lost,
+    // the edits between where the history left it and the cursor.
     template <class Visit>
     void ForEachUnsaved(Visit visit) const
     {
-        if (clean_ == kUnreachable) {
-            for (std::size_t i = 0; i < applied_; ++i)
-                visit(records_[i]);
-            return;
-        }
         const std::size_t from = clean_ < applied_ ? clean_ : applied_;
         const std::size_t to = clean_ < applied_ ? applied_ : clean_;
         for (std::size_t i = from; i < to; ++i)
             visit(records_[i]);
     }
+    const LostChanges& Lost() const noexcept { return lost_; }
+
+    // Every text view the edits hold, for the document to move its texts.
+    template <class Visit>
+    void ForEachText(Visit visit)
+    {
+        for (TEditRecord& record : records_)
+            for (TEditRecord::MessageChange& change : record.messages) {
+                visit(change.oldText);
+                visit(change.newText);
+            }
+    }
 
     std::size_t Size() const noexcept { return records_.size(); }
-    const std::vector<TEditRecord>& Records() const noexcept { return records_; }
+    const std::deque<TEditRecord>& Records() const noexcept { return records_; }
 
 private:
-    // The clean point was among the edits a new one replaced.
-    static constexpr std::size_t kUnreachable = static_cast<std::size_t>(-1);
+    // The clean point lies in edits about to go: what they changed stays unsaved.
+    void Lose(const TEditRecord& record);
+    void PopFront();
+    void PopBack();
 
-    std::vector<TEditRecord> records_;
+    std::deque<TEditRecord> records_;
+    std::deque<std::size_t> costs_;  // of each record, as counted when it came
     std::size_t applied_ = 0;
+    // The clean point; once lost, where the history left it.
     std::size_t clean_ = 0;
+    bool cleanLost_ = false;
+    LostChanges lost_;
+    std::size_t bytes_ = 0;
+    std::size_t budget_ = kDefaultBudget;
 };
 
 }  // namespace glossator

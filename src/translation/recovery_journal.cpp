@@ -188,6 +188,11 @@ std::optional<RecoveryJournal> CollectJournal(const TranslationState& state)
         for (const auto& change : record.reviews)
             reviewed.insert(change.position);
     });
+    // Edits the history let go of past the clean point.
+    const EditHistory::LostChanges& lost = state.History().Lost();
+    positions.insert(lost.messages.Positions().begin(), lost.messages.Positions().end());
+    reviewed.insert(lost.reviews.Positions().begin(), lost.reviews.Positions().end());
+    headersEdited = headersEdited || lost.headerField;
     if (positions.empty() && reviewed.empty() && !headersEdited)
         return std::nullopt;
     RecoveryJournal journal;

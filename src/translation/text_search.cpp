@@ -11,6 +11,16 @@ std::u32string PrepareSearchText(std::string_view findText, bool matchCase)
     return matchCase ? text : UpperCase(text);
 }
 
+namespace {
+
+bool LetterTouches(const std::u32string& text, std::size_t at, std::size_t length)
+{
+    const std::size_t end = at + length;
+    return (at > 0 && IsWordLetter(text[at - 1])) || (end < text.size() && IsWordLetter(text[end]));
+}
+
+}  // namespace
+
 int MatchInText(std::string_view text, std::u32string_view searchText, bool matchCase, bool wholeWord)
 {
     if (searchText.empty())
@@ -21,13 +31,8 @@ int MatchInText(std::string_view text, std::u32string_view searchText, bool matc
     const std::size_t at = haystack.find(searchText);
     if (at == std::u32string::npos)
         return 0;
-    if (wholeWord) {
-        const std::size_t end = at + searchText.size();
-        if (at > 0 && IsWordLetter(haystack[at - 1]))
-            return 0;
-        if (end < haystack.size() && IsWordLetter(haystack[end]))
-            return 0;
-    }
+    if (wholeWord && LetterTouches(haystack, at, searchText.size()))
+        return 0;
     return static_cast<int>(at) + 1;
 }
 
@@ -39,6 +44,39 @@ std::string ReplaceInText(std::string_view text, int position, std::size_t lengt
         return FromUtf32(chars) + std::string(replacement);
     chars.replace(at, length, ToUtf32(replacement));
     return FromUtf32(chars);
+}
+
+ReplacedMatches ReplaceEveryMatch(std::string_view text, std::u32string_view searchText, bool matchCase, bool wholeWord,
+                               std::string_view replacement)
+{
+    ReplacedMatches out;
+    if (searchText.empty())
+        return out;
+    const std::u32string chars = ToUtf32(text);
+    // Upper-casing maps one character to one, so positions hold in both.
+    const std::u32string haystack = matchCase ? chars : UpperCase(chars);
+    std::u32string with;
+    std::u32string replaced;
+    std::size_t copied = 0;  // chars before this are in replaced
+    for (std::size_t from = 0;;) {
+        const std::size_t at = haystack.find(searchText, from);
+        if (at == std::u32string::npos)
+            break;
+        if (wholeWord && LetterTouches(haystack, at, searchText.size())) {
+            from = at + 1;
+            continue;
+        }
+        if (out.count == 0)
+            with = ToUtf32(replacement);
+        replaced.append(chars, copied, at - copied).append(with);
+        copied = from = at + searchText.size();
+        ++out.count;
+    }
+    if (out.count == 0)
+        return out;
+    replaced.append(chars, copied);
+    out.text = FromUtf32(replaced);
+    return out;
 }
 
 }  // namespace glossator

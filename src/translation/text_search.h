@@ -29,4 +29,16 @@ int MatchInText(std::string_view text, std::u32string_view searchText, bool matc
 // inserted there. A position past the end deletes nothing and appends.
 std::string ReplaceInText(std::string_view text, int position, std::size_t length, std::string_view replacement);
 
+struct ReplacedMatches {
+    std::string text;  // when count > 0
+    int count = 0;     // occurrences replaced
+};
+
+// text with every occurrence of searchText replaced, found left to right in
+// the text as it was: a replacement is never searched again. With wholeWord
+// each occurrence is tested on its own and one a letter touches stays.
+// searchText as for MatchInText.
+ReplacedMatches ReplaceEveryMatch(std::string_view text, std::u32string_view searchText, bool matchCase, bool wholeWord,
+                               std::string_view replacement);
+
 }  // namespace glossator

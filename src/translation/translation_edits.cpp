@@ -1,5 +1,7 @@
 // The document's one edit path, and undo and redo over its history.
 #include <algorithm>
+#include <functional>
+#include <new>
 
 #include "platform/platform_error.h"
 #include "translation/line_grammar.h"
@@ -82,7 +84,7 @@ void TranslationState::Edit(TranslationEdit edit)
         if (record.messages.empty() && record.reviews.empty())
             return;  // the same text again, already Modified: no change
         const std::vector<int> positions = PositionsOf(record);
-        history_.Push(std::move(record));
+        PushEdit(std::move(record));
         MessagesEdited(positions, before);
     }
     ReportUnsaved();
@@ -130,7 +132,62 @@ void TranslationState::EditHeaderField(const TranslationEdit& edit)
     record.oldValue = old;
     record.newValue = now;
     record.visit = edit.visit;
-    history_.Push(std::move(record));
+    PushEdit(std::move(record));
+}
+
+void TranslationState::PushEdit(TEditRecord record)
+{
+    releasedTextBytes_ += history_.Push(std::move(record));
+    // A compaction copies every text still in use, so it waits until at
+    // least half the arena, or a quarter of the budget, may be free: its
+    // cost stays in proportion to what the edits stored.
+    if (releasedTextBytes_ >= std::max(history_.Budget() / 4, customTexts_.BytesUsed() / 2) &&
+        releasedTextBytes_ > 0) {
+        try {
+            CompactEditTexts();
+        } catch (const std::bad_alloc&) {
+            // Nothing moved: the texts stay where they are until the next try.
+        }
+    }
+}
+
+void TranslationState::CompactEditTexts()
+{
+    std::vector<std::string_view*> views;
+    const auto collect = [&](std::string_view& text) {
+        if (!customTexts_.Holds(text.data()))
+            return;
+        if (text.empty())
+            text = std::string_view();  // no view left into freed memory
+        else
+            views.push_back(&text);
+    };
+    for (int i = 0, count = LST_MsgUtente.Count(); i < count; ++i)
+        collect(LST_MsgUtente.Objects(i)->Text);
+    history_.ForEachText(collect);
+    // Views of one stored text (or of parts of it) come together, the widest first.
+    std::sort(views.begin(), views.end(), [](const std::string_view* a, const std::string_view* b) {
+        return std::less<>()(a->data(), b->data()) || (a->data() == b->data() && a->size() > b->size());
+    });
+    // Copied first, the views changed after: a failed copy leaves every view as it was.
+    Arena kept;
+    std::vector<const char*> moved(views.size());
+    const char* runStart = nullptr;
+    const char* runEnd = nullptr;
+    const char* copied = nullptr;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const char* data = views[i]->data();
+        if (!runStart || std::less<>()(runEnd, data + views[i]->size())) {
+            runStart = data;
+            runEnd = data + views[i]->size();
+            copied = kept.Store(*views[i]).data();
+        }
+        moved[i] = copied + (data - runStart);
+    }
+    for (std::size_t i = 0; i < views.size(); ++i)
+        *views[i] = std::string_view(moved[i], views[i]->size());
+    customTexts_ = std::move(kept);
+    releasedTextBytes_ = 0;
 }
 
 const TEditRecord* TranslationState::Undo()

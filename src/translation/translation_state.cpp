@@ -306,6 +306,7 @@ void TranslationState::SetHeaderField(THeaderField field, const std::string& val
 void TranslationState::StartHistory()
 {
     history_.Clear();
+    releasedTextBytes_ = 0;
     unsavedUntilSave_ = false;
     uncommittedText_ = false;
     ReportUnsaved();

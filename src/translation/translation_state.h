@@ -74,6 +74,8 @@ public:
     void Edit(TranslationEdit edit);
     // The edits since the last load, oldest first, and how many are applied.
     const EditHistory& History() const noexcept { return history_; }
+    // Bytes the history may hold (EditHistory::kDefaultBudget unless set).
+    void SetHistoryBudget(std::size_t bytes) noexcept { history_.SetBudget(bytes); }
     // Take back the last applied edit, or make again the last one taken back;
     // the edit, or none when there was nothing to do.
     const TEditRecord* Undo();
@@ -270,6 +272,11 @@ private:
     void WriteCustomFile(const std::function<void(std::string_view)>& sink);
     TEditRecord::MessageChange SetText(const TranslationEdit::NewText& change);
     void EditHeaderField(const TranslationEdit& edit);
+    // Into the history, and the texts of edits that left it freed now and then.
+    void PushEdit(TEditRecord record);
+    // Moves the texts of edits still shown or held by the history to a new
+    // arena, leaving behind those nothing refers to any more.
+    void CompactEditTexts();
     // A load or a save: the history starts again (load) or is clean here (save).
     void StartHistory();
     void FinishMerge();
@@ -286,6 +293,9 @@ private:
     // Texts that decoding changed, and texts of edits.
     Arena referenceTexts_;
     Arena customTexts_;
+    // Bytes of customTexts_ the history let go since it was last compacted,
+    // counting texts of the file buffers too: an estimate from above.
+    std::size_t releasedTextBytes_ = 0;
     TranslationListener* listener_ = nullptr;
     std::string referencePath_;
     std::string customPath_;

@@ -928,14 +928,20 @@ void TFRM_Glossator::ReplaceInRow(int row, int position)
 
 bool TFRM_Glossator::ReplaceAll()
 {
-    // One edit, however many messages it changes.
+    // One edit, however many messages and matches it changes.
     std::vector<TranslationEdit::NewText> texts;
+    const std::string replacement = DLG_Replace->ReplaceText().toStdString();
+    const bool matchCase = DLG_Replace->MatchCase();
+    const bool wholeWord = DLG_Replace->WholeWord();
     const int rows = customModel_->rowCount();
     for (int row = 0; row < rows; ++row) {
-        const int position = MatchInRow(row);
         const int tablePosition = customModel_->TablePosition(row);
-        if (position > 0 && tablePosition >= 0)
-            texts.push_back({tablePosition, ReplacedText(row, position)});
+        if (tablePosition < 0)
+            continue;
+        ReplacedMatches replaced =
+            ReplaceEveryMatch(customModel_->TextBytes(row), SearchText_, matchCase, wholeWord, replacement);
+        if (replaced.count > 0)
+            texts.push_back({tablePosition, std::move(replaced.text)});
     }
     if (texts.empty()) {
         dialogs_.Warning(this, QStringLiteral("Search string not found"));

@@ -281,7 +281,7 @@ std::string OneLine(std::string_view text)
 // The edits a document recorded, oldest first, whether its history is the
 // list itself or holds one.
 template <class History>
-const std::vector<TEditRecord>& RecordsOf(const History& history)
+const auto& RecordsOf(const History& history)
 {
     if constexpr (requires { history.Records(); })
         return history.Records();
@@ -289,7 +289,7 @@ const std::vector<TEditRecord>& RecordsOf(const History& history)
         return history;
 }
 
-const std::vector<TEditRecord>& Recorded(const TranslationState& state)
+const auto& Recorded(const TranslationState& state)
 {
     return RecordsOf(state.History());
 }

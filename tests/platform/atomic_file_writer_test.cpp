@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <ostream>
 
@@ -351,6 +354,92 @@ TEST(AtomicFileWriter, TemporaryBesideALongNameFitsTheLimitAndStaysUtf8)
         EXPECT_EQ(testing::ReadBytes(dir.File(name)), "new");
         EXPECT_EQ(FilesIn(dir.path()), 1);
     }
+}
+
+std::vector<std::string> NamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A save of target killed (SIGKILL) after its temporary was written, before
+// the rename; returns the temporary's name.
+std::string TemporaryOfAKilledSave(const std::string& folder, const std::string& target)
+{
+    const std::vector<std::string> before = NamesIn(folder);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            AtomicFileWriter writer(target);
+            writer.Write("half written");
+            ::kill(::getpid(), SIGKILL);
+        } catch (...) {
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    std::vector<std::string> made;
+    const std::vector<std::string> after = NamesIn(folder);
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(made));
+    EXPECT_EQ(made.size(), 1u);
+    return made.empty() ? std::string() : made.front();
+}
+
+TEST(AtomicFileWriter, ASaveRemovesTheTemporariesOfKilledSavesOfItsTargetOnly)
+{
+    testing::TempDir dir;
+    const std::string target = dir.Write("out.lng", "old");
+    const std::string killed = TemporaryOfAKilledSave(dir.path(), target);
+    ASSERT_TRUE(killed.starts_with(".out.lng.") && killed.size() == 15) << killed;
+    dir.Write(".out.lng.Ab12Cd", "left by a writer that took no lock");
+    // A save under way holds its temporary (a lock of its own open file, as
+    // another process would).
+    AtomicFileWriter live(target);
+    live.Write("live");
+    std::vector<std::string> others = {".other.lng.ABCDEF", ".out.lng.ABCDE", ".out.lng.ABCDEFG",
+                                       "out.lng.ABCDEF",    ".out.lng.AB-DEF", ".out.lngXABCDEF", ".out.lng.Dir123",
+                                       ".out.lng.Link12",   ".out.lng.Fifo12"};
+    for (const std::string& name : {others[0], others[1], others[2], others[3], others[4], others[5]})
+        dir.Write(name, "not ours");
+    std::filesystem::create_directory(dir.File(others[6]));
+    std::filesystem::create_symlink("out.lng", dir.File(others[7]));
+    ASSERT_EQ(::mkfifo(dir.File(others[8]).c_str(), 0600), 0);
+    const std::vector<std::string> liveAndOthers = [&] {
+        std::vector<std::string> names = NamesIn(dir.path());
+        names.erase(std::remove_if(names.begin(), names.end(),
+                                   [&](const std::string& n) { return n == killed || n == ".out.lng.Ab12Cd"; }),
+                    names.end());
+        return names;
+    }();
+    ASSERT_EQ(liveAndOthers.size(), others.size() + 2);  // the target and the live temporary
+
+    WriteFileAtomically(target, "new");
+    EXPECT_EQ(NamesIn(dir.path()), liveAndOthers);
+    EXPECT_EQ(testing::ReadBytes(target), "new");
+    EXPECT_EQ(testing::ReadBytes(dir.File(others[0])), "not ours");
+    live.Commit();
+    EXPECT_EQ(testing::ReadBytes(target), "live");
+    EXPECT_EQ(FilesIn(dir.path()), static_cast<int>(others.size()) + 1);
+}
+
+TEST(AtomicFileWriter, ThroughALinkTheStaleTemporariesBesideWhatItLeadsToGo)
+{
+    testing::TempDir dir;
+    std::filesystem::create_directory(dir.File("real"));
+    const std::string real = dir.Write("real/it.lng", "old");
+    std::filesystem::create_symlink("real/it.lng", dir.File("link.lng"));
+    const std::string killed = TemporaryOfAKilledSave(dir.File("real"), dir.File("link.lng"));
+    ASSERT_FALSE(killed.empty());
+    dir.Write(".link.lng.ABCDEF", "beside the link: not a temporary of this save");
+    RemoveStaleTemporaries(dir.File("link.lng"));
+    EXPECT_EQ(NamesIn(dir.File("real")), std::vector<std::string>({"it.lng"}));
+    EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>({".link.lng.ABCDEF", "link.lng", "real"}));
+    EXPECT_EQ(testing::ReadBytes(real), "old");
 }
 
 }  // namespace

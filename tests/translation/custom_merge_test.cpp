@@ -150,6 +150,22 @@ TEST(CustomMerge, NewTranslationCopiesTheReference)
     EXPECT_TRUE(f.t.IsUtf8);
 }
 
+TEST(CustomMerge, OpeningRemovesTheTemporariesAKilledSaveLeftBesideTheFile)
+{
+    MergeFixture f(fkLng, idNumeric, "1=\"One\"\r\n");
+    // As a save killed before its rename leaves them: no writer holds them.
+    const std::string stale = f.dir.Write(".custom.Ab12Cd", "1=\"half");
+    const std::string staleOfNew = f.dir.Write(".new.lng.Xy34Zw", "1=\"half");
+    const std::string other = f.dir.Write(".custom.Ab12Cd.keep", "not a temporary");
+    f.Merge("1=\"Uno\"\r\n");
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(staleOfNew));
+    EXPECT_TRUE(std::filesystem::exists(other));
+    f.MergePath(f.dir.File("new.lng"));  // a new translation: nothing there but its temporaries
+    EXPECT_FALSE(std::filesystem::exists(staleOfNew));
+    EXPECT_TRUE(std::filesystem::exists(other));
+}
+
 TEST(CustomMerge, UnreadableFileChangesNothing)
 {
     MergeFixture f(fkLng, idNumeric, "1=\"One\"\r\n10=\"Ten\"");

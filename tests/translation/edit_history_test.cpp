@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "merge_fixture.h"
+#include "translation/recovery_journal.h"
 
 namespace glossator {
 namespace {
@@ -90,6 +91,18 @@ TEST(EditHistory, TheCleanPointFollowsSavesAndIsLostToANewBranch)
     f.t.Undo();
     EXPECT_TRUE(f.t.Unsaved());
     EXPECT_EQ(f.t.LST_MsgUtente.Objects(0)->Text, "A");
+
+    // Undone to the load and edited again: what differs from the file is
+    // still known, 1 (Uno, the file B) though no edit left shows it, and 3.
+    f.t.Undo();
+    f.t.Edit(TranslationEdit::MessageText(2, "D"));
+    const std::optional<RecoveryJournal> journal = CollectJournal(f.t);
+    ASSERT_TRUE(journal);
+    ASSERT_EQ(journal->messages.size(), 2u);
+    EXPECT_EQ(journal->messages[0].key, "1");
+    EXPECT_EQ(journal->messages[0].text, "Uno");
+    EXPECT_EQ(journal->messages[1].key, "3");
+    EXPECT_EQ(journal->messages[1].text, "D");
 }
 
 TEST(EditHistory, AMergeThatChangedTheMessagesStaysUnsavedWhateverIsUndone)
@@ -114,6 +127,147 @@ TEST(EditHistory, UndoingAnEditOverTheSameMessageTwiceRestoresTheFirstText)
     f.t.Undo();
     f.t.Undo();
     EXPECT_EQ(TextsOf(f.t), (Texts{{"Uno", msDone}, {"Two", msToDo}, {"Tre", msDone}}));
+}
+
+// The history under a budget: edits of message 1 to texts of one length,
+// each costing the same; the budget holds three.
+class HistoryBudget : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f.Merge(kCustom);
+        Step(0);
+        oneStep = f.t.History().Bytes();
+        f.t.Undo();
+        f.Merge(kCustom);
+        f.t.SetHistoryBudget(3 * oneStep + oneStep / 2);
+    }
+
+    static std::string TextOf(int step) { return "Text of step " + std::to_string(100 + step); }
+    void Step(int step) { f.t.Edit(TranslationEdit::MessageText(0, TextOf(step))); }
+    std::string Text(int position) const { return std::string(f.t.LST_MsgUtente.Objects(position)->Text); }
+
+    MergeFixture f{fkLng, idNumeric, kReference};
+    std::size_t oneStep = 0;
+};
+
+TEST_F(HistoryBudget, TheOldestStepsGoFirstAndUndoStopsAtTheOldestKept)
+{
+    for (int step = 1; step <= 10; ++step) {
+        Step(step);
+        EXPECT_LE(f.t.History().Bytes(), f.t.History().Budget()) << step;
+    }
+    EXPECT_EQ(f.t.History().Size(), 3u);
+    for (const int step : {9, 8, 7}) {
+        ASSERT_NE(f.t.Undo(), nullptr);
+        EXPECT_EQ(Text(0), TextOf(step));
+    }
+    EXPECT_EQ(f.t.Undo(), nullptr);
+    EXPECT_EQ(Text(0), TextOf(7));
+    // The file (Uno) is out of reach: unsaved at the oldest step, and the
+    // journal still holds the message.
+    EXPECT_TRUE(f.t.Unsaved());
+    EXPECT_TRUE(f.t.History().CleanLost());
+    const std::optional<RecoveryJournal> journal = CollectJournal(f.t);
+    ASSERT_TRUE(journal);
+    ASSERT_EQ(journal->messages.size(), 1u);
+    EXPECT_EQ(journal->messages[0].text, TextOf(7));
+    while (f.t.Redo()) {
+    }
+    EXPECT_EQ(Text(0), TextOf(10));
+    // A save makes a clean point again.
+    f.Save();
+    EXPECT_FALSE(f.t.Unsaved());
+    EXPECT_FALSE(CollectJournal(f.t));
+}
+
+TEST_F(HistoryBudget, ACleanPointAmongTheKeptStepsStaysReachable)
+{
+    for (int step = 1; step <= 5; ++step)
+        Step(step);
+    f.Save();
+    Step(6);
+    Step(7);  // steps 1 to 4 gone, the save after 5 kept
+    EXPECT_EQ(f.t.History().Size(), 3u);
+    f.t.Undo();
+    f.t.Undo();
+    EXPECT_EQ(Text(0), TextOf(5));
+    EXPECT_FALSE(f.t.Unsaved());
+    EXPECT_FALSE(f.t.History().CleanLost());
+    f.t.Undo();
+    EXPECT_TRUE(f.t.Unsaved());
+    EXPECT_EQ(f.t.Undo(), nullptr);
+}
+
+TEST_F(HistoryBudget, EditsThatLeftPastTheCleanPointStayUnsaved)
+{
+    // A header field and message 2 edited after the save, then pushed out by
+    // edits of message 1 and undone as far as the history goes.
+    f.t.Edit(TranslationEdit::HeaderField(THeaderField::LanguageName, "Italiano"));
+    f.t.Edit(TranslationEdit::MessageText(1, "Due"));
+    for (int step = 1; step <= 3; ++step)
+        Step(step);
+    EXPECT_EQ(f.t.History().Size(), 3u);
+    while (f.t.Undo()) {
+    }
+    EXPECT_EQ(Text(0), "Uno");
+    EXPECT_EQ(Text(1), "Due");
+    EXPECT_EQ(f.t.LanguageName(), "Italiano");
+    EXPECT_TRUE(f.t.Unsaved());
+    EXPECT_TRUE(f.t.History().Lost().headerField);
+    // Message 1 is back to what the file holds.
+    const std::optional<RecoveryJournal> journal = CollectJournal(f.t);
+    ASSERT_TRUE(journal);
+    ASSERT_EQ(journal->messages.size(), 1u);
+    EXPECT_EQ(journal->messages[0].key, "2");
+    EXPECT_EQ(journal->messages[0].text, "Due");
+    EXPECT_EQ(journal->headers[static_cast<int>(THeaderField::LanguageName)], "Italiano");
+}
+
+TEST_F(HistoryBudget, TheNewestStepStaysWhateverItHolds)
+{
+    f.t.SetHistoryBudget(1);
+    Step(1);
+    Step(2);
+    EXPECT_EQ(f.t.History().Size(), 1u);
+    EXPECT_GT(f.t.History().Bytes(), f.t.History().Budget());
+    ASSERT_NE(f.t.Undo(), nullptr);
+    EXPECT_EQ(Text(0), TextOf(1));
+    EXPECT_EQ(f.t.Undo(), nullptr);
+}
+
+TEST(EditHistory, ManyReplaceAllsKeepTheTextsWithinTheBudgetAndUndoRight)
+{
+    // 200 messages; each Replace All gives all of them a new 100-byte text.
+    std::string reference;
+    for (int i = 1; i <= 200; ++i)
+        reference += std::to_string(i) + "=\"Text " + std::to_string(i) + "\"\r\n";
+    MergeFixture f(fkLng, idNumeric, reference);
+    f.Merge(reference);
+    constexpr std::size_t kBudget = std::size_t{128} << 10;
+    f.t.SetHistoryBudget(kBudget);
+    const std::size_t before = f.t.ArenaBytes();
+    const auto textOf = [](int round, int position) {
+        std::string text = std::to_string(round) + "/" + std::to_string(position) + " ";
+        return text + std::string(100 - text.size(), 'x');
+    };
+    constexpr int kRounds = 100;  // 2 MB of texts in all
+    for (int round = 1; round <= kRounds; ++round) {
+        std::vector<TranslationEdit::NewText> texts;
+        for (int position = 0; position < 200; ++position)
+            texts.push_back({position, textOf(round, position)});
+        f.t.Edit(TranslationEdit::ReplaceAll(std::move(texts)));
+        EXPECT_LE(f.t.History().Bytes(), kBudget);
+    }
+    EXPECT_LT(f.t.ArenaBytes() - before, 3 * kBudget);
+    // Every step kept undoes to the texts it replaced.
+    int round = kRounds;
+    for (; f.t.Undo(); --round) {
+        for (const int position : {0, 199})
+            ASSERT_EQ(f.t.LST_MsgUtente.Objects(position)->Text, textOf(round - 1, position)) << round;
+    }
+    EXPECT_LT(round, kRounds - 1);
+    EXPECT_GT(round, 1);
 }
 
 }  // namespace

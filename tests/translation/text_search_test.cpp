@@ -41,6 +41,63 @@ INSTANTIATE_TEST_SUITE_P(
         // An empty search text matches nothing.
         MatchCase{"abc", "", false, false, 0}, MatchCase{"", "a", false, false, 0}));
 
+struct ReplaceAllCase {
+    const char* text;
+    const char* find;
+    bool matchCase;
+    bool wholeWord;
+    const char* replacement;
+    const char* expected;
+    int count;
+};
+
+class ReplaceEveryMatchTest : public ::testing::TestWithParam<ReplaceAllCase> {};
+
+TEST_P(ReplaceEveryMatchTest, ReplacesEachMatchOfTheTextAsItWas)
+{
+    const ReplaceAllCase& c = GetParam();
+    const ReplacedMatches replaced =
+        ReplaceEveryMatch(c.text, PrepareSearchText(c.find, c.matchCase), c.matchCase, c.wholeWord, c.replacement);
+    EXPECT_EQ(replaced.count, c.count) << "text '" << c.text << "' find '" << c.find << "'";
+    EXPECT_EQ(replaced.text, c.expected) << "text '" << c.text << "' find '" << c.find << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplaceEveryMatchTest,
+    ::testing::Values(
+        // Two and three matches in one text.
+        ReplaceAllCase{"Soll der Ordner erstellt werden? Ordner", "Ordner", false, false, "Verzeichnis",
+                       "Soll der Verzeichnis erstellt werden? Verzeichnis", 2},
+        ReplaceAllCase{"a-b-c", "-", false, false, " + ", "a + b + c", 2},
+        ReplaceAllCase{"cat, cat and cat", "cat", false, false, "dog", "dog, dog and dog", 3},
+        // Case: without match case every spelling matches and the replacement is taken as typed.
+        ReplaceAllCase{"Cat cAT cat", "cat", false, false, "dog", "dog dog dog", 3},
+        ReplaceAllCase{"Cat cAT cat", "cat", true, false, "dog", "Cat cAT dog", 1},
+        ReplaceAllCase{"Cat cAT cat", "CAT", true, false, "dog", "", 0},
+        // Whole word: each occurrence on its own, and a touched one stays.
+        ReplaceAllCase{"Datei wurde als Datei gespeichert", "Datei", false, true, "File",
+                       "File wurde als File gespeichert", 2},
+        ReplaceAllCase{"Dateien und Datei, Datei", "Datei", false, true, "File", "Dateien und File, File", 2},
+        ReplaceAllCase{"catcat cat", "cat", false, true, "dog", "catcat dog", 1},
+        ReplaceAllCase{"catcat", "cat", false, true, "dog", "", 0},
+        // A replacement holding the search text is not searched again.
+        ReplaceAllCase{"Ordner Ordner", "Ordner", false, false, "Ordner-Ordner", "Ordner-Ordner Ordner-Ordner", 2},
+        ReplaceAllCase{"aa", "a", false, false, "aa", "aaaa", 2},
+        // Adjacent matches, and overlapping ones taken from the left.
+        ReplaceAllCase{"abab", "ab", false, false, "x", "xx", 2},
+        ReplaceAllCase{"aaa", "aa", false, false, "b", "ba", 1},
+        ReplaceAllCase{"aaaa", "aa", false, false, "b", "bb", 2},
+        // An empty replacement deletes.
+        ReplaceAllCase{"a, b, c", ", ", false, false, "", "abc", 2},
+        // Texts beyond ASCII: matched by character, accented letters change case,
+        // and only ASCII letters join a word.
+        ReplaceAllCase{"\xC3\xA9t\xC3\xA9 \xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9", false, false, "\xE2\x82\xAC",
+                       "\xE2\x82\xAC \xE2\x82\xAC", 2},
+        ReplaceAllCase{"\xC3\xBC" "ber \xC3\xBC" "ber", "\xC3\xBC" "ber", true, true, "over", "over over", 2},
+        ReplaceAllCase{"\xC3\xA9" "abc abc\xC3\xA8 abcd", "abc", false, true, "x", "\xC3\xA9x x\xC3\xA8 abcd", 2},
+        // Nothing found: no text.
+        ReplaceAllCase{"abc", "", false, false, "x", "", 0}, ReplaceAllCase{"", "a", false, false, "x", "", 0}));
+
 TEST(ReplaceInTextTest, ReplacesTheMatchedCharactersKeepingTheRest)
 {
     // "ABC" found without match case at character 3 of a text with a two-byte letter first.

@@ -100,7 +100,7 @@ TEST_F(FindReplaceTest, TheFilterLimitsFindAndReplace)
     QStringList texts;
     for (int i = 0; i < 5; ++i)
         texts << QString::fromStdString(std::string(window->State().LST_MsgUtente.Objects(i)->Text));
-    EXPECT_EQ(texts, QStringList({"cat", "dog", "cow cat", "bird", "cow"}));
+    EXPECT_EQ(texts, QStringList({"cat", "dog", "cow cow", "bird", "cow"}));
     EXPECT_EQ(window->State().LST_MsgUtente.Objects(0)->Status, msToDo);
 
     ChooseFilter(1);  // New: nothing on show
@@ -128,14 +128,14 @@ TEST_F(FindReplaceTest, ReplaceChangesTheFirstMatchOfTheCurrentRowOnly)
     EXPECT_EQ(window->State().LST_MsgUtente.Objects(3)->Status, msDone);
 }
 
-TEST_F(FindReplaceTest, ReplaceAllChangesTheFirstMatchOfEveryRowOnShow)
+TEST_F(FindReplaceTest, ReplaceAllChangesEveryMatchOfEveryRowOnShow)
 {
     Search("cat");
     ReplaceAll("cow");
     QStringList texts;
     for (int i = 0; i < 5; ++i)
         texts << QString::fromStdString(std::string(window->State().LST_MsgUtente.Objects(i)->Text));
-    EXPECT_EQ(texts, QStringList({"cow", "dog", "cow cat", "bird", "cow"}));
+    EXPECT_EQ(texts, QStringList({"cow", "dog", "cow cow", "bird", "cow"}));
     EXPECT_EQ(window->State().LST_MsgUtente.Objects(1)->Status, msDone);
     EXPECT_EQ(window->State().LST_MsgUtente.Objects(4)->Status, msModified);
     EXPECT_TRUE(dialogs.warnings.isEmpty());
@@ -144,6 +144,40 @@ TEST_F(FindReplaceTest, ReplaceAllChangesTheFirstMatchOfEveryRowOnShow)
     Search("zebra");
     ReplaceAll("horse");
     EXPECT_EQ(dialogs.warnings, QStringList({"Search string not found", "No match found!"}));
+}
+
+TEST_F(FindReplaceTest, ReplaceAllChangesEveryMatchInOneStepWithCaseAndWholeWord)
+{
+    dialog->close();
+    OpenReference(Write("de-r.lng", "1=\"a\"\n2=\"b\"\n3=\"c\"\n"));
+    OpenCustom(Write("de.lng", "1=\"Soll der Ordner erstellt werden? Ordner\"\n"
+                               "2=\"Datei nicht gefunden: Dateien, Datei\"\n"
+                               "3=\"ORDNER und Ordner\"\n"));
+    window->BTN_FindClick();
+    const auto texts = [&] {
+        QStringList all;
+        for (int i = 0; i < 3; ++i)
+            all << QString::fromStdString(std::string(window->State().LST_MsgUtente.Objects(i)->Text));
+        return all;
+    };
+    const QStringList opened = texts();
+
+    Search("Ordner", true);
+    ReplaceAll("Verzeichnis (Ordner)");
+    Search("datei", false, true);
+    ReplaceAll("File");
+    EXPECT_EQ(texts(), QStringList({"Soll der Verzeichnis (Ordner) erstellt werden? Verzeichnis (Ordner)",
+                                    "File nicht gefunden: Dateien, File", "ORDNER und Verzeichnis (Ordner)"}));
+    EXPECT_TRUE(dialogs.warnings.isEmpty());
+
+    // Each Replace All is one step that names the messages it changed.
+    const TranslationState& state = window->State();
+    EXPECT_EQ(state.DescribeEdit(*state.History().NextUndo()), "Replace All (1 message)");
+    window->UndoEdit();
+    EXPECT_EQ(state.DescribeEdit(*state.History().NextUndo()), "Replace All (2 messages)");
+    window->UndoEdit();
+    EXPECT_EQ(texts(), opened);
+    EXPECT_FALSE(state.History().CanUndo());
 }
 
 TEST_F(FindReplaceTest, TheMemoShowsWhatAReplaceWroteAndTypingGoesOnFromIt)
@@ -155,7 +189,7 @@ TEST_F(FindReplaceTest, TheMemoShowsWhatAReplaceWroteAndTypingGoesOnFromIt)
         const char* shown;
     } cases[] = {
         {"Replace", false, nullptr, "cow cat"},
-        {"Replace All", true, nullptr, "cow cat"},
+        {"Replace All", true, nullptr, "cow cow"},
         {"Replace after an edit", false, "cat cat cat", "cow cat cat"},
         {"Replace All after an edit", true, "a cat", "a cow"},
     };

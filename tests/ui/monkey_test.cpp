@@ -729,11 +729,22 @@ void TMonkeySession::ModelReplace(const TAction& a)
     bool currentChanged = false;
     const std::u32string search = PrepareSearchText(a.text.toStdString(), a.matchCase);
     const auto replaceIn = [&](int row) {
-        const int position = MatchInText(RowText(row), search, a.matchCase, a.wholeWord);
-        if (position <= 0)
-            return false;
+        std::string replaced;
+        if (a.act == TAct::Replace) {
+            // The first match only.
+            const int position = MatchInText(RowText(row), search, a.matchCase, a.wholeWord);
+            if (position <= 0)
+                return false;
+            replaced = ReplaceInText(RowText(row), position, search.size(), a.with.toStdString());
+        } else {
+            // Every match, each of the text as it was.
+            ReplacedMatches every =
+                ReplaceEveryMatch(RowText(row), search, a.matchCase, a.wholeWord, a.with.toStdString());
+            if (every.count == 0)
+                return false;
+            replaced = std::move(every.text);
+        }
         TExpected& message = expected_[shown_[row]];
-        std::string replaced = ReplaceInText(message.text, position, search.size(), a.with.toStdString());
         if (replaced != message.text || message.status != msModified) {
             savePending_ = true;
             currentChanged = currentChanged || row == currentRow_;
