@@ -306,6 +306,7 @@ void TranslationState::SetHeaderField(THeaderField field, const std::string& val
 void TranslationState::StartHistory()
 {
     history_.Clear();
+    cleanPoint_.Reset();
     unsavedUntilSave_ = false;
     uncommittedText_ = false;
     ReportUnsaved();
@@ -314,6 +315,7 @@ void TranslationState::StartHistory()
 void TranslationState::MarkClean()
 {
     history_.MarkClean();
+    cleanPoint_.Reset();
     unsavedUntilSave_ = false;
     ReportUnsaved();
 }
