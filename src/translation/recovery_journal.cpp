@@ -86,19 +86,62 @@ std::string HexHash(std::string_view bytes)
     return HashHex(TextHash(bytes));
 }
 
-Json MessageJson(const RecoveryJournal::Message& message)
+// A JSON string as it stands in the file. Most texts need no escape: they go as they are.
+void AppendQuoted(std::string& out, std::string_view text)
 {
-    Json item;
-    item["key"] = message.key;
-    if (message.section)
-        item["section"] = *message.section;
-    if (message.text)
-        item["text"] = *message.text;
-    if (message.review) {
-        item["review"] = Json::object();
-        PutReviewState(item["review"], *message.review);
+    const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+        return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+    });
+    if (plain && IsWellFormedUtf8(text)) {
+        out += '"';
+        out += text;
+        out += '"';
+        return;
     }
-    return item;
+    out += Json(text).dump();
+}
+
+// A message as a JSON object, written straight into the line: a journal of a
+// million messages is never held as a document of a million objects.
+void AppendMessage(std::string& out, const RecoveryJournal::Message& message)
+{
+    out += "{\"key\":";
+    AppendQuoted(out, message.key);
+    if (message.section) {
+        out += ",\"section\":";
+        AppendQuoted(out, *message.section);
+    }
+    if (message.text) {
+        out += ",\"text\":";
+        AppendQuoted(out, *message.text);
+    }
+    if (message.review) {
+        Json review = Json::object();
+        PutReviewState(review, *message.review);
+        out += ",\"review\":";
+        out += review.dump();
+    }
+    out += '}';
+}
+
+void AppendMessages(std::string& out, const std::vector<RecoveryJournal::Message>& messages)
+{
+    out += "\"messages\":[";
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendMessage(out, messages[i]);
+    }
+    out += ']';
+}
+
+void AppendPending(std::string& out, const std::optional<RecoveryJournal::Message>& pending)
+{
+    out += ",\"pending\":";
+    if (pending)
+        AppendMessage(out, *pending);
+    else
+        out += "null";
 }
 
 RecoveryJournal::Message TakeMessage(const Json& item)
@@ -230,34 +273,34 @@ std::size_t RecoveryJournal::ChangeCount() const
 
 std::string RecoveryJournal::ToJson() const
 {
-    Json journal;
-    journal["reference"] = EscapeBytes(referencePath);
-    journal["custom"] = EscapeBytes(customPath);
-    journal["fileKind"] = static_cast<int>(fileKind);
-    journal["identifierKind"] = identifierKind == idNumeric ? "numeric" : "alpha";
-    journal["checkDup"] = checkDup;
-    journal["headers"] = HeadersJson(headers);
-    Json list = Json::array();
-    for (const Message& message : messages)
-        list.push_back(MessageJson(message));
-    journal["messages"] = std::move(list);
-    if (pending)
-        journal["pending"] = MessageJson(*pending);
-    journal["savedAt"] = savedAt;
-    return journal.dump() + "\n";
+    Json fields;
+    fields["reference"] = EscapeBytes(referencePath);
+    fields["custom"] = EscapeBytes(customPath);
+    fields["fileKind"] = static_cast<int>(fileKind);
+    fields["identifierKind"] = identifierKind == idNumeric ? "numeric" : "alpha";
+    fields["checkDup"] = checkDup;
+    fields["headers"] = HeadersJson(headers);
+    fields["savedAt"] = savedAt;
+    std::string out = fields.dump();
+    out.pop_back();  // its closing brace: the messages follow
+    out += ',';
+    AppendMessages(out, messages);
+    AppendPending(out, pending);
+    out += "}\n";
+    return out;
 }
 
 std::string RecoveryJournalChanges::ToJson() const
 {
-    Json line;
-    Json list = Json::array();
-    for (const RecoveryJournal::Message& message : messages)
-        list.push_back(MessageJson(message));
-    line["messages"] = std::move(list);
-    line["headers"] = HeadersJson(headers);
-    line["pending"] = pending ? MessageJson(*pending) : Json();
-    line["savedAt"] = savedAt;
-    return line.dump() + "\n";
+    std::string out = "{";
+    AppendMessages(out, messages);
+    out += ",\"headers\":";
+    out += HeadersJson(headers).dump();
+    AppendPending(out, pending);
+    out += ",\"savedAt\":";
+    out += std::to_string(savedAt);
+    out += "}\n";
+    return out;
 }
 
 RecoveryJournal RecoveryJournal::FromJson(const std::string& json)
@@ -453,7 +496,10 @@ std::string SetUnplacedAside(const std::string& folder, const RecoveryJournal& j
     const std::string content = aside.ToJson();
     const std::string stem = folder + "/" + HexHash(journal.customPath) + ".unplaced-" + DateStamp();
     for (int attempt = 1; attempt < 100; ++attempt) {
-        const std::string path = stem + (attempt == 1 ? std::string() : "-" + std::to_string(attempt)) + ".json";
+        std::string path = stem;
+        if (attempt > 1)
+            path.append("-").append(std::to_string(attempt));
+        path.append(".json");
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST)
