@@ -70,6 +70,10 @@ void TJournalScheduler::Adopt()
     if (!claimed_)
         return;
     timer_.stop();
+    // The translation before is gone from the window, saved or given up (the
+    // save question came first): so is its journal.
+    if (writer_)
+        writer_->Remove();
     if (!(lock_ && claimPath_ == heldPath_)) {
         lock_ = std::move(claim_);
         heldPath_ = lock_ ? claimPath_ : std::string();
@@ -90,6 +94,8 @@ void TJournalScheduler::Release()
 {
     timer_.stop();
     DropClaim();
+    if (writer_)
+        writer_->Remove();
     writer_.reset();
     lock_.reset();
     heldPath_.clear();

@@ -42,13 +42,13 @@ public:
         NoJournal,      // no usable journal folder (said once)
     };
     TClaim Claim(const std::string& customPath);
-    // The claimed translation opened: its journal is kept from now on, the
-    // one before is let go.
+    // The claimed translation opened: its journal is kept from now on. The
+    // translation before, saved or given up, takes its journal with it.
     void Adopt();
     // The open did not happen: the claim goes, the journal kept stays.
     void DropClaim();
     // No journal for what the window shows now (nothing, or a translation
-    // open read-only): nothing is written or removed.
+    // open read-only): the one before goes, and nothing is written from now on.
     void Release();
     // The custom path whose journal this window holds, or empty.
     const std::string& HeldPath() const noexcept { return heldPath_; }

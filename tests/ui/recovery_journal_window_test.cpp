@@ -128,6 +128,22 @@ TEST_F(JournalWindowTest, RecoveryBringsBackOnlyWhatWasEdited)
     CloseDiscarding();
 }
 
+// Undone before the journal heard of it: leaving the translation leaves no
+// journal that would offer the undone edit back.
+TEST_F(JournalWindowTest, TheJournalGoesWithTheTranslationTheWindowLeaves)
+{
+    Open();
+    EditRow(0, "gatto");
+    window->Journal().Flush();
+    ASSERT_TRUE(JournalExists());
+    window->UndoEdit();
+    ASSERT_FALSE(window->Unsaved());
+    dialogs.AnswerOpen(QString::fromStdString(referencePath), 1);
+    QTest::mouseClick(window->BTN_SfogliaFileOriginale, Qt::LeftButton);
+    EXPECT_FALSE(JournalExists());
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+}
+
 // Edits whose keys the reference lost are kept in a file of their own, which
 // the warning names; a No later does not take them with the journal.
 TEST_F(JournalWindowTest, RecoveredEditsWithoutAPlaceAreKeptAsideAndNamed)
