@@ -1093,7 +1093,8 @@ std::unique_ptr<QMenu> TFRM_Glossator::CustomGridMenu()
     redoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     menu->addSeparator();
     QAction* acceptAction = menu->addAction(QStringLiteral("Accept findings"), this, &TFRM_Glossator::BTN_AcceptClick);
-    acceptAction->setEnabled(state_.Marks(customModel_->TablePosition(CurrentRow_)) & MessageMarks::kFindings);
+    acceptAction->setEnabled(!state_.ReadOnly() &&
+                             (state_.Marks(customModel_->TablePosition(CurrentRow_)) & MessageMarks::kFindings));
     acceptAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     return menu;
 }
