@@ -174,8 +174,33 @@ std::array<std::optional<std::string>, kHeaderFieldCount> TakeHeaders(const Json
     return headers;
 }
 
-RecoveryJournal TakeBase(const Json& journal)
+// A line of a journal file, its messages taken out as they are read: a line
+// of a million messages is never held as a document of a million objects.
+struct ParsedLine {
+    Json fields;
+    std::vector<RecoveryJournal::Message> messages;
+};
+
+// None when the line is no JSON and exceptions are not allowed.
+std::optional<ParsedLine> ParseLine(std::string_view line, bool allowExceptions)
 {
+    ParsedLine parsed;
+    // Depth 2 holds only the objects of "messages": the line's own members are at depth 1.
+    const auto take = [&parsed](int depth, Json::parse_event_t event, Json& value) {
+        if (event != Json::parse_event_t::object_end || depth != 2)
+            return true;
+        parsed.messages.push_back(TakeMessage(value));
+        return false;
+    };
+    parsed.fields = Json::parse(line, take, allowExceptions);
+    if (parsed.fields.is_discarded())
+        return std::nullopt;
+    return parsed;
+}
+
+RecoveryJournal TakeBase(ParsedLine line)
+{
+    const Json& journal = line.fields;
     RecoveryJournal out;
     out.referencePath = UnescapeBytes(journal.at("reference").get<std::string>());
     out.customPath = UnescapeBytes(journal.at("custom").get<std::string>());
@@ -186,10 +211,9 @@ RecoveryJournal TakeBase(const Json& journal)
     out.identifierKind = journal.at("identifierKind").get<std::string>() == "numeric" ? idNumeric : idAlpha;
     out.checkDup = journal.at("checkDup").get<bool>();
     out.headers = TakeHeaders(journal.at("headers"));
-    const Json& messages = journal.at("messages");
-    out.messages.reserve(messages.size());
-    for (const Json& item : messages)
-        out.messages.push_back(TakeMessage(item));
+    if (!journal.at("messages").is_array())
+        throw PlatformError("no list of messages");
+    out.messages = std::move(line.messages);
     if (journal.contains("pending") && !journal.at("pending").is_null())
         out.pending = TakeMessage(journal.at("pending"));
     out.savedAt = journal.at("savedAt").get<std::int64_t>();
@@ -197,23 +221,21 @@ RecoveryJournal TakeBase(const Json& journal)
 }
 
 // Lays the lines written after the base over it: each message's state
-// replaces what an earlier line said of it.
+// replaces what an earlier line said of it. Only the changed messages are
+// indexed, so a large base costs one pass.
 class ChangeReader {
 public:
     explicit ChangeReader(RecoveryJournal& journal) : journal_(journal) {}
 
-    void Take(const Json& line)
+    void Take(ParsedLine parsed)
     {
-        if (index_.empty())
-            for (std::size_t i = 0; i < journal_.messages.size(); ++i)
-                index_.emplace(Id(journal_.messages[i]), i);
-        for (const Json& item : line.at("messages")) {
-            RecoveryJournal::Message message = TakeMessage(item);
-            const auto [at, added] = index_.emplace(Id(message), journal_.messages.size());
-            if (added)
-                journal_.messages.push_back(std::move(message));
-            else
-                journal_.messages[at->second] = std::move(message);
+        const Json& line = parsed.fields;
+        if (!line.at("messages").is_array())
+            throw PlatformError("no list of messages");
+        for (RecoveryJournal::Message& message : parsed.messages) {
+            MessageId id = Id(message);
+            if (changed_.insert_or_assign(id, std::move(message)).second)
+                order_.push_back(std::move(id));
         }
         journal_.headers = TakeHeaders(line.at("headers"));
         journal_.pending.reset();
@@ -224,6 +246,21 @@ public:
 
     void Finish()
     {
+        if (!changed_.empty()) {
+            for (RecoveryJournal::Message& message : journal_.messages) {
+                if (const auto at = changed_.find(Id(message)); at != changed_.end()) {
+                    message = std::move(at->second);
+                    changed_.erase(at);
+                }
+            }
+            // Messages the base lacks go after it, in the order they came.
+            for (const MessageId& id : order_) {
+                if (const auto at = changed_.find(id); at != changed_.end()) {
+                    journal_.messages.push_back(std::move(at->second));
+                    changed_.erase(at);
+                }
+            }
+        }
         std::erase_if(journal_.messages, [](const RecoveryJournal::Message& m) { return m.Unchanged(); });
     }
 
@@ -232,7 +269,8 @@ private:
     static MessageId Id(const RecoveryJournal::Message& message) { return {message.section, message.key}; }
 
     RecoveryJournal& journal_;
-    std::map<MessageId, std::size_t> index_;
+    std::map<MessageId, RecoveryJournal::Message> changed_;
+    std::vector<MessageId> order_;
 };
 
 std::string HomeFolder()
@@ -308,7 +346,7 @@ RecoveryJournal RecoveryJournal::FromJson(const std::string& json)
     try {
         // Older versions wrote one indented object.
         if (json.starts_with("{\n"))
-            return TakeBase(Json::parse(json));
+            return TakeBase(*ParseLine(json, true));
         RecoveryJournal out;
         std::optional<ChangeReader> changes;
         for (std::size_t start = 0; start < json.size();) {
@@ -321,18 +359,18 @@ RecoveryJournal RecoveryJournal::FromJson(const std::string& json)
             if (line.empty())
                 continue;
             if (!changes) {
-                out = TakeBase(Json::parse(line));
+                out = TakeBase(*ParseLine(line, true));
                 changes.emplace(out);
                 continue;
             }
-            Json parsed = Json::parse(line, nullptr, false);
-            if (parsed.is_discarded()) {
+            std::optional<ParsedLine> parsed = ParseLine(line, false);
+            if (!parsed) {
                 if (!complete)
                     break;  // a write cut short by a crash: the lines before it stand
                 throw PlatformError("line " + std::to_string(std::count(json.data(), line.data(), '\n') + 1) +
                                     " is not a change");
             }
-            changes->Take(parsed);
+            changes->Take(std::move(*parsed));
         }
         if (!changes)
             throw PlatformError("an empty file");
