@@ -4,7 +4,9 @@
 //   large_files generate DIR MEGABYTES   writes DIR/reference.lng, DIR/custom.lng and
 //                                        DIR/previous.lng (5% of the texts differ)
 //   large_files run DIR                  reads, merges (with the checks), checks again
-//                                        alone, reads the previous reference, saves to DIR/saved.lng
+//                                        alone, reads the previous reference, keeps a recovery
+//                                        journal in DIR of a Replace All over every message and
+//                                        of one edit after it, saves to DIR/saved.lng
 //
 // Run each in its own process so that the peak memory is that of the steps.
 #include <sys/resource.h>
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "translation/journal_writer.h"
 #include "translation/translation_state.h"
 
 namespace {
@@ -105,6 +108,59 @@ void Timed(const char* name, Step step)
     std::fflush(stdout);
 }
 
+// The window hands the journal what each edit changed.
+class ToJournal : public glossator::TranslationListener {
+public:
+    explicit ToJournal(glossator::JournalWriter& writer) : writer_(writer) {}
+    void MessagesChanged(const std::vector<int>& positions) override { writer_.MessagesChanged(positions); }
+
+private:
+    glossator::JournalWriter& writer_;
+};
+
+// A journal write, finer than Timed: one after a single edit takes well under a millisecond.
+void TimedWrite(const char* name, glossator::JournalWriter& writer, const TranslationState& t)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = CpuSeconds();
+    writer.Write(t);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const char* how = writer.Last() == glossator::JournalWriter::LastWrite::Whole      ? "written whole"
+                      : writer.Last() == glossator::JournalWriter::LastWrite::Appended ? "appended"
+                                                                                        : "removed";
+    std::printf("%-8s cpu %10.5f s wall %10.5f s   %s, %llu bytes\n", name, CpuSeconds() - cpuStart, took.count(),
+                how, static_cast<unsigned long long>(writer.LastBytes()));
+    std::fflush(stdout);
+}
+
+void Journal(const std::string& dir, TranslationState& t)
+{
+    glossator::JournalWriter writer(dir, t.CustomPath());
+    ToJournal forward(writer);
+    t.SetListener(&forward);
+    Timed("replace", [&] {
+        std::vector<glossator::TranslationEdit::NewText> texts;
+        texts.reserve(static_cast<std::size_t>(t.LST_MsgUtente.Count()));
+        for (int position = 0; position < t.LST_MsgUtente.Count(); ++position)
+            texts.push_back({position, std::string(t.LST_MsgUtente.Objects(position)->Text) + " (r)"});
+        t.Edit(glossator::TranslationEdit::ReplaceAll(std::move(texts)));
+    });
+    TimedWrite("journal", writer, t);
+    t.Edit(glossator::TranslationEdit::MessageText(5, "one edit after it"));
+    TimedWrite("1 edit", writer, t);
+    t.Undo();
+    TimedWrite("undo", writer, t);
+    // What every write after an edit cost when the journal was written whole each time.
+    std::remove(writer.Path().c_str());
+    TimedWrite("whole", writer, t);
+    std::size_t read = 0;
+    Timed("read", [&] { read = glossator::ReadJournal(writer.Path())->messages.size(); });
+    std::printf("journal of %zu messages\n", read);
+    t.Undo();
+    TimedWrite("undo all", writer, t);
+    t.SetListener(nullptr);
+}
+
 int Run(const std::string& dir)
 {
     TranslationState t;
@@ -136,6 +192,7 @@ int Run(const std::string& dir)
     }
     Timed("previous", [&] { t.LoadPrevious(dir + "/previous.lng"); });
     std::printf("messages with findings %zu, source changes %d\n", findings, t.ChangedCount());
+    Journal(dir, t);
     Timed("save", [&] {
         t.SetCustomPath(dir + "/saved.lng");
         t.SaveCustomFile();

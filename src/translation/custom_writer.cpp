@@ -185,6 +185,8 @@ std::string TranslationState::BuildCustomFile()
 
 void TranslationState::SaveCustomFile()
 {
+    if (readOnly_)
+        throw FileCreateError("Cannot save " + customPath_ + ": it is open read-only");
     // An encoding error stops the save before anything replaces the target.
     AtomicFileWriter writer(customPath_);
     WriteCustomFile([&writer](std::string_view piece) { writer.Write(piece); });

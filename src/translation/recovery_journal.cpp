@@ -1,16 +1,19 @@
 #include "translation/recovery_journal.h"
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <nlohmann/json.hpp>
-#include <set>
+#include <utility>
 
-#include "platform/atomic_file_writer.h"
 #include "platform/platform_error.h"
 #include "platform/text_codec.h"
 #include "platform/text_lines.h"
@@ -77,84 +80,304 @@ std::string UnescapeBytes(std::string_view text)
     return out;
 }
 
+
 std::string HexHash(std::string_view bytes)
 {
     return HashHex(TextHash(bytes));
 }
 
-void MakeFolders(const std::string& folder)
+// A JSON string as it stands in the file. Most texts need no escape: they go as they are.
+void AppendQuoted(std::string& out, std::string_view text)
 {
-    for (std::size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
-        const std::string part = folder.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            throw PlatformError("Cannot create folder " + part);
-        if (slash == std::string::npos)
-            return;
+    const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+        return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+    });
+    if (plain && IsWellFormedUtf8(text)) {
+        out += '"';
+        out += text;
+        out += '"';
+        return;
     }
+    out += Json(text).dump();
+}
+
+// A message as a JSON object, written straight into the line: a journal of a
+// million messages is never held as a document of a million objects.
+void AppendMessage(std::string& out, const RecoveryJournal::Message& message)
+{
+    out += "{\"key\":";
+    AppendQuoted(out, message.key);
+    if (message.section) {
+        out += ",\"section\":";
+        AppendQuoted(out, *message.section);
+    }
+    if (message.text) {
+        out += ",\"text\":";
+        AppendQuoted(out, *message.text);
+    }
+    if (message.review) {
+        Json review = Json::object();
+        PutReviewState(review, *message.review);
+        out += ",\"review\":";
+        out += review.dump();
+    }
+    out += '}';
+}
+
+void AppendMessages(std::string& out, const std::vector<RecoveryJournal::Message>& messages)
+{
+    out += "\"messages\":[";
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendMessage(out, messages[i]);
+    }
+    out += ']';
+}
+
+void AppendPending(std::string& out, const std::optional<RecoveryJournal::Message>& pending)
+{
+    out += ",\"pending\":";
+    if (pending)
+        AppendMessage(out, *pending);
+    else
+        out += "null";
+}
+
+RecoveryJournal::Message TakeMessage(const Json& item)
+{
+    RecoveryJournal::Message message{item.at("key").get<std::string>(), std::nullopt, std::nullopt, std::nullopt};
+    if (item.contains("section"))
+        message.section = item.at("section").get<std::string>();
+    if (item.contains("text"))
+        message.text = item.at("text").get<std::string>();
+    if (item.contains("review"))
+        message.review = TakeReviewState(item.at("review"));
+    return message;
+}
+
+Json HeadersJson(const std::array<std::optional<std::string>, kHeaderFieldCount>& headers)
+{
+    Json fields = Json::object();
+    for (int i = 0; i < kHeaderFieldCount; ++i)
+        if (const auto& value = headers[static_cast<std::size_t>(i)])
+            fields[kFieldNames[i]] = *value;
+    return fields;
+}
+
+std::array<std::optional<std::string>, kHeaderFieldCount> TakeHeaders(const Json& fields)
+{
+    std::array<std::optional<std::string>, kHeaderFieldCount> headers;
+    for (int i = 0; i < kHeaderFieldCount; ++i)
+        if (fields.contains(kFieldNames[i]))
+            headers[static_cast<std::size_t>(i)] = fields.at(kFieldNames[i]).get<std::string>();
+    return headers;
+}
+
+// A line of a journal file, its messages taken out as they are read: a line
+// of a million messages is never held as a document of a million objects.
+struct ParsedLine {
+    Json fields;
+    std::vector<RecoveryJournal::Message> messages;
+};
+
+// None when the line is no JSON and exceptions are not allowed.
+std::optional<ParsedLine> ParseLine(std::string_view line, bool allowExceptions)
+{
+    ParsedLine parsed;
+    // Depth 2 holds only the objects of "messages": the line's own members are at depth 1.
+    const auto take = [&parsed](int depth, Json::parse_event_t event, Json& value) {
+        if (event != Json::parse_event_t::object_end || depth != 2)
+            return true;
+        parsed.messages.push_back(TakeMessage(value));
+        return false;
+    };
+    parsed.fields = Json::parse(line, take, allowExceptions);
+    if (parsed.fields.is_discarded())
+        return std::nullopt;
+    return parsed;
+}
+
+RecoveryJournal TakeBase(ParsedLine line)
+{
+    const Json& journal = line.fields;
+    RecoveryJournal out;
+    out.referencePath = UnescapeBytes(journal.at("reference").get<std::string>());
+    out.customPath = UnescapeBytes(journal.at("custom").get<std::string>());
+    const int kind = journal.at("fileKind").get<int>();
+    if (kind < fkLng || kind > fkAny)
+        throw PlatformError("unknown file kind " + std::to_string(kind));
+    out.fileKind = static_cast<TFileKind>(kind);
+    out.identifierKind = journal.at("identifierKind").get<std::string>() == "numeric" ? idNumeric : idAlpha;
+    out.checkDup = journal.at("checkDup").get<bool>();
+    out.headers = TakeHeaders(journal.at("headers"));
+    if (!journal.at("messages").is_array())
+        throw PlatformError("no list of messages");
+    out.messages = std::move(line.messages);
+    if (journal.contains("pending") && !journal.at("pending").is_null())
+        out.pending = TakeMessage(journal.at("pending"));
+    out.savedAt = journal.at("savedAt").get<std::int64_t>();
+    return out;
+}
+
+// Lays the lines written after the base over it: each message's state
+// replaces what an earlier line said of it. Only the changed messages are
+// indexed, so a large base costs one pass.
+class ChangeReader {
+public:
+    explicit ChangeReader(RecoveryJournal& journal) : journal_(journal) {}
+
+    void Take(ParsedLine parsed)
+    {
+        const Json& line = parsed.fields;
+        if (!line.at("messages").is_array())
+            throw PlatformError("no list of messages");
+        for (RecoveryJournal::Message& message : parsed.messages) {
+            MessageId id = Id(message);
+            if (changed_.insert_or_assign(id, std::move(message)).second)
+                order_.push_back(std::move(id));
+        }
+        journal_.headers = TakeHeaders(line.at("headers"));
+        journal_.pending.reset();
+        if (line.contains("pending") && !line.at("pending").is_null())
+            journal_.pending = TakeMessage(line.at("pending"));
+        journal_.savedAt = line.at("savedAt").get<std::int64_t>();
+    }
+
+    void Finish()
+    {
+        if (!changed_.empty()) {
+            for (RecoveryJournal::Message& message : journal_.messages) {
+                if (const auto at = changed_.find(Id(message)); at != changed_.end()) {
+                    message = std::move(at->second);
+                    changed_.erase(at);
+                }
+            }
+            // Messages the base lacks go after it, in the order they came.
+            for (const MessageId& id : order_) {
+                if (const auto at = changed_.find(id); at != changed_.end()) {
+                    journal_.messages.push_back(std::move(at->second));
+                    changed_.erase(at);
+                }
+            }
+        }
+        std::erase_if(journal_.messages, [](const RecoveryJournal::Message& m) { return m.Unchanged(); });
+    }
+
+private:
+    using MessageId = std::pair<std::optional<std::string>, std::string>;
+    static MessageId Id(const RecoveryJournal::Message& message) { return {message.section, message.key}; }
+
+    RecoveryJournal& journal_;
+    std::map<MessageId, RecoveryJournal::Message> changed_;
+    std::vector<MessageId> order_;
+};
+
+std::string HomeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        return home;
+    // Without $HOME (a service, a stripped environment) the user database still knows.
+    if (const passwd* user = ::getpwuid(::geteuid()); user && user->pw_dir && user->pw_dir[0] == '/')
+        return user->pw_dir;
+    return {};
+}
+
+std::string DateStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
 }
 
 }  // namespace
 
+std::size_t RecoveryJournal::ChangeCount() const
+{
+    std::size_t count = messages.size();
+    for (const auto& header : headers)
+        count += header ? 1 : 0;
+    if (pending) {
+        const bool own = std::any_of(messages.begin(), messages.end(), [this](const Message& message) {
+            return message.key == pending->key && message.section == pending->section && message.text;
+        });
+        count += own ? 0 : 1;
+    }
+    return count;
+}
+
 std::string RecoveryJournal::ToJson() const
 {
-    Json journal;
-    journal["reference"] = EscapeBytes(referencePath);
-    journal["custom"] = EscapeBytes(customPath);
-    journal["fileKind"] = static_cast<int>(fileKind);
-    journal["identifierKind"] = identifierKind == idNumeric ? "numeric" : "alpha";
-    journal["checkDup"] = checkDup;
-    Json fields = Json::object();
-    for (int i = 0; i < kHeaderFieldCount; ++i)
-        fields[kFieldNames[i]] = headers[static_cast<std::size_t>(i)];
-    journal["headers"] = fields;
-    Json list = Json::array();
-    for (const Message& message : messages) {
-        Json item;
-        item["key"] = message.key;
-        if (message.section)
-            item["section"] = *message.section;
-        if (message.text)
-            item["text"] = *message.text;
-        if (message.review) {
-            item["review"] = Json::object();
-            PutReviewState(item["review"], *message.review);
-        }
-        list.push_back(item);
-    }
-    journal["messages"] = list;
-    journal["savedAt"] = savedAt;
-    return journal.dump(1) + "\n";
+    Json fields;
+    fields["reference"] = EscapeBytes(referencePath);
+    fields["custom"] = EscapeBytes(customPath);
+    fields["fileKind"] = static_cast<int>(fileKind);
+    fields["identifierKind"] = identifierKind == idNumeric ? "numeric" : "alpha";
+    fields["checkDup"] = checkDup;
+    fields["headers"] = HeadersJson(headers);
+    fields["savedAt"] = savedAt;
+    std::string out = fields.dump();
+    out.pop_back();  // its closing brace: the messages follow
+    out += ',';
+    AppendMessages(out, messages);
+    AppendPending(out, pending);
+    out += "}\n";
+    return out;
+}
+
+std::string RecoveryJournalChanges::ToJson() const
+{
+    std::string out = "{";
+    AppendMessages(out, messages);
+    out += ",\"headers\":";
+    out += HeadersJson(headers).dump();
+    AppendPending(out, pending);
+    out += ",\"savedAt\":";
+    out += std::to_string(savedAt);
+    out += "}\n";
+    return out;
 }
 
 RecoveryJournal RecoveryJournal::FromJson(const std::string& json)
 {
     try {
-        const Json journal = Json::parse(json);
+        // Older versions wrote one indented object.
+        if (json.starts_with("{\n"))
+            return TakeBase(*ParseLine(json, true));
         RecoveryJournal out;
-        out.referencePath = UnescapeBytes(journal.at("reference").get<std::string>());
-        out.customPath = UnescapeBytes(journal.at("custom").get<std::string>());
-        const int kind = journal.at("fileKind").get<int>();
-        if (kind < fkLng || kind > fkAny)
-            throw PlatformError("unknown file kind " + std::to_string(kind));
-        out.fileKind = static_cast<TFileKind>(kind);
-        out.identifierKind = journal.at("identifierKind").get<std::string>() == "numeric" ? idNumeric : idAlpha;
-        out.checkDup = journal.at("checkDup").get<bool>();
-        for (int i = 0; i < kHeaderFieldCount; ++i)
-            out.headers[static_cast<std::size_t>(i)] = journal.at("headers").at(kFieldNames[i]).get<std::string>();
-        for (const Json& item : journal.at("messages")) {
-            Message message{item.at("key").get<std::string>(), std::nullopt, std::nullopt, std::nullopt};
-            if (item.contains("text"))
-                message.text = item.at("text").get<std::string>();
-            if (item.contains("review"))
-                message.review = TakeReviewState(item.at("review"));
-            if (item.contains("section"))
-                message.section = item.at("section").get<std::string>();
-            out.messages.push_back(std::move(message));
+        std::optional<ChangeReader> changes;
+        for (std::size_t start = 0; start < json.size();) {
+            std::size_t end = json.find('\n', start);
+            const bool complete = end != std::string::npos;
+            if (!complete)
+                end = json.size();
+            const std::string_view line(json.data() + start, end - start);
+            start = end + 1;
+            if (line.empty())
+                continue;
+            if (!changes) {
+                out = TakeBase(*ParseLine(line, true));
+                changes.emplace(out);
+                continue;
+            }
+            std::optional<ParsedLine> parsed = ParseLine(line, false);
+            if (!parsed) {
+                if (!complete)
+                    break;  // a write cut short by a crash: the lines before it stand
+                throw PlatformError("line " + std::to_string(std::count(json.data(), line.data(), '\n') + 1) +
+                                    " is not a change");
+            }
+            changes->Take(std::move(*parsed));
         }
-        out.savedAt = journal.at("savedAt").get<std::int64_t>();
+        if (!changes)
+            throw PlatformError("an empty file");
+        changes->Finish();
         return out;
-    } catch (const PlatformError&) {
-        throw;
+    } catch (const PlatformError& error) {
+        throw PlatformError(std::string("not a journal of unsaved changes: ") + error.what());
     } catch (const std::exception& error) {
         throw PlatformError(std::string("not a journal of unsaved changes: ") + error.what());
     }
@@ -164,8 +387,8 @@ std::string RecoveryFolder()
 {
     if (const char* state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/')
         return std::string(state) + "/glossator/recovery";
-    const char* home = std::getenv("HOME");
-    return std::string(home && home[0] ? home : "/tmp") + "/.local/state/glossator/recovery";
+    const std::string home = HomeFolder();
+    return home.empty() ? std::string() : home + "/.local/state/glossator/recovery";
 }
 
 std::string JournalPath(const std::string& folder, const std::string& customPath)
@@ -173,65 +396,72 @@ std::string JournalPath(const std::string& folder, const std::string& customPath
     return folder + "/" + HexHash(customPath) + ".json";
 }
 
-std::optional<RecoveryJournal> CollectJournal(const TranslationState& state)
+std::string JournalLockPath(const std::string& folder, const std::string& customPath)
+{
+    return folder + "/" + HexHash(customPath) + ".lock";
+}
+
+RecoveryJournal::Message JournalMessage(const TranslationState& state, int position)
+{
+    const TMsgList::Entry& entry = state.LST_MsgUtente.Entries()[static_cast<std::size_t>(position)];
+    RecoveryJournal::Message message{DecodeAnsi(entry.key), std::nullopt, std::nullopt, std::nullopt};
+    if (entry.message.Section != KeySections::kUnqualified)
+        message.section = std::string(state.Sections.Name(entry.message.Section));
+    // Compared with the clean point: an edit undone, or typed back, is no change.
+    if (const CleanPoint::Message* clean = state.CleanValues().Find(position);
+        clean && (clean->text != entry.message.Text || clean->status != entry.message.Status))
+        message.text = std::string(entry.message.Text);
+    if (const ReviewState* clean = state.CleanValues().FindReview(position)) {
+        if (const ReviewState now = state.ReviewOf(position); now != *clean)
+            message.review = now;
+    }
+    return message;
+}
+
+std::array<std::optional<std::string>, kHeaderFieldCount> JournalHeaders(const TranslationState& state)
+{
+    std::array<std::optional<std::string>, kHeaderFieldCount> headers;
+    for (int i = 0; i < kHeaderFieldCount; ++i) {
+        const auto field = static_cast<THeaderField>(i);
+        if (const auto& clean = state.CleanValues().Header(field); clean && *clean != state.HeaderField(field))
+            headers[static_cast<std::size_t>(i)] = state.HeaderField(field);
+    }
+    return headers;
+}
+
+std::optional<RecoveryJournal::Message> JournalPending(const TranslationState& state,
+                                                       const std::optional<PendingText>& pending)
+{
+    if (!pending || pending->position < 0 || pending->position >= state.LST_MsgUtente.Count())
+        return std::nullopt;
+    const TMsgList::Entry& entry = state.LST_MsgUtente.Entries()[static_cast<std::size_t>(pending->position)];
+    RecoveryJournal::Message message{DecodeAnsi(entry.key), std::nullopt, pending->text, std::nullopt};
+    if (entry.message.Section != KeySections::kUnqualified)
+        message.section = std::string(state.Sections.Name(entry.message.Section));
+    return message;
+}
+
+std::optional<RecoveryJournal> CollectJournal(const TranslationState& state, const std::optional<PendingText>& pending)
 {
     if (state.CustomPath().empty() || state.LST_MsgUtente.Empty())
         return std::nullopt;
-    std::set<int> positions;
-    std::set<int> reviewed;
-    bool headersEdited = false;
-    state.History().ForEachUnsaved([&](const TEditRecord& record) {
-        if (record.kind == TranslationEdit::Kind::HeaderField)
-            headersEdited = true;
-        for (const auto& change : record.messages)
-            positions.insert(change.position);
-        for (const auto& change : record.reviews)
-            reviewed.insert(change.position);
-    });
-    // Edits the history let go of past the clean point.
-    const EditHistory::LostChanges& lost = state.History().Lost();
-    positions.insert(lost.messages.Positions().begin(), lost.messages.Positions().end());
-    reviewed.insert(lost.reviews.Positions().begin(), lost.reviews.Positions().end());
-    headersEdited = headersEdited || lost.headerField;
-    if (positions.empty() && reviewed.empty() && !headersEdited)
-        return std::nullopt;
     RecoveryJournal journal;
+    for (const int position : state.CleanValues().Touched()) {
+        RecoveryJournal::Message message = JournalMessage(state, position);
+        if (!message.Unchanged())
+            journal.messages.push_back(std::move(message));
+    }
+    journal.headers = JournalHeaders(state);
+    journal.pending = JournalPending(state, pending);
+    if (journal.ChangeCount() == 0)
+        return std::nullopt;
     journal.referencePath = state.ReferencePath();
     journal.customPath = state.CustomPath();
     journal.fileKind = state.FileKind;
     journal.identifierKind = state.IdentifierKind;
     journal.checkDup = state.CheckDup();
-    for (int i = 0; i < kHeaderFieldCount; ++i)
-        journal.headers[static_cast<std::size_t>(i)] = state.HeaderField(static_cast<THeaderField>(i));
-    std::set<int> touched = positions;
-    touched.insert(reviewed.begin(), reviewed.end());
-    for (const int position : touched) {
-        const TMsgList::Entry& entry = state.LST_MsgUtente.Entries()[static_cast<std::size_t>(position)];
-        RecoveryJournal::Message message{DecodeAnsi(entry.key), std::nullopt, std::nullopt, std::nullopt};
-        if (positions.count(position))
-            message.text = std::string(entry.message.Text);
-        if (reviewed.count(position))
-            message.review = state.ReviewOf(position);
-        if (entry.message.Section != KeySections::kUnqualified)
-            message.section = std::string(state.Sections.Name(entry.message.Section));
-        journal.messages.push_back(std::move(message));
-    }
     journal.savedAt = static_cast<std::int64_t>(std::time(nullptr));
     return journal;
-}
-
-void WriteJournal(const TranslationState& state, const std::string& folder)
-{
-    const std::optional<RecoveryJournal> journal = CollectJournal(state);
-    if (!journal) {
-        if (!state.CustomPath().empty())
-            RemoveJournal(folder, state.CustomPath());
-        return;
-    }
-    MakeFolders(folder);
-    AtomicFileWriter writer(JournalPath(folder, state.CustomPath()));
-    writer.Write(journal->ToJson());
-    writer.Commit();
 }
 
 void RemoveJournal(const std::string& folder, const std::string& customPath) noexcept
@@ -251,25 +481,24 @@ void SetJournalAside(const std::string& path) noexcept
     std::rename(path.c_str(), (path + ".unreadable").c_str());
 }
 
-int ApplyJournal(TranslationState& state, const RecoveryJournal& journal)
+std::vector<RecoveryJournal::Message> ApplyJournal(TranslationState& state, const RecoveryJournal& journal)
 {
     for (int i = 0; i < kHeaderFieldCount; ++i) {
         const auto field = static_cast<THeaderField>(i);
-        if (state.HeaderField(field) != journal.headers[static_cast<std::size_t>(i)])
-            state.Edit(TranslationEdit::HeaderField(field, journal.headers[static_cast<std::size_t>(i)]));
+        if (const auto& value = journal.headers[static_cast<std::size_t>(i)]; value && state.HeaderField(field) != *value)
+            state.Edit(TranslationEdit::HeaderField(field, *value));
     }
+    const auto place = [&state](const RecoveryJournal::Message& message) {
+        std::string key;
+        return EncodeAnsi(message.key, &key) ? state.PositionOfKey(key, message.section) : -1;
+    };
     std::vector<TranslationEdit::NewText> texts;
     std::vector<std::pair<int, ReviewState>> reviews;
-    int unplaced = 0;
+    std::vector<RecoveryJournal::Message> unplaced;
     for (const RecoveryJournal::Message& message : journal.messages) {
-        std::string key;
-        if (!EncodeAnsi(message.key, &key)) {
-            ++unplaced;
-            continue;
-        }
-        const int at = state.PositionOfKey(key, message.section);
+        const int at = place(message);
         if (at < 0) {
-            ++unplaced;
+            unplaced.push_back(message);
             continue;
         }
         if (message.text)
@@ -277,9 +506,62 @@ int ApplyJournal(TranslationState& state, const RecoveryJournal& journal)
         if (message.review)
             reviews.emplace_back(at, *message.review);
     }
+    if (journal.pending && journal.pending->text) {
+        // What was typed last stands over what was stored before it.
+        if (const int at = place(*journal.pending); at < 0) {
+            unplaced.push_back(*journal.pending);
+        } else {
+            std::erase_if(texts, [at](const TranslationEdit::NewText& text) { return text.position == at; });
+            texts.push_back({at, *journal.pending->text});
+        }
+    }
     if (!texts.empty() || !reviews.empty())
         state.Edit(TranslationEdit::Recovery(std::move(texts), std::move(reviews)));
     return unplaced;
+}
+
+std::string SetUnplacedAside(const std::string& folder, const RecoveryJournal& journal,
+                             std::vector<RecoveryJournal::Message> unplaced)
+{
+    RecoveryJournal aside;
+    aside.referencePath = journal.referencePath;
+    aside.customPath = journal.customPath;
+    aside.fileKind = journal.fileKind;
+    aside.identifierKind = journal.identifierKind;
+    aside.checkDup = journal.checkDup;
+    aside.messages = std::move(unplaced);
+    aside.savedAt = journal.savedAt;
+    const std::string content = aside.ToJson();
+    const std::string stem = folder + "/" + HexHash(journal.customPath) + ".unplaced-" + DateStamp();
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        std::string path = stem;
+        if (attempt > 1)
+            path.append("-").append(std::to_string(attempt));
+        path.append(".json");
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            throw FileCreateError("Cannot create file " + path);
+        }
+        std::string_view rest = content;
+        while (!rest.empty()) {
+            const ssize_t n = ::write(fd, rest.data(), rest.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            rest.remove_prefix(static_cast<std::size_t>(n));
+        }
+        const bool written = rest.empty() && ::fsync(fd) == 0;
+        ::close(fd);
+        if (!written) {
+            ::unlink(path.c_str());
+            throw StreamWriteError();
+        }
+        return path;
+    }
+    throw FileCreateError("Cannot create file " + stem + ".json");
 }
 
 }  // namespace glossator

@@ -45,6 +45,8 @@ std::string MessagesCount(std::size_t count)
 
 void TranslationState::Edit(TranslationEdit edit)
 {
+    if (readOnly_)
+        return;
     if (edit.kind == TranslationEdit::Kind::HeaderField) {
         EditHeaderField(edit);
     } else {
@@ -52,12 +54,14 @@ void TranslationState::Edit(TranslationEdit edit)
         record.kind = edit.kind;
         record.messages.reserve(edit.texts.size());
         const MarkCounts before = CountMarks();
+        cleanPoint_.Expect(edit.texts.size());
         for (const TranslationEdit::NewText& change : edit.texts) {
             // Confirming a text unchanged reviews it and leaves its status.
             if (edit.review && LST_MsgUtente.Objects(change.position)->Text == SingleLineText(change.text))
                 continue;
             TEditRecord::MessageChange applied = SetText(change);
             if (applied.oldText != applied.newText || applied.oldStatus != applied.newStatus) {
+                cleanPoint_.Touch(applied.position, applied.oldText, applied.oldStatus);
                 record.messages.push_back(applied);
                 // A New message edited may now carry a change to review.
                 if (edit.review)
@@ -79,8 +83,10 @@ void TranslationState::Edit(TranslationEdit edit)
                 if (auto reviewed = ReviewSource(edit.position))
                     record.reviews.push_back(*reviewed);
         }
-        for (const auto& change : record.reviews)
+        for (const auto& change : record.reviews) {
+            cleanPoint_.TouchReview(change.position, change.before);
             SetReview(change.position, change.after);
+        }
         if (record.messages.empty() && record.reviews.empty())
             return;  // the same text again, already Modified: no change
         const std::vector<int> positions = PositionsOf(record);
@@ -116,6 +122,7 @@ void TranslationState::EditHeaderField(const TranslationEdit& edit)
     // Before a translation is opened there is nothing to lose: its merge is the clean point.
     if (now == old || customPath_.empty())
         return;
+    cleanPoint_.TouchHeader(edit.field, old);
     // The keystrokes of one visit of a field are one edit; typing back to the
     // old value leaves none.
     if (TEditRecord* last = history_.OpenLast(); last && edit.visit != 0 &&
@@ -165,6 +172,7 @@ void TranslationState::CompactEditTexts()
     for (int i = 0, count = LST_MsgUtente.Count(); i < count; ++i)
         collect(LST_MsgUtente.Objects(i)->Text);
     history_.ForEachText(collect);
+    cleanPoint_.ForEachText(collect);
     // Views of one stored text (or of parts of it) come together, the widest first.
     std::sort(views.begin(), views.end(), [](const std::string_view* a, const std::string_view* b) {
         return std::less<>()(a->data(), b->data()) || (a->data() == b->data() && a->size() > b->size());
@@ -192,7 +200,7 @@ void TranslationState::CompactEditTexts()
 
 const TEditRecord* TranslationState::Undo()
 {
-    if (!history_.CanUndo())
+    if (readOnly_ || !history_.CanUndo())
         return nullptr;
     const TEditRecord& record = history_.StepBack();
     Apply(record, false);
@@ -201,7 +209,7 @@ const TEditRecord* TranslationState::Undo()
 
 const TEditRecord* TranslationState::Redo()
 {
-    if (!history_.CanRedo())
+    if (readOnly_ || !history_.CanRedo())
         return nullptr;
     const TEditRecord& record = history_.StepForward();
     Apply(record, true);
@@ -211,10 +219,14 @@ const TEditRecord* TranslationState::Redo()
 void TranslationState::Apply(const TEditRecord& record, bool forward)
 {
     if (record.kind == TranslationEdit::Kind::HeaderField) {
+        cleanPoint_.TouchHeader(record.field, HeaderField(record.field));
         SetHeaderField(record.field, forward ? record.newValue : record.oldValue);
     } else {
+        cleanPoint_.Expect(record.messages.size());
         const auto put = [this, forward](const TEditRecord::MessageChange& change) {
             TMsgElement* message = LST_MsgUtente.Objects(change.position);
+            // In the order applied, a message's first change meets it as it stands.
+            cleanPoint_.Touch(change.position, message->Text, message->Status);
             message->Text = forward ? change.newText : change.oldText;
             message->Status = forward ? change.newStatus : change.oldStatus;
         };
@@ -224,8 +236,10 @@ void TranslationState::Apply(const TEditRecord& record, bool forward)
         else
             std::for_each(record.messages.rbegin(), record.messages.rend(), put);
         const MarkCounts before = CountMarks();
-        for (const auto& change : record.reviews)
+        for (const auto& change : record.reviews) {
+            cleanPoint_.TouchReview(change.position, ReviewOf(change.position));
             SetReview(change.position, forward ? change.after : change.before);
+        }
         MessagesEdited(PositionsOf(record), before);
     }
     ReportUnsaved();
@@ -257,7 +271,13 @@ std::string TranslationState::DescribeEdit(const TEditRecord& record) const
 
 bool TranslationState::Unsaved() const noexcept
 {
-    return unsavedUntilSave_ || !history_.AtClean() || uncommittedText_;
+    return !readOnly_ && (unsavedUntilSave_ || !history_.AtClean() || uncommittedText_);
+}
+
+void TranslationState::SetReadOnly(bool readOnly)
+{
+    readOnly_ = readOnly;
+    ReportUnsaved();
 }
 
 void TranslationState::SetUncommittedText(bool uncommitted)

@@ -307,6 +307,7 @@ void TranslationState::StartHistory()
 {
     history_.Clear();
     releasedTextBytes_ = 0;
+    cleanPoint_.Reset();
     unsavedUntilSave_ = false;
     uncommittedText_ = false;
     ReportUnsaved();
@@ -315,6 +316,7 @@ void TranslationState::StartHistory()
 void TranslationState::MarkClean()
 {
     history_.MarkClean();
+    cleanPoint_.Reset();
     unsavedUntilSave_ = false;
     ReportUnsaved();
 }

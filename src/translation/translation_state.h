@@ -11,6 +11,7 @@
 
 #include "platform/arena.h"
 #include "platform/text_lines.h"
+#include "translation/clean_point.h"
 #include "translation/edit_history.h"
 #include "translation/file_encoding.h"
 #include "translation/key_sections.h"
@@ -90,6 +91,13 @@ public:
     bool Unsaved() const noexcept;
     // A view says whether it holds uncommitted text that differs from the document's.
     void SetUncommittedText(bool uncommitted);
+    // What the edited messages and header fields held at the clean point.
+    const CleanPoint& CleanValues() const noexcept { return cleanPoint_; }
+
+    // A translation open read-only (another editor has it open): edits,
+    // undo and redo change nothing, a save throws, and nothing is unsaved.
+    bool ReadOnly() const noexcept { return readOnly_; }
+    void SetReadOnly(bool readOnly);
 
     // Whether the reference holds a message of the kind it was read as. A
     // merge against one that holds none finds every message of the
@@ -341,6 +349,8 @@ private:
     // The review file path last found to be a symbolic link and said so.
     std::string reviewLinkReported_;
     EditHistory history_;
+    CleanPoint cleanPoint_;
+    bool readOnly_ = false;
     // A merge that started a new translation or changed the message set.
     bool unsavedUntilSave_ = false;
     bool uncommittedText_ = false;

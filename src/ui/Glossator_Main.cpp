@@ -75,6 +75,7 @@ TFRM_Glossator::TFRM_Glossator(TDialogs& dialogs, QWidget* parent)
     BuildControls();
     BuildLayout();
     ConnectHandlers();
+    baseTitle_ = windowTitle();
     state_.SetListener(this);
 
     // FormCreate
@@ -258,6 +259,7 @@ void TFRM_Glossator::ShowCounters()
 
 void TFRM_Glossator::MessagesChanged(const std::vector<int>& positions)
 {
+    journal_->MessagesChanged(positions);
     customModel_->PositionsChanged(positions);
     // A change the memo did not make (a replace) shows in it at once, so
     // that typing there goes on from the new text.
@@ -335,8 +337,27 @@ bool TFRM_Glossator::MemoEdited() const
 
 void TFRM_Glossator::ReportMemoEdit()
 {
-    state_.SetUncommittedText(MemoEdited());
+    const bool edited = MemoEdited();
+    state_.SetUncommittedText(edited);
+    // Typed text is kept for recovery as soon as an edit would be, stored or not.
+    journal_->SetPendingText(edited ? std::optional<PendingText>(PendingText{customModel_->TablePosition(CurrentRow_),
+                                                                             MEM_Utente->Text().toStdString()})
+                                    : std::nullopt);
     ShowUnsaved();
+}
+
+void TFRM_Glossator::ShowReadOnly(bool readOnly)
+{
+    state_.SetReadOnly(readOnly);
+    MEM_Utente->setReadOnly(readOnly);
+    for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
+        header->setReadOnly(readOnly);
+    DLG_Replace->SetReplaceAllowed(!readOnly);
+    if (readOnly)
+        BTN_Accept->hide();
+    setWindowTitle(readOnly ? QStringLiteral("%1 - %2 (read-only)")
+                                  .arg(baseTitle_, ShownFileName(state_.CustomPath()).section(QLatin1Char('/'), -1))
+                            : baseTitle_);
 }
 
 void TFRM_Glossator::ShowUnsaved()
@@ -565,7 +586,7 @@ void TFRM_Glossator::PreselectTranslation()
 void TFRM_Glossator::CommitEdit(bool review)
 {
     const int position = customModel_->TablePosition(CurrentRow_);
-    if (position < 0)
+    if (position < 0 || state_.ReadOnly())
         return;
     // Confirming a message whose original changed reviews it, also unedited;
     // any other confirmation stores as leaving the row does.
@@ -679,6 +700,8 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
         }
         state_.IdentifierKind = identifierKind;
         state_.SetCustomPath({});
+        journal_->Release();
+        ShowReadOnly(false);
         DetachGrids();
         ClearGrid(SGR_FileOriginale);
         ClearGrid(SGR_FileUtente);
@@ -708,6 +731,15 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
         DLG_Open.Folder = settings_.LastFolder(TFileRole::Custom);
         if (!DLG_Open.Execute())
             return;
+        // A translation open in another window keeps its journal to itself.
+        const bool readOnly = journal_->Claim(DLG_Open.FilePath) == TJournalScheduler::TClaim::HeldElsewhere;
+        if (readOnly && !dialogs_.OfferReadOnly(this, QStringLiteral("%1 is open in another Glossator window. Open "
+                                                                     "it read-only?")
+                                                          .arg(ShownFileName(DLG_Open.FilePath)
+                                                                   .section(QLatin1Char('/'), -1)))) {
+            journal_->DropClaim();
+            return;
+        }
         const TFileKind oldFileKind = state_.FileKind;
         const std::string oldPath = state_.CustomPath();
         const int oldRow = CurrentRow_;
@@ -729,8 +761,14 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
             SGR_FileUtente->SetSelectionRow(oldRow);
             SGR_FileUtente->SetTopRow(oldTop);
             ShowUnsaved();
+            journal_->DropClaim();
             throw;
         }
+        if (readOnly)
+            journal_->Release();
+        else
+            journal_->Adopt();
+        ShowReadOnly(readOnly);
         ClearGrid(SGR_FileUtente);
         CBX_Filter->setCurrentIndex(0);
         CBX_FilterChange();
@@ -741,7 +779,8 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
         settings_.AddRecentPair({state_.ReferencePath(), referenceKind_, state_.CustomPath(), state_.FileKind,
                                  state_.IdentifierKind == idNumeric});
         // Recovered texts reach the memo as every document change does.
-        OfferRecovery(dialogs_, this, state_, journal_->Folder());
+        if (!journal_->HeldPath().empty())
+            OfferRecovery(dialogs_, this, state_, journal_->Folder());
     });
 }
 
@@ -954,6 +993,8 @@ bool TFRM_Glossator::ReplaceAll()
 void TFRM_Glossator::DLG_ReplaceReplace()
 {
     Guarded([this] {
+        if (state_.ReadOnly())
+            return;
         // The replace works on what the memo shows.
         CommitEdit();
         SearchText_ = PrepareSearchText(DLG_Replace->FindText().toStdString(), DLG_Replace->MatchCase());
@@ -1058,7 +1099,8 @@ std::unique_ptr<QMenu> TFRM_Glossator::CustomGridMenu()
     redoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     menu->addSeparator();
     QAction* acceptAction = menu->addAction(QStringLiteral("Accept findings"), this, &TFRM_Glossator::BTN_AcceptClick);
-    acceptAction->setEnabled(state_.Marks(customModel_->TablePosition(CurrentRow_)) & MessageMarks::kFindings);
+    acceptAction->setEnabled(!state_.ReadOnly() &&
+                             (state_.Marks(customModel_->TablePosition(CurrentRow_)) & MessageMarks::kFindings));
     acceptAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     return menu;
 }

@@ -261,8 +261,12 @@ private:
     void PlaceFindDialog();
     // The memo holds an edit that leaving the row would store as a new text.
     bool MemoEdited() const;
-    // Tells the document whether the memo holds uncommitted text.
+    // Tells the document whether the memo holds uncommitted text, and the
+    // journal what it is.
     void ReportMemoEdit();
+    // A translation open read-only can be read, searched and copied from;
+    // every control that would edit it refuses.
+    void ShowReadOnly(bool readOnly);
     void ShowUnsaved();
     std::vector<int> FilteredPositions(const TMsgList& table) const;
     // A reference picked as an Opera language file that does not look like
@@ -277,6 +281,7 @@ private:
     TMessageGridModel* originalModel_;
     TMessageGridModel* customModel_;
     TJournalScheduler* journal_;
+    QString baseTitle_;
     QWidget* gridArea_ = nullptr;
     bool exitConfirmed_ = false;
     bool openingFromCommandLine_ = false;

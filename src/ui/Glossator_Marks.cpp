@@ -48,7 +48,7 @@ void TFRM_Glossator::ShowFindings()
         LBL_Findings->setText(text);
         LBL_Findings->setToolTip(findings ? MarksToolTip(state_, position) : QString());
     }
-    BTN_Accept->setVisible(findings);
+    BTN_Accept->setVisible(findings && !state_.ReadOnly());
     LBL_SourceChanged->setVisible(marks & MessageMarks::kChanged);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <cstdio>
 #include <exception>
 
 #include "translation/recovery_journal.h"
@@ -28,12 +29,18 @@ void OfferRecovery(TDialogs& dialogs, QWidget* parent, TranslationState& state, 
     // A journal of another file under the same name's hash is none of ours.
     if (!journal || journal->customPath != state.CustomPath())
         return;
-    const std::size_t changes = journal->messages.size() + (journal->headers != std::array<std::string, 3>{
-                                                                                   state.LanguageCode(),
-                                                                                   state.LanguageName(),
-                                                                                   state.Charset()}
-                                                                 ? 1
-                                                                 : 0);
+    // Journals of older versions hold every header field, edited or not.
+    for (int i = 0; i < kHeaderFieldCount; ++i) {
+        auto& value = journal->headers[static_cast<std::size_t>(i)];
+        if (value && *value == state.HeaderField(static_cast<THeaderField>(i)))
+            value.reset();
+    }
+    const std::size_t changes = journal->ChangeCount();
+    if (changes == 0) {
+        // Every edit it held was undone before the session ended.
+        RemoveJournal(folder, state.CustomPath());
+        return;
+    }
     const QString when =
         QLocale().toString(QDateTime::fromSecsSinceEpoch(journal->savedAt), QLocale::ShortFormat);
     const QString question = QStringLiteral("Glossator was closed without saving %1 changes to %2 (at %3). Recover them?")
@@ -43,10 +50,32 @@ void OfferRecovery(TDialogs& dialogs, QWidget* parent, TranslationState& state, 
         RemoveJournal(folder, state.CustomPath());
         return;
     }
-    if (const int unplaced = ApplyJournal(state, *journal); unplaced > 0)
-        dialogs.Warning(parent, QStringLiteral("%1 of the recovered changes could not be placed: the reference no "
-                                               "longer has their keys.")
-                                    .arg(unplaced));
+    std::vector<RecoveryJournal::Message> unplaced = ApplyJournal(state, *journal);
+    if (unplaced.empty())
+        return;
+    // The journal will soon hold only what was placed: the rest is kept
+    // aside, for a reference that has their keys.
+    const std::size_t count = unplaced.size();
+    std::string kept;
+    QString failure;
+    try {
+        kept = SetUnplacedAside(folder, *journal, std::move(unplaced));
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+        if (std::rename(path.c_str(), (path + ".unplaced").c_str()) == 0)
+            kept = path + ".unplaced";
+    }
+    if (kept.empty()) {
+        dialogs.Error(parent, QStringLiteral("%1 of the recovered changes could not be placed: the reference no longer "
+                                             "has their keys. They cannot be kept (%2).")
+                                  .arg(count)
+                                  .arg(failure));
+        return;
+    }
+    dialogs.Warning(parent, QStringLiteral("%1 of the recovered changes could not be placed: the reference no longer "
+                                           "has their keys. They were kept in %2.")
+                                .arg(count)
+                                .arg(ShownFileName(kept)));
 }
 
 }  // namespace glossator::ui

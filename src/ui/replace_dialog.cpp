@@ -106,13 +106,20 @@ void TReplaceDialog::showEvent(QShowEvent* event)
         emit Shown();
 }
 
+void TReplaceDialog::SetReplaceAllowed(bool allowed)
+{
+    replaceAllowed_ = allowed;
+    EDT_ReplaceWith->setEnabled(allowed);
+    UpdateButtons();
+}
+
 void TReplaceDialog::UpdateButtons()
 {
     // As the desktop's own find dialog: nothing to do without a search text.
     const bool any = !EDT_FindWhat->text().isEmpty();
     BTN_FindNext->setEnabled(any);
-    BTN_Replace->setEnabled(any);
-    BTN_ReplaceAll->setEnabled(any);
+    BTN_Replace->setEnabled(any && replaceAllowed_);
+    BTN_ReplaceAll->setEnabled(any && replaceAllowed_);
 }
 
 }  // namespace glossator::ui

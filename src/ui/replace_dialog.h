@@ -21,6 +21,8 @@ public:
     bool WholeWord() const;
     // Which button raised the last replace request.
     bool ReplaceAllRequested() const { return replaceAll_; }
+    // Replacing is offered only while the translation can be edited.
+    void SetReplaceAllowed(bool allowed);
 
     QLineEdit* EDT_FindWhat;
     QLineEdit* EDT_ReplaceWith;
@@ -45,6 +47,7 @@ private:
     void UpdateButtons();
 
     bool replaceAll_ = false;
+    bool replaceAllowed_ = true;
 };
 
 }  // namespace glossator::ui

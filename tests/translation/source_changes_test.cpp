@@ -252,7 +252,7 @@ TEST_F(SourceChanges, TheRecoveryJournalBringsAReviewBack)
     const RecoveryJournal back = RecoveryJournal::FromJson(journal->ToJson());
 
     Reopen();
-    EXPECT_EQ(ApplyJournal(f.t, back), 0);
+    EXPECT_TRUE(ApplyJournal(f.t, back).empty());
     EXPECT_EQ(ChangedKeys(), std::vector<std::string>{"Cased"});
     EXPECT_EQ(f.t.LST_MsgUtente.Objects(At("Changed"))->Status, msDone);  // only reviewed
     EXPECT_EQ(f.t.LST_MsgUtente.Objects(At("Same"))->Text, "Uscita");
