@@ -270,5 +270,29 @@ TEST(EditHistory, ManyReplaceAllsKeepTheTextsWithinTheBudgetAndUndoRight)
     EXPECT_GT(round, 1);
 }
 
+TEST(EditHistory, TextsKeptForTheCleanPointSurviveTheirCompaction)
+{
+    // A saved edit's text lives among the document's own texts; an edit after
+    // the save keeps it as what the file holds, and so must a compaction.
+    std::string reference;
+    for (int i = 1; i <= 200; ++i)
+        reference += std::to_string(i) + "=\"Text " + std::to_string(i) + "\"\r\n";
+    MergeFixture f(fkLng, idNumeric, reference);
+    f.Merge(reference);
+    f.t.SetHistoryBudget(std::size_t{64} << 10);
+    const std::string saved = "saved " + std::string(90, 's');
+    f.t.Edit(TranslationEdit::MessageText(0, saved));
+    f.Save();
+    for (int round = 1; round <= 60; ++round) {
+        std::vector<TranslationEdit::NewText> texts;
+        for (int position = 0; position < 200; ++position)
+            texts.push_back({position, std::to_string(round) + "/" + std::to_string(position) + std::string(90, 'x')});
+        f.t.Edit(TranslationEdit::ReplaceAll(std::move(texts)));
+    }
+    const CleanPoint::Message* clean = f.t.CleanValues().Find(0);
+    ASSERT_NE(clean, nullptr);
+    EXPECT_EQ(clean->text, saved);
+}
+
 }  // namespace
 }  // namespace glossator
