@@ -116,6 +116,10 @@ void SyncFolder(const std::string& folder) noexcept
 
 constexpr std::size_t kBufferSize = 1 << 20;
 
+constexpr const char* kFolderNotWritable =
+    ": the folder cannot be written (a save writes a new file beside the old one, then renames it). "
+    "Make the folder writable and save again.";
+
 }  // namespace
 
 void InjectWriteFailure(WriteStep step) noexcept
@@ -140,9 +144,18 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path)
         throw cannotCreate();  // a directory, a device or a read-only file is not replaced
 
     std::string pattern = TemporaryPattern(target_);
-    fd_ = Fails(WriteStep::Create) ? -1 : ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd_ < 0)
+    int error = 0;
+    if (!Fails(WriteStep::Create)) {
+        fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+        error = fd_ < 0 ? errno : 0;
+    }
+    if (fd_ < 0) {
+        // Even a writable file cannot be replaced in a folder that cannot
+        // be written, a reason the user would not guess.
+        if (error == EACCES || error == EPERM || error == EROFS)
+            throw FileCreateError("Cannot create file " + path_ + kFolderNotWritable);
         throw cannotCreate();
+    }
     temporaryPath_ = pattern;
     if (!exists) {
         ::fchmod(fd_, NewFileMode());
@@ -192,12 +205,15 @@ void AtomicFileWriter::Commit()
     Flush();
     if (Fails(WriteStep::Sync) || ::fsync(fd_) != 0)
         throw StreamWriteError();
+    written_ = StampOf(fd_);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0)
         throw StreamWriteError();
-    if (Fails(WriteStep::Rename) || ::rename(temporaryPath_.c_str(), target_.c_str()) != 0)
+    if (Fails(WriteStep::Rename) || ::rename(temporaryPath_.c_str(), target_.c_str()) != 0) {
+        written_ = {};
         throw FileCreateError("Cannot create file " + path_);
+    }
     temporaryPath_.clear();
     SyncFolder(FolderOf(target_));
 }

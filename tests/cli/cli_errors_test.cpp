@@ -59,7 +59,11 @@ TEST(CliExitCodes, FileErrorsExitOneAndKeepTheCustomFile)
              ::chmod(s.dir.path().c_str(), 0555);
              return std::vector<std::string>{"update", s.ref, s.custom};
          },
-         [](ErrorScene& s) { return "Cannot create file " + s.custom; }},
+         [](ErrorScene& s) {
+             return "Cannot create file " + s.custom +
+                    ": the folder cannot be written (a save writes a new file beside the old one, then renames "
+                    "it). Make the folder writable and save again.";
+         }},
         // A path that cannot be checked is no new translation.
         {"custom is a link loop", false,
          [](ErrorScene& s) {
