@@ -13,6 +13,8 @@ namespace glossator {
 // changes the inode; one that writes into the old file, size or time.
 struct FileStamp {
     bool exists = false;
+    // A file of data, not a folder or a device.
+    bool regular = false;
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::int64_t size = 0;

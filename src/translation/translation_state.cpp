@@ -272,9 +272,10 @@ bool TranslationState::CustomChangedOnDisk() const
 {
     if (customPath_.empty())
         return false;
-    // Deleted since: nothing of another's to lose.
+    // Deleted since, or something else than a file in its place (which no
+    // save replaces): nothing of another's to lose.
     const FileStamp now = StampOf(customPath_);
-    return now.exists && now != customStamp_;
+    return now.regular && now != customStamp_;
 }
 
 void TranslationState::SetCustomPath(std::string path)

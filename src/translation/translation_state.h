@@ -111,7 +111,8 @@ public:
     // Whether the translation's file was changed on disk since the merge
     // read it or the last save wrote it (by another program, or another
     // document): a save would replace those changes. A file that was not
-    // there when read and is now counts; one deleted since does not.
+    // there when read and is now counts; one deleted since, or a folder in
+    // its place, does not.
     bool CustomChangedOnDisk() const;
 
     // ---- Checks and source changes

@@ -39,6 +39,8 @@ TEST(FileStamp, TellsTheFileInPlaceFromOneRewrittenOrReplaced)
     EXPECT_NE(StampOf(path), rewritten);
     EXPECT_FALSE(StampOf(path).SameFileAs(rewritten));
 
+    EXPECT_TRUE(StampOf(path).regular);
+    EXPECT_FALSE(StampOf(dir.path()).regular);
     std::filesystem::remove(path);
     EXPECT_FALSE(StampOf(path).exists);
     EXPECT_FALSE(StampOf(path).SameFileAs(FileStamp{}));

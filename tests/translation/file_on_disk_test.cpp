@@ -46,6 +46,12 @@ TEST(FileOnDisk, ChangedSinceReadOrSaved)
          },
          true},
         {"deleted", false, [](MergeFixture& f) { std::filesystem::remove(f.customPath); }, false},
+        {"a folder in its place", false,
+         [](MergeFixture& f) {
+             std::filesystem::remove(f.customPath);
+             std::filesystem::create_directory(f.customPath);
+         },
+         false},
         {"new, still missing", true, [](MergeFixture&) {}, false},
         {"new, created since", true, [](MergeFixture& f) { Rewrite(f.customPath, kCustom); }, true},
     };
@@ -62,6 +68,8 @@ TEST(FileOnDisk, ChangedSinceReadOrSaved)
         c.change(f);
         EXPECT_EQ(f.t.CustomChangedOnDisk(), c.changed);
         // A save is the new point of comparison.
+        if (std::filesystem::is_directory(f.customPath))
+            std::filesystem::remove(f.customPath);
         f.Save();
         EXPECT_FALSE(f.t.CustomChangedOnDisk());
         Rewrite(f.customPath, "1=\"Uno\"\r\n");
