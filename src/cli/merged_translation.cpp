@@ -2,11 +2,13 @@
 
 #include "platform/text_lines.h"
 #include "translation/lng_file_check.h"
+#include "translation/reference_as_translation.h"
 
 namespace glossator::cli {
 
 void OpenMergedTranslation(const CliOptions& options, TranslationState& t, std::ostream& err)
 {
+    RefuseReferenceAsTranslation(options.reference, options.custom);
     TextLines lines = ReadLines(options.reference);
     TFileKind fileKind = options.fileKind;
     TIdentifierKind identifierKind = options.identifierKind;

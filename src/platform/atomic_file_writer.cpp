@@ -167,6 +167,10 @@ void SyncFolder(const std::string& folder) noexcept
 
 constexpr std::size_t kBufferSize = 1 << 20;
 
+constexpr const char* kFolderNotWritable =
+    ": the folder cannot be written (a save writes a new file beside the old one, then renames it). "
+    "Make the folder writable and save again.";
+
 }  // namespace
 
 void InjectWriteFailure(WriteStep step) noexcept
@@ -191,8 +195,13 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path)
         throw cannotCreate();  // a directory, a device or a read-only file is not replaced
 
     RemoveStaleTemporaries(target_);
-    if (!CreateTemporary())
+    if (!CreateTemporary()) {
+        // Even a writable file cannot be replaced in a folder that cannot
+        // be written, a reason the user would not guess.
+        if (errno == EACCES || errno == EPERM || errno == EROFS)
+            throw FileCreateError("Cannot create file " + path_ + kFolderNotWritable);
         throw cannotCreate();
+    }
     if (!exists) {
         ::fchmod(fd_, NewFileMode());
     } else if (const char* problem = KeepOwnerAndPermissions(fd_, end.info)) {
@@ -213,9 +222,13 @@ bool AtomicFileWriter::CreateTemporary()
     // take it for stale: then it is made again.
     for (int attempt = 0; attempt < 8; ++attempt) {
         std::string path = temporary.folder + "/" + temporary.prefix + std::string(kUniqueSuffix);
-        const int fd = Fails(WriteStep::Create) ? -1 : ::mkostemp(path.data(), O_CLOEXEC);
-        if (fd < 0)
+        if (Fails(WriteStep::Create)) {
+            errno = 0;
             return false;
+        }
+        const int fd = ::mkostemp(path.data(), O_CLOEXEC);
+        if (fd < 0)
+            return false;  // errno says why
         struct stat made {};
         struct stat named {};
         if (TakeWriterLock(fd) && ::fstat(fd, &made) == 0 && ::lstat(path.c_str(), &named) == 0 &&
@@ -226,6 +239,7 @@ bool AtomicFileWriter::CreateTemporary()
         }
         ::close(fd);
     }
+    errno = 0;
     return false;
 }
 
@@ -267,6 +281,7 @@ void AtomicFileWriter::Commit()
     Flush();
     if (Fails(WriteStep::Sync) || ::fsync(fd_) != 0)
         throw StreamWriteError();
+    written_ = StampOf(fd_);
     // The close reports what a network file system could not write; a
     // duplicate keeps the lock over it until the rename is done.
     lockFd_ = ::dup(fd_);
@@ -274,8 +289,10 @@ void AtomicFileWriter::Commit()
     fd_ = -1;
     if (::close(fd) != 0)
         throw StreamWriteError();
-    if (Fails(WriteStep::Rename) || ::rename(temporaryPath_.c_str(), target_.c_str()) != 0)
+    if (Fails(WriteStep::Rename) || ::rename(temporaryPath_.c_str(), target_.c_str()) != 0) {
+        written_ = {};
         throw FileCreateError("Cannot create file " + path_);
+    }
     temporaryPath_.clear();
     Discard();
     SyncFolder(FolderOf(target_));

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "file_stamp.h"
+
 namespace glossator {
 
 // Replaces the file at a path, or leaves it as it was: what is written goes to
@@ -17,8 +19,8 @@ namespace glossator {
 // created or replaced (empty path, missing or read-only folder, read-only
 // file, a directory, a link loop, a folder without search permission), with
 // ": cannot keep the file's group" (or permissions) added when the saver may
-// not give them to the new file, and StreamWriteError when writing or
-// flushing fails.
+// not give them to the new file, and why and what to do when the folder
+// cannot be written; StreamWriteError when writing or flushing fails.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const std::string& path);
@@ -28,6 +30,9 @@ public:
 
     void Write(std::string_view bytes);
     void Commit();
+    // The file as Commit left it in place, to tell later whether another
+    // program changed it; no file before a Commit.
+    const FileStamp& Written() const noexcept { return written_; }
 
 private:
     bool CreateTemporary();
@@ -40,6 +45,7 @@ private:
     std::string buffer_;
     int fd_ = -1;
     int lockFd_ = -1;  // holds the temporary's lock from the close to the rename
+    FileStamp written_;
 };
 
 void WriteFileAtomically(const std::string& path, std::string_view content);

@@ -19,6 +19,8 @@ void TranslationState::MergeCustomFile(const std::string& path)
     // Only a path that is not there starts a new translation; one that
     // cannot be checked is an error, not an empty file.
     const bool newTranslation = ProbePath(path) == PathState::Missing;
+    // Taken before the read: a change while it reads then counts as one.
+    const FileStamp stamp = newTranslation ? FileStamp{} : StampOf(path);
     // Read first: a file that cannot be read leaves every table as it was.
     TextLines read = newTranslation ? TextLines() : ReadLines(path);
     // What a killed save left beside the file goes when it is opened.
@@ -28,6 +30,9 @@ void TranslationState::MergeCustomFile(const std::string& path)
     customTexts_.Clear();
     // The custom table's keys and texts are views into the file from here on.
     customFile_ = std::move(read);
+    customStamp_ = stamp;
+    customHeldNul_ = customFile_.StoppedAtNul();
+    customLinesAfterNul_ = customFile_.LinesAfterNul();
     const TextLines& lines = customFile_;
     // A load is a clean point; what the merge changed keeps it unsaved below.
     StartHistory();

@@ -191,6 +191,9 @@ void TranslationState::SaveCustomFile()
     AtomicFileWriter writer(customPath_);
     WriteCustomFile([&writer](std::string_view piece) { writer.Write(piece); });
     writer.Commit();
+    customStamp_ = writer.Written();
+    customHeldNul_ = false;
+    customLinesAfterNul_ = 0;
     messagesInFile_ = messageLines_;
     MarkClean();
     // The file as written may have other findings than the file as read.

@@ -73,6 +73,9 @@ void TranslationState::CloseMessages()
     FreeMessages(LST_MsgOriginale);
     FreeMessages(LST_MsgUtente);
     customFile_.Clear();
+    customStamp_ = {};
+    customHeldNul_ = false;
+    customLinesAfterNul_ = 0;
     customTexts_.Clear();
     referenceTexts_.Clear();
     Sections.Clear();
@@ -263,6 +266,16 @@ void TranslationState::SetReferencePath(std::string path)
     referencePath_ = std::move(path);
     if (listener_)
         listener_->FileChanged();
+}
+
+bool TranslationState::CustomChangedOnDisk() const
+{
+    if (customPath_.empty())
+        return false;
+    // Deleted since, or something else than a file in its place (which no
+    // save replaces): nothing of another's to lose.
+    const FileStamp now = StampOf(customPath_);
+    return now.regular && now != customStamp_;
 }
 
 void TranslationState::SetCustomPath(std::string path)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/arena.h"
+#include "platform/file_stamp.h"
 #include "platform/text_lines.h"
 #include "translation/clean_point.h"
 #include "translation/edit_history.h"
@@ -113,9 +114,16 @@ public:
     bool SaveWouldShrink() const noexcept { return 2 * static_cast<long>(messageLines_) < messagesInFile_; }
     // Lines the translation's file holds after a NUL byte, which ended its
     // reading: a save would drop them. 0 when it held no NUL (or is new);
-    // see CustomHeldNul for a NUL on the last line.
-    int CustomLinesAfterNul() const noexcept { return customFile_.LinesAfterNul(); }
-    bool CustomHeldNul() const noexcept { return customFile_.StoppedAtNul(); }
+    // see CustomHeldNul for a NUL on the last line. A save writes no NUL, so
+    // both are forgotten once the file is saved.
+    int CustomLinesAfterNul() const noexcept { return customLinesAfterNul_; }
+    bool CustomHeldNul() const noexcept { return customHeldNul_; }
+    // Whether the translation's file was changed on disk since the merge
+    // read it or the last save wrote it (by another program, or another
+    // document): a save would replace those changes. A file that was not
+    // there when read and is now counts; one deleted since, or a folder in
+    // its place, does not.
+    bool CustomChangedOnDisk() const;
 
     // ---- Checks and source changes
     // A position's marks: the findings of its message checks that are not
@@ -298,6 +306,10 @@ private:
     int messagesInFile_ = 0;
     // The custom file as read: its keys and texts are views into it.
     TextLines customFile_;
+    // The custom file as read or last written.
+    FileStamp customStamp_;
+    bool customHeldNul_ = false;
+    int customLinesAfterNul_ = 0;
     // Texts that decoding changed, and texts of edits.
     Arena referenceTexts_;
     Arena customTexts_;

@@ -32,6 +32,7 @@
 #include "platform/text_encoding.h"
 #include "translation/line_grammar.h"
 #include "translation/lng_file_check.h"
+#include "translation/reference_as_translation.h"
 #include "translation/text_search.h"
 #include "ui/comment_label.h"
 #include "ui/dialog_placement.h"
@@ -62,6 +63,13 @@ void SetLabelText(QLabel* label, const QString& text)
 {
     if (label->text() != text)
         label->setText(text);
+}
+
+// The folder part of a path (the system's bytes), or empty.
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
 }
 
 }  // namespace
@@ -610,19 +618,41 @@ bool TFRM_Glossator::ConfirmSave(bool closing)
     if (!Unsaved())
         return true;
     CommitEdit();
-    if (!dialogs_.Confirm(this, QStringLiteral("Do you want to save the current language file?"))) {
-        if (closing)
-            journal_->Remove(state_.CustomPath());
+    const QString question = QStringLiteral("Do you want to save the current language file?");
+    if (closing) {
+        // No lets the command go on; the edits and their journal go only
+        // when it replaces them (DiscardJournal).
+        const TSaveAnswer answer = dialogs_.AskSave(this, question);
+        if (answer != TSaveAnswer::Yes)
+            return answer == TSaveAnswer::No;
+    } else if (!dialogs_.Confirm(this, question)) {
         return true;
     }
+    return SaveTranslation();
+}
+
+bool TFRM_Glossator::SaveTranslation()
+{
+    const std::string& path = state_.CustomPath();
+    if (state_.CustomChangedOnDisk() && !dialogs_.ConfirmRisk(this, ChangedOnDiskQuestion(path)))
+        return false;
+    if (state_.CustomHeldNul() && !dialogs_.ConfirmRisk(this, NulSaveQuestion(path, state_.CustomLinesAfterNul())))
+        return false;
     if (state_.SaveWouldShrink() &&
-        !dialogs_.ConfirmRisk(
-            this, ShrinkingSaveQuestion(state_.CustomPath(), state_.MessagesInFile(), state_.MessagesToWrite())))
+        !dialogs_.ConfirmRisk(this, ShrinkingSaveQuestion(path, state_.MessagesInFile(), state_.MessagesToWrite())))
         return false;
     state_.SaveCustomFile();
-    journal_->Remove(state_.CustomPath());
+    journal_->Remove(path);
     WriteReviewFile();
     return true;
+}
+
+void TFRM_Glossator::DiscardJournal()
+{
+    // Unsaved edits given up at the save question go now, and their journal
+    // with them; with nothing unsaved any journal there is not ours.
+    if (state_.Unsaved())
+        journal_->Remove(state_.CustomPath());
 }
 
 void TFRM_Glossator::BTN_SalvaClick()
@@ -656,6 +686,7 @@ void TFRM_Glossator::closeEvent(QCloseEvent* event)
             return;
         }
     }
+    DiscardJournal();
     DLG_Replace->close();
     settings_.SaveWindow(this, SPL_Memos);
     event->accept();
@@ -668,6 +699,7 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
             return;
         DLG_Open.FileMustExist = true;
         DLG_Open.Folder = settings_.LastFolder(TFileRole::Reference);
+        DLG_Open.AnyKindExtension = ".lng";
         BTN_SfogliaFileUtente->setEnabled(false);
         EnablePreviousFile(false);
         EnableControls(false);
@@ -683,6 +715,8 @@ void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
             ShowUnsaved();
             return;
         }
+        // The translation goes with the old reference, also when the new one cannot be read.
+        DiscardJournal();
         for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
             header->setEnabled(false);
         auto fileKind = static_cast<TFileKind>(DLG_Open.FilterIndex);
@@ -729,8 +763,18 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
             return;
         DLG_Open.FileMustExist = false;
         DLG_Open.Folder = settings_.LastFolder(TFileRole::Custom);
+        // The reference's own name, last confirmed in the dialog, would invite a save over it.
+        if (IsReferenceFile(state_.ReferencePath(), DLG_Open.FilePath)) {
+            DLG_Open.FilePath.clear();
+            DLG_Open.FileName.clear();
+            if (DLG_Open.Folder.empty())
+                DLG_Open.Folder = FolderOf(state_.ReferencePath());
+        }
+        // A new translation named without an extension under "All files" takes the reference's.
+        DLG_Open.AnyKindExtension = TOpenDialog::ExtensionOf(state_.ReferencePath());
         if (!DLG_Open.Execute())
             return;
+        RefuseReferenceAsTranslation(state_.ReferencePath(), DLG_Open.FilePath);
         // A translation open in another window keeps its journal to itself.
         const bool readOnly = journal_->Claim(DLG_Open.FilePath) == TJournalScheduler::TClaim::HeldElsewhere;
         if (readOnly && !dialogs_.OfferReadOnly(this, QStringLiteral("%1 is open in another Glossator window. Open "
@@ -775,6 +819,8 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
         EnableControls(true);
         ShowUnsaved();
         ReportReviewFileProblem();
+        if (state_.CustomHeldNul())
+            dialogs_.Warning(this, NulWarning(state_.CustomPath(), state_.CustomLinesAfterNul()));
         settings_.SetLastFolder(TFileRole::Custom, state_.CustomPath());
         settings_.AddRecentPair({state_.ReferencePath(), referenceKind_, state_.CustomPath(), state_.FileKind,
                                  state_.IdentifierKind == idNumeric});

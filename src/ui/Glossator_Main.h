@@ -195,12 +195,15 @@ public:
     // (Enter), which clears a source-change mark, edited or not.
     void CommitEdit(bool review = false);
     void PreselectTranslation();
-    // Asks the save question when something is unsaved, and a second one
-    // before a save that would shrink the file; false when No to that one
-    // cancels the command that asked. closing: the question comes before the
-    // translation goes (Exit, closing, opening another file), so No gives its
-    // unsaved changes up.
+    // Asks the save question when something is unsaved; false when the
+    // command that asked is cancelled. closing: the question comes before the
+    // translation goes (Exit, closing, opening another file): Yes, No, or
+    // Cancel, which cancels; No lets the command give the unsaved changes up.
+    // Without closing (Save) it is Yes or No, and No does nothing.
     bool ConfirmSave(bool closing = false);
+    // Saves after the questions a save may need first (the file changed on
+    // disk, a NUL byte, far fewer messages); false when No to one cancels it.
+    bool SaveTranslation();
     void ClearGrid(TMessageGridView* grid);
     void FillOriginalGrid();
     void FillCustomGrid();
@@ -247,6 +250,8 @@ private:
     static bool IsRedoKey(int key, Qt::KeyboardModifiers modifiers);
     // Ctrl+Shift+A.
     static bool IsAcceptKey(int key, Qt::KeyboardModifiers modifiers);
+    // The translation's unsaved edits are being given up: their journal goes.
+    void DiscardJournal();
     // After a save: the review file goes with the translation; failing to
     // write it is reported and changes nothing of the save.
     void WriteReviewFile();

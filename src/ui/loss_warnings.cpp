@@ -15,6 +15,13 @@ QString BaseName(const std::string& path)
     return ShownFileName(path).section(QLatin1Char('/'), -1);
 }
 
+// "the 3 lines after it", "the line after it".
+QString LinesAfterNul(int lines)
+{
+    return lines == 1 ? QStringLiteral("the line after it")
+                      : QStringLiteral("the %1 lines after it").arg(QLocale().toString(lines));
+}
+
 }  // namespace
 
 QString NoMessagesWarning(const std::string& path, TFileKind fileKind, TIdentifierKind identifierKind)
@@ -44,6 +51,32 @@ QString ShrinkingSaveQuestion(const std::string& path, int messagesInFile, int m
     return QStringLiteral("Saving would replace %1, which holds %2 messages now, with a file of %3 messages.\n\n"
                           "Save anyway?")
         .arg(BaseName(path), locale.toString(messagesInFile), locale.toString(messagesToWrite));
+}
+
+QString NulWarning(const std::string& path, int linesAfterNul)
+{
+    if (linesAfterNul == 0)
+        return QStringLiteral("%1 ends in a NUL byte, where its reading stopped. A save would drop it.")
+            .arg(BaseName(path));
+    return QStringLiteral("%1 holds a NUL byte, where its reading stopped: %2 %3 not shown, and a save would drop "
+                          "%4.")
+        .arg(BaseName(path), LinesAfterNul(linesAfterNul),
+             linesAfterNul == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+             linesAfterNul == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+}
+
+QString NulSaveQuestion(const std::string& path, int linesAfterNul)
+{
+    if (linesAfterNul == 0)
+        return QStringLiteral("%1 ends in a NUL byte, which a save would drop.\n\nSave anyway?").arg(BaseName(path));
+    return QStringLiteral("%1 holds a NUL byte, where its reading stopped: a save would drop %2.\n\nSave anyway?")
+        .arg(BaseName(path), LinesAfterNul(linesAfterNul));
+}
+
+QString ChangedOnDiskQuestion(const std::string& path)
+{
+    return QStringLiteral("%1 was changed on disk since it was opened. Save anyway and replace those changes?")
+        .arg(ShownFileName(path));
 }
 
 }  // namespace glossator::ui

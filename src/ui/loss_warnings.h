@@ -16,4 +16,13 @@ QString NoMessagesWarning(const std::string& path, TFileKind fileKind, TIdentifi
 // A save that would leave the file with far fewer messages than it holds.
 QString ShrinkingSaveQuestion(const std::string& path, int messagesInFile, int messagesToWrite);
 
+// A translation whose reading stopped at a NUL byte, as it opens, and
+// before a save, which would drop the lines after it.
+QString NulWarning(const std::string& path, int linesAfterNul);
+QString NulSaveQuestion(const std::string& path, int linesAfterNul);
+
+// A save that would replace what another program wrote since the file was
+// read or saved here.
+QString ChangedOnDiskQuestion(const std::string& path);
+
 }  // namespace glossator::ui

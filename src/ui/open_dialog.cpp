@@ -10,13 +10,13 @@ namespace glossator::ui {
 
 namespace {
 
-std::string WithDefaultExtension(std::string path)
+std::string WithDefaultExtension(std::string path, const std::string& extension)
 {
     const std::size_t slash = path.rfind('/');
     const bool dotInName = path.find('.', slash == std::string::npos ? 0 : slash + 1) != std::string::npos;
     std::error_code error;
     if (!dotInName && !std::filesystem::exists(path, error))
-        path += ".lng";
+        path += extension;
     return path;
 }
 
@@ -46,7 +46,11 @@ bool TOpenDialog::Execute()
     }
     if (path.empty())
         return false;
-    FilePath = WithDefaultExtension(std::move(path));
+    // The kind chosen is the kind the new file will be written as.
+    const std::string extension = filterIndex == 1 ? std::string(".lng")
+                                  : filterIndex == 2 ? std::string(".isl")
+                                                     : AnyKindExtension;
+    FilePath = WithDefaultExtension(std::move(path), extension);
     FileName = ShownFileName(FilePath);
     FilterIndex = filterIndex;
     return true;
@@ -65,6 +69,17 @@ int TOpenDialog::FilterIndexFor(const QString& fileName)
     if (suffix == QLatin1String("isl"))
         return 2;
     return 3;
+}
+
+std::string TOpenDialog::ExtensionOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t dot = path.rfind('.');
+    // A dot that starts the name makes it hidden, not an extension.
+    if (dot == std::string::npos || dot <= nameStart)
+        return {};
+    return path.substr(dot);
 }
 
 }  // namespace glossator::ui

@@ -23,9 +23,13 @@ public:
     bool FileMustExist = false;
     // The folder the dialog opens in, when set (the system's bytes).
     std::string Folder;
+    // The extension, with its dot, that a new name gets under "All files"
+    // (empty: none).
+    std::string AnyKindExtension = ".lng";
 
     // Runs the dialog; true when a file was chosen. A name without an
-    // extension that names no file gets ".lng".
+    // extension that names no file gets the chosen filter's: ".lng", ".isl",
+    // or AnyKindExtension.
     bool Execute();
 
     // The next Execute takes this answer without showing the dialog: a file
@@ -42,6 +46,8 @@ public:
 
     // The filter that matches a file's extension: .lng 1, .isl 2, else 3.
     static int FilterIndexFor(const QString& fileName);
+    // The extension of a path's file name with its dot, or empty when it has none.
+    static std::string ExtensionOf(const std::string& path);
 
 private:
     struct TPreset {

@@ -59,7 +59,26 @@ TEST(CliExitCodes, FileErrorsExitOneAndKeepTheCustomFile)
              ::chmod(s.dir.path().c_str(), 0555);
              return std::vector<std::string>{"update", s.ref, s.custom};
          },
-         [](ErrorScene& s) { return "Cannot create file " + s.custom; }},
+         [](ErrorScene& s) {
+             return "Cannot create file " + s.custom +
+                    ": the folder cannot be written (a save writes a new file beside the old one, then renames "
+                    "it). Make the folder writable and save again.";
+         }},
+        // Saving it would overwrite the reference.
+        {"custom is the reference", false,
+         [](ErrorScene& s) { return std::vector<std::string>{"update", s.ref, s.ref}; },
+         [](ErrorScene& s) {
+             return s.ref + " is the reference file: a translation saved there would overwrite the reference. "
+                            "Choose another file for the translation.";
+         }},
+        {"custom is a link to the reference", false,
+         [](ErrorScene& s) {
+             ::symlink("ref.lng", s.dir.File("link.lng").c_str());
+             return std::vector<std::string>{"stats", s.ref, s.dir.File("link.lng")};
+         },
+         [](ErrorScene& s) { return s.dir.File("link.lng") + " is the reference file: a translation saved there "
+                                                            "would overwrite the reference. Choose another file for "
+                                                            "the translation."; }},
         // A path that cannot be checked is no new translation.
         {"custom is a link loop", false,
          [](ErrorScene& s) {
@@ -90,6 +109,7 @@ TEST(CliExitCodes, FileErrorsExitOneAndKeepTheCustomFile)
         ::chmod(scene.custom.c_str(), 0644);
         ::chmod(scene.dir.File("locked").c_str(), 0755);
         EXPECT_EQ(ReadBytes(scene.custom), kCustomLng);
+        EXPECT_EQ(ReadBytes(scene.ref), kRefLng);
         EXPECT_FALSE(std::filesystem::exists(scene.dir.File("no")));
     }
 }

@@ -86,10 +86,6 @@ TEST(AtomicFileWriter, TargetsThatCannotBeCreated)
         readOnlyFile = dir.Write("readonly.lng", "keep");
         ::chmod(readOnlyFile.c_str(), 0444);
         targets.push_back(readOnlyFile);
-        const std::string lockedFolder = dir.File("locked");
-        std::filesystem::create_directory(lockedFolder);
-        ::chmod(lockedFolder.c_str(), 0555);
-        targets.push_back(lockedFolder + "/out.lng");
     }
     for (const auto& target : targets) {
         SCOPED_TRACE(target);
@@ -242,6 +238,33 @@ const SaveCase kSaveCases[] = {
      [](const Scene& s) {
          ::chmod(s.dir.File("locked").c_str(), 0700);
          ExpectOld(s);
+     }},
+    // The file may be written, its folder not: the reason and the way out are named.
+    {"WritableFileInAFolderThatCannotBeWritten", "locked/it.lng", Saver::Unprivileged,
+     [](Scene& s) -> std::string {
+         std::filesystem::create_directory(s.dir.File("locked"));
+         WriteOld(s);
+         ::chmod(s.path.c_str(), 0666);
+         ::chmod(s.dir.File("locked").c_str(), 0555);
+         return {};
+     },
+     ": the folder cannot be written (a save writes a new file beside the old one, then renames it). "
+     "Make the folder writable and save again.",
+     [](const Scene& s) {
+         ::chmod(s.dir.File("locked").c_str(), 0755);
+         ExpectOld(s);
+     }},
+    {"NewFileInAFolderThatCannotBeWritten", "locked/it.lng", Saver::Unprivileged,
+     [](Scene& s) -> std::string {
+         std::filesystem::create_directory(s.dir.File("locked"));
+         ::chmod(s.dir.File("locked").c_str(), 0555);
+         return {};
+     },
+     ": the folder cannot be written (a save writes a new file beside the old one, then renames it). "
+     "Make the folder writable and save again.",
+     [](const Scene& s) {
+         ::chmod(s.dir.File("locked").c_str(), 0755);
+         EXPECT_FALSE(std::filesystem::exists(s.path));
      }},
     {"ThroughAFile", "it.lng/x.lng", Saver::Self,
      [](Scene& s) -> std::string {

@@ -160,7 +160,9 @@ TEST_F(SaveFailureTest, FolderOrFileWithoutWritePermission)
     const std::string inLocked = locked + "/it.lng";
     std::ofstream(inLocked, std::ios::binary) << "old";
     ::chmod(locked.c_str(), 0555);
-    ExpectSaveFails(inLocked, "Cannot create file " + inLocked);
+    ExpectSaveFails(inLocked, "Cannot create file " + inLocked +
+                                  ": the folder cannot be written (a save writes a new file beside the old one, "
+                                  "then renames it). Make the folder writable and save again.");
     EXPECT_EQ(testing::ReadBytes(inLocked), "old");
     EXPECT_EQ(FilesIn(locked), std::set<std::string>{"it.lng"});
 }

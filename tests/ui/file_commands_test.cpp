@@ -2,10 +2,13 @@
 #include <filesystem>
 #include <set>
 
+#include <QApplication>
 #include <QFile>
 
 #include <QRadioButton>
 
+#include "translation/recovery_journal.h"
+#include "ui/journal_scheduler.h"
 #include "window_fixture.h"
 
 namespace glossator::ui::testing {
@@ -73,14 +76,83 @@ TEST_F(FileCommandsTest, TheDialogRemembersTheLastConfirmedNameAndFilter)
     EXPECT_EQ(dialogs.openRequests[0].filterIndex, 1);
     EXPECT_TRUE(dialogs.openRequests[0].fileName.isEmpty());
     EXPECT_EQ(dialogs.openRequests[1].filterIndex, 1);
-    // The custom dialog shows the reference's name and filter, and accepts a new name.
+    // The custom dialog shows the reference's filter in its folder, never its
+    // name (a save would overwrite it), and accepts a new name.
     EXPECT_FALSE(dialogs.openRequests[2].fileMustExist);
-    EXPECT_EQ(dialogs.openRequests[2].fileName.toStdString(), reference);
+    EXPECT_TRUE(dialogs.openRequests[2].fileName.isEmpty());
+    EXPECT_EQ(dialogs.openRequests[2].folder.toStdString(), dir.path());
     EXPECT_EQ(dialogs.openRequests[2].filterIndex, 2);
-    // A new name without extension gets ".lng" and starts a new translation.
-    EXPECT_EQ(window->EDT_FileUtente->text().toStdString(), dir.File("italiano.lng"));
+    // A new name without extension gets the filter's and starts a new translation.
+    EXPECT_EQ(window->EDT_FileUtente->text().toStdString(), dir.File("italiano.isl"));
     EXPECT_EQ(Column(Custom(), kText), QStringList({"a"}));
     EXPECT_TRUE(window->BTN_Salva->isEnabled());
+}
+
+TEST_F(FileCommandsTest, ANewTranslationWithoutExtensionGetsTheChosenFiltersOrTheReferences)
+{
+    const struct {
+        const char* reference;
+        int referenceFilter;
+        int customFilter;
+        const char* expected;
+    } cases[] = {
+        {"english.isl", 2, 1, "it.lng"},
+        {"english.isl", 2, 2, "it.isl"},
+        {"english.isl", 2, 3, "it.isl"},
+        {"english.lng", 1, 2, "it.isl"},
+        {"english.ini", 3, 3, "it.ini"},
+        {"english", 3, 3, "it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.reference) + " " + std::to_string(c.customFilter));
+        DiscardOnNextQuestion();
+        OpenReference(Write(c.reference, "; Opera language file\nA=\"a\"\n"), c.referenceFilter);
+        OpenCustom(dir.File("it"), c.customFilter);
+        EXPECT_EQ(window->State().CustomPath(), dir.File(c.expected));
+        EXPECT_FALSE(std::filesystem::exists(dir.File(c.expected)));
+    }
+}
+
+TEST_F(FileCommandsTest, TheReferenceIsRefusedAsItsOwnTranslation)
+{
+    OpenPair();
+    TypeInMemo("Uno!");
+    Press(window->MEM_Utente, Qt::Key_Return);
+    const std::string referenceBytes = ReadBytes(referencePath);
+    const std::string link = dir.File("link.lng");
+    std::filesystem::create_symlink("english.lng", link);
+    for (const std::string& path : {referencePath, link}) {
+        SCOPED_TRACE(path);
+        dialogs.errors.clear();
+        dialogs.AnswerConfirm(false);
+        OpenCustom(path);
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_EQ(dialogs.errors.front(), QString::fromStdString(path) +
+                                              " is the reference file: a translation saved there would overwrite "
+                                              "the reference. Choose another file for the translation.");
+        // Nothing changed: the translation and its edit are still there.
+        EXPECT_EQ(window->State().CustomPath(), customPath);
+        EXPECT_EQ(Custom().index(0, kText).data().toString(), "Uno!");
+        EXPECT_TRUE(window->BTN_Salva->isEnabled());
+        EXPECT_TRUE(WorkingControlsEnabled(*window));
+    }
+    dialogs.errors.clear();
+    // The refused name is not offered again.
+    dialogs.AnswerConfirm(false);
+    dialogs.CancelOpen();
+    QTest::mouseClick(window->BTN_SfogliaFileUtente, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.openRequests.back().fileName.isEmpty());
+    SaveNow();
+    EXPECT_EQ(ReadBytes(referencePath), referenceBytes);
+
+    // From the command line too, where the reference then opens alone.
+    dialogs.errors.clear();
+    window->OpenFiles(referencePath, referencePath);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors.front().contains("is the reference file")) << dialogs.errors.front().toStdString();
+    EXPECT_TRUE(window->EDT_FileUtente->text().isEmpty());
+    EXPECT_EQ(ReadBytes(referencePath), referenceBytes);
+    dialogs.errors.clear();
 }
 
 TEST_F(FileCommandsTest, OpeningACustomFileEntersWorkingWithSaveByTheMerge)
@@ -188,6 +260,109 @@ TEST_F(FileCommandsTest, EveryCommandAsksBeforeItDropsUnsavedWork)
     dialogs.CancelOpen();
     QTest::mouseClick(window->BTN_SfogliaFileUtente, Qt::LeftButton);
     EXPECT_EQ(dialogs.questions.size(), 4);
+}
+
+// The closing commands' save question has Cancel (also Esc and closing the
+// question): the window, the edits and their journal all stay.
+TEST_F(FileCommandsTest, CancelAtTheSaveQuestionKeepsTheWindowTheEditsAndTheJournal)
+{
+    glossator::testing::TempDir journals;
+    window->Journal().SetFolder(journals.path());
+    OpenPair();
+    TypeInMemo("Uno!");
+    Press(window->MEM_Utente, Qt::Key_Return);
+    window->Journal().Flush();
+    const std::string journal = JournalPath(journals.path(), customPath);
+    ASSERT_TRUE(std::filesystem::exists(journal));
+    const std::string before = ReadBytes(customPath);
+    const struct {
+        const char* command;
+        std::function<void()> run;
+    } commands[] = {
+        {"Exit", [&] { QTest::mouseClick(window->BTN_Esci, Qt::LeftButton); }},
+        {"Ctrl+Q",
+         [&] {
+             QApplication::setActiveWindow(window.get());
+             window->SGR_FileUtente->setFocus();
+             QTest::keyClick(window->SGR_FileUtente, Qt::Key_Q, Qt::ControlModifier);
+         }},
+        {"frame close", [&] { window->close(); }},
+        // No open dialog is scripted: one would fail the test.
+        {"open reference", [&] { QTest::mouseClick(window->BTN_SfogliaFileOriginale, Qt::LeftButton); }},
+        {"open custom", [&] { QTest::mouseClick(window->BTN_SfogliaFileUtente, Qt::LeftButton); }},
+        {"recent pair", [&] { window->OpenRecentPair({referencePath, 1, customPath, 1, true}); }},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        dialogs.saveQuestions.clear();
+        dialogs.AnswerCancel();
+        c.run();
+        EXPECT_EQ(dialogs.saveQuestions, QStringList({"Do you want to save the current language file?"}));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(WorkingControlsEnabled(*window));
+        EXPECT_TRUE(window->BTN_Salva->isEnabled());
+        EXPECT_EQ(window->State().CustomPath(), customPath);
+        EXPECT_EQ(Custom().index(0, kText).data().toString(), "Uno!");
+        EXPECT_TRUE(std::filesystem::exists(journal));
+        EXPECT_EQ(ReadBytes(customPath), before);
+    }
+}
+
+// No gives the edits up, but they (and their journal) go only when the
+// command replaces them: a cancelled or refused file dialog keeps both.
+TEST_F(FileCommandsTest, NoDropsTheJournalOnlyWhenTheEditsGo)
+{
+    glossator::testing::TempDir journals;
+    window->Journal().SetFolder(journals.path());
+    OpenPair();
+    const std::string journal = JournalPath(journals.path(), customPath);
+    const auto edit = [&] {
+        TypeInMemo("Uno!");
+        Press(window->MEM_Utente, Qt::Key_Return);
+        window->Journal().Flush();
+        ASSERT_TRUE(std::filesystem::exists(journal));
+    };
+    edit();
+    for (QToolButton* command : {window->BTN_SfogliaFileUtente, window->BTN_SfogliaFileOriginale}) {
+        dialogs.AnswerConfirm(false);
+        dialogs.CancelOpen();
+        QTest::mouseClick(command, Qt::LeftButton);
+        EXPECT_TRUE(std::filesystem::exists(journal));
+        EXPECT_EQ(Custom().index(0, kText).data().toString(), "Uno!");
+        EXPECT_TRUE(window->Unsaved());
+    }
+    dialogs.AnswerConfirm(false);
+    OpenCustom(referencePath);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    dialogs.errors.clear();
+    EXPECT_TRUE(std::filesystem::exists(journal));
+
+    dialogs.AnswerConfirm(false);
+    OpenCustom(Write("other.lng", "1=\"Uno\"\r\n"));
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    ASSERT_EQ(window->State().CustomPath(), dir.File("other.lng"));
+    EXPECT_FALSE(std::filesystem::exists(journal)) << "a journal of edits given up";
+
+    // The same translation opened again offers nothing back.
+    DiscardOnNextQuestion();
+    OpenCustom(customPath);
+    edit();
+    dialogs.AnswerConfirm(false);
+    OpenCustom(customPath);
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    EXPECT_EQ(Custom().index(0, kText).data().toString(), "Uno");
+
+    // Nor does a new reference, or the window closing.
+    edit();
+    dialogs.AnswerConfirm(false);
+    OpenReference(referencePath);
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    OpenCustom(customPath);
+    edit();
+    dialogs.AnswerConfirm(false);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(std::filesystem::exists(journal));
 }
 
 TEST_F(FileCommandsTest, ExitAndTheFrameCloseAskAndAFailedSaveKeepsTheWindow)

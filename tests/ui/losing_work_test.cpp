@@ -1,5 +1,8 @@
 // Steps that could cost a translation its messages: a reference that holds
 // none, a save that would leave the file with few of them.
+#include <fstream>
+#include <functional>
+
 #include "window_fixture.h"
 
 namespace glossator::ui::testing {
@@ -130,6 +133,93 @@ TEST_F(LosingWorkTest, AHeaderEditBehindAReferenceWithoutMessagesAsksBeforeEmpty
     EXPECT_TRUE(dialogs.riskQuestions.front().contains("holds 5 messages now, with a file of 0 messages"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(ReadBytes(custom), kCustomLng);
+}
+
+TEST_F(LosingWorkTest, ASaveOverChangesMadeOnDiskAsksAndNoKeepsThem)
+{
+    const struct {
+        const char* who;
+        std::function<void()> change;
+    } changes[] = {
+        {"another program",
+         [&] { std::ofstream(customPath, std::ios::binary | std::ios::trunc) << kCustomLng << "5=\"Cinque\"\r\n"; }},
+        {"a second document",
+         [&] {
+             TranslationState other;
+             other.LoadReference(referencePath, fkLng, idNumeric);
+             other.SetCustomPath(customPath);
+             other.MergeCustomFile(customPath);
+             other.Edit(TranslationEdit::MessageText(1, "Due"));
+             other.SaveCustomFile();
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.who);
+        DiscardOnNextQuestion();
+        OpenPair();
+        TypeInMemo("Uno!");
+        Press(window->MEM_Utente, Qt::Key_Return);
+        c.change();
+        const std::string theirs = ReadBytes(customPath);
+        const QString question = QString::fromStdString(customPath) +
+                                 " was changed on disk since it was opened. Save anyway and replace those changes?";
+        // No cancels the save, and the Exit that asked for it.
+        for (QPushButton* command : {window->BTN_Salva, window->BTN_Esci}) {
+            dialogs.riskQuestions.clear();
+            dialogs.AnswerConfirm(true);   // save?
+            dialogs.AnswerConfirm(false);  // over their changes?
+            QTest::mouseClick(command, Qt::LeftButton);
+            EXPECT_EQ(dialogs.riskQuestions, QStringList({question}));
+            EXPECT_EQ(ReadBytes(customPath), theirs);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_TRUE(window->BTN_Salva->isEnabled());
+            EXPECT_EQ(Custom().index(0, kText).data().toString(), "Uno!");
+        }
+        // Yes writes; then the file is ours again and the next save asks no more.
+        dialogs.AnswerConfirm(true);
+        dialogs.AnswerConfirm(true);
+        QTest::mouseClick(window->BTN_Salva, Qt::LeftButton);
+        EXPECT_NE(ReadBytes(customPath).find("1=\"Uno!\""), std::string::npos);
+        EXPECT_FALSE(window->BTN_Salva->isEnabled());
+        TypeInMemo("Due!");
+        Press(window->MEM_Utente, Qt::Key_Return);
+        SaveNow();
+        EXPECT_NE(ReadBytes(customPath).find("2=\"Due!\""), std::string::npos);
+    }
+}
+
+TEST_F(LosingWorkTest, ATranslationWithANulWarnsAsItOpensAndAsksBeforeASave)
+{
+    referencePath = Write("english.lng", kReferenceLng);
+    // The reading stops after message 1; four lines follow the NUL.
+    std::string bytes = kCustomLng;
+    bytes.insert(bytes.find("2=\"Two\""), 1, '\0');
+    customPath = Write("italiano.lng", bytes);
+    OpenReference(referencePath);
+    OpenCustom(customPath);
+    EXPECT_EQ(dialogs.warnings,
+              QStringList({"italiano.lng holds a NUL byte, where its reading stopped: the 4 lines after it are not "
+                           "shown, and a save would drop them."}));
+    EXPECT_EQ(Column(Custom(), kText), QStringList({"Uno", "Two", "Three", "Ten", "Hundred"}));
+
+    dialogs.AnswerConfirm(true);   // save?
+    dialogs.AnswerConfirm(false);  // and drop the lines after the NUL?
+    QTest::mouseClick(window->BTN_Salva, Qt::LeftButton);
+    EXPECT_EQ(dialogs.riskQuestions,
+              QStringList({"italiano.lng holds a NUL byte, where its reading stopped: a save would drop the 4 lines "
+                           "after it.\n\nSave anyway?"}));
+    EXPECT_EQ(ReadBytes(customPath), bytes);
+    EXPECT_TRUE(window->BTN_Salva->isEnabled());
+
+    // Yes saves; the file then holds no NUL, and the next save asks no more.
+    dialogs.AnswerConfirm(true);
+    dialogs.AnswerConfirm(true);
+    QTest::mouseClick(window->BTN_Salva, Qt::LeftButton);
+    EXPECT_EQ(ReadBytes(customPath).find('\0'), std::string::npos);
+    TypeInMemo("Uno!");
+    Press(window->MEM_Utente, Qt::Key_Return);
+    SaveNow();
+    EXPECT_EQ(dialogs.riskQuestions.size(), 2);  // the No and the Yes above
 }
 
 }  // namespace

@@ -12,25 +12,34 @@
 namespace glossator::ui::testing {
 namespace {
 
-TEST(OpenDialogTest, AddsTheDefaultExtensionOnlyToANewNameWithoutOne)
+TEST(OpenDialogTest, AddsTheFiltersExtensionOnlyToANewNameWithoutOne)
 {
     glossator::testing::TempDir dir;
     const QString existing = QString::fromStdString(dir.Write("README", "x"));
+    const QString fresh = QString::fromStdString(dir.File("new"));
     const struct {
         QString answer;
+        int filter;
+        std::string anyKindExtension;  // empty: the dialog's own
         QString expected;
     } cases[] = {
-        {QString::fromStdString(dir.File("new")), QString::fromStdString(dir.File("new.lng"))},
-        {QString::fromStdString(dir.File("new.isl")), QString::fromStdString(dir.File("new.isl"))},
-        {existing, existing},
+        {fresh, 1, "", fresh + ".lng"},
+        {fresh, 2, "", fresh + ".isl"},
+        {fresh, 3, "", fresh + ".lng"},
+        {fresh, 3, ".ini", fresh + ".ini"},
+        {fresh, 2, ".ini", fresh + ".isl"},
+        {QString::fromStdString(dir.File("new.txt")), 2, "", QString::fromStdString(dir.File("new.txt"))},
+        {existing, 2, "", existing},
     };
     for (const auto& c : cases) {
         TScriptedDialogs dialogs;
         TOpenDialog dialog(dialogs, nullptr);
-        dialogs.AnswerOpen(c.answer, 3);
+        if (!c.anyKindExtension.empty())
+            dialog.AnyKindExtension = c.anyKindExtension;
+        dialogs.AnswerOpen(c.answer, c.filter);
         ASSERT_TRUE(dialog.Execute());
-        EXPECT_EQ(dialog.FileName, c.expected);
-        EXPECT_EQ(dialog.FilterIndex, 3);
+        EXPECT_EQ(dialog.FileName, c.expected) << c.filter;
+        EXPECT_EQ(dialog.FilterIndex, c.filter);
     }
 }
 
@@ -98,6 +107,10 @@ TEST(OpenDialogTest, TheFilterFollowsTheExtension)
     EXPECT_EQ(TOpenDialog::FilterIndexFor("english.isl"), 2);
     EXPECT_EQ(TOpenDialog::FilterIndexFor("english.ini"), 3);
     EXPECT_EQ(TOpenDialog::FilterIndexFor("english"), 3);
+    EXPECT_EQ(TOpenDialog::ExtensionOf("/a.b/english.ini"), ".ini");
+    EXPECT_EQ(TOpenDialog::ExtensionOf("/a.b/english"), "");
+    EXPECT_EQ(TOpenDialog::ExtensionOf("/a/.hidden"), "");
+    EXPECT_EQ(TOpenDialog::ExtensionOf("english.tar.gz"), ".gz");
 }
 
 }  // namespace

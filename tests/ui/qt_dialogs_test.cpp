@@ -66,6 +66,35 @@ TEST(QtDialogsTest, TheRiskQuestionTakesNoOnEnterAndTheSaveQuestionYes)
     dialogs.Error(nullptr, "Cannot open file");
 }
 
+TEST(QtDialogsTest, TheSaveQuestionTakesCancelOnEscAndOnClosingItsBox)
+{
+    TQtDialogs dialogs;
+    const QString question = QStringLiteral("Do you want to save the current language file?");
+    const struct {
+        const char* way;
+        std::function<void(QMessageBox*)> answer;
+        TSaveAnswer expected;
+    } cases[] = {
+        {"Enter", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, TSaveAnswer::Yes},
+        {"No", [](QMessageBox* box) { box->button(QMessageBox::No)->click(); }, TSaveAnswer::No},
+        {"Esc", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, TSaveAnswer::Cancel},
+        {"close", [](QMessageBox* box) { box->close(); }, TSaveAnswer::Cancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            ExpectDialogFrame(box);
+            EXPECT_EQ(box->text(), question);
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+            EXPECT_NE(box->button(QMessageBox::Cancel), nullptr);
+            c.answer(box);
+        });
+        EXPECT_EQ(dialogs.AskSave(nullptr, question), c.expected);
+    }
+}
+
 TEST(QtDialogsTest, TheOpenDialogIsWideEnoughToReadItsColumns)
 {
     glossator::testing::TempDir folder;
