@@ -242,7 +242,8 @@ public:
     KeySections Sections;
 
     // The encoding a save writes: .lng by the charset value (with the
-    // reference's mark); otherwise UTF-8 with the mark behind a reference
+    // reference's mark; UTF-8 behind a mark where no Charset line says
+    // otherwise); otherwise UTF-8 with the mark behind a reference
     // that has it, else the translation's own, else UTF-8.
     TextEncoding WrittenEncoding() const noexcept;
 

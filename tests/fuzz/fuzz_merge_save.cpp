@@ -160,6 +160,7 @@ struct MergeInput {
     bool checkDup;
     bool utf8Before;
     int referencePage;
+    const std::unordered_set<std::string>& sections;  // the reference's
 };
 
 // A new translation: a copy of the reference, with its header lines.
@@ -191,8 +192,12 @@ MergeModel ModelMerge(const MergeInput& in, const ModelFile& custom)
     m.rows.resize(in.reference.size());
     std::string section;
     for (const std::string& line : custom.lines) {
-        if (const auto name = ModelSectionLine(line, in.kind, in.id))
+        if (const auto name = ModelSectionLine(line, in.kind, in.id)) {
+            // A name the reference lacks is also looked for as the reference's encoding reads it.
             section = ModelSectionId(*name, m.encoding.page);
+            if (!in.sections.contains(section) && m.encoding.page != in.referencePage && HasHighByte(*name))
+                section = ModelSectionId(*name, in.referencePage);
+        }
         if (!ModelIsMessage(line, in.kind, in.id))
             continue;
         const auto [spelled, value] = KeyAndValue(line);
@@ -424,7 +429,8 @@ SaveModel ModelSave(const SaveInput& in)
     const bool mark = in.reference.byteOrderMark;
     bool writtenMark = false;
     if (lng) {
-        m.page = in.utf8 ? kModelUtf8 : kModelAnsi;
+        // Behind the mark, a file without a Charset line is UTF-8.
+        m.page = in.utf8 || (mark && !in.referenceEncoding.declared) ? kModelUtf8 : kModelAnsi;
         writtenMark = mark;  // whatever the .lng is written in
     } else if (mark) {
         writtenMark = true;
@@ -436,29 +442,29 @@ SaveModel ModelSave(const SaveInput& in)
         m.bytes = "\xEF\xBB\xBF";
 
     // Copied bytes move from the reference's encoding into the written one,
-    // unless the written one lacks a character of them.
+    // unless the written one lacks a character of them, or they are UTF-8
+    // already and go into UTF-8, or they would come out as UTF-8 in another.
+    const auto moved = [&](std::string_view bytes, std::string& out) {
+        if (in.referenceEncoding.page == m.page || !HasHighByte(bytes))
+            return false;
+        if (m.page == kModelUtf8 && IsWellFormedUtf8(bytes))
+            return false;
+        return ModelEncode(ModelDecode(bytes, in.referenceEncoding.page), m.page, out) &&
+               (m.page == kModelUtf8 || !IsWellFormedUtf8(out));
+    };
     const auto copy = [&](std::string_view bytes) {
-        if (in.referenceEncoding.page == m.page || !HasHighByte(bytes)) {
-            m.bytes.append(bytes);
-            return;
-        }
-        std::string moved;
-        if (ModelEncode(ModelDecode(bytes, in.referenceEncoding.page), m.page, moved))
-            m.bytes.append(moved);
-        else
-            m.bytes.append(bytes);
+        std::string out;
+        m.bytes.append(moved(bytes, out) ? std::string_view(out) : bytes);
     };
     // A rebuilt line's key converts only where the written file finds it
     // again: back through the reference's encoding it gives its own bytes,
     // and no other custom key is spelled by the converted bytes.
     const auto copyKey = [&](std::string_view key, const RowIndex& keys) {
-        std::string moved;
+        std::string out;
         std::string back;
-        if (in.referenceEncoding.page != m.page && HasHighByte(key) &&
-            ModelEncode(ModelDecode(key, in.referenceEncoding.page), m.page, moved) &&
-            ModelEncode(ModelDecode(moved, m.page), in.referenceEncoding.page, back) && back == key &&
-            !keys.contains(Folded(Identity(moved, in.id))))
-            m.bytes.append(moved);
+        if (moved(key, out) && ModelEncode(ModelDecode(out, m.page), in.referenceEncoding.page, back) && back == key &&
+            !keys.contains(Folded(Identity(out, in.id))))
+            m.bytes.append(out);
         else
             m.bytes.append(key);
     };
@@ -472,6 +478,7 @@ SaveModel ModelSave(const SaveInput& in)
     for (std::size_t k = 0; k < in.custom.size(); ++k)
         index[Folded(Identity(std::get<0>(in.custom[k]), in.id))].push_back(k);
 
+    std::unordered_map<std::size_t, bool> firstLineBlank;  // per custom row
     std::string section;
     for (const std::string& line : in.reference.lines) {
         // A line's message is the one the reading found there, in the
@@ -504,9 +511,11 @@ SaveModel ModelSave(const SaveInput& in)
                 m.bytes.push_back('"');
             const std::size_t textStart = m.bytes.size();
             encode(std::get<1>(in.custom[*found]));
-            // A reference value ending in a blank keeps its translation ending in one.
-            if (lng && line.size() >= 2 && line[line.size() - 2] == ' ' &&
-                (m.bytes.size() == textStart || m.bytes.back() != ' ')) {
+            // A reference value ending in a blank keeps its translation ending
+            // in one; the lines of a key all do as its first line.
+            const bool endsInBlank =
+                firstLineBlank.try_emplace(*found, line.size() >= 2 && line[line.size() - 2] == ' ').first->second;
+            if (lng && endsInBlank && (m.bytes.size() == textStart || m.bytes.back() != ' ')) {
                 m.bytes.push_back(' ');
                 blank = true;
             }
@@ -624,8 +633,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(t.Unsaved() == t.ReferenceHoldsMessages(), "");
 
     const Rows reference = Snapshot(t, t.LST_MsgOriginale);
-    const MergeInput mergeInput{reference,  options.customKind,   options.identifierKind,  options.checkDup,
-                                utf8Before, referenceEncoding.page};
+    const std::vector<std::string> sectionOfLine =
+        SectionOfEachLine(referenceFile, referenceEncoding.page, options.referenceKind, options.identifierKind);
+    const std::unordered_set<std::string> referenceSections(sectionOfLine.begin(), sectionOfLine.end());
+    const MergeInput mergeInput{reference,  options.customKind,     options.identifierKind, options.checkDup,
+                                utf8Before, referenceEncoding.page, referenceSections};
     const MergeModel first = options.newTranslation
                                  ? ModelNewTranslation(mergeInput, referenceFile, referenceEncoding)
                                  : ModelMerge(mergeInput, ModelRead(customBytes));
@@ -684,12 +696,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(TextLines::FromContent(written).Count() == static_cast<int>(referenceFile.lines.size()), "");
 
     const ModelFile writtenFile = ModelRead(written);
+    // `update` again on the written file writes the very same bytes: the
+    // charset field starts as the first save left it, which is what the file
+    // was written by (a Charset line the reference lacks cannot carry it).
+    // That holds where it reads back in the encoding it was written in, or
+    // as UTF-8 (a file written in another whose bytes happen to be UTF-8).
+    // A file read back in another code page (it names one by its
+    // LanguageCodePage line that it is not in, or holds a key or a copied
+    // line kept in the reference's encoding) is then written in that page.
+    // `update` reads both files under one kind.
+    const ModelEncoding reread = ModelDetect(writtenFile, options.customKind);
+    if (options.customKind == options.referenceKind &&
+        (!reread.own || reread.page == save.page || reread.page == kModelUtf8)) {
+        TranslationState again;
+        again.SetCheckDup(options.checkDup);
+        again.LoadReference(referencePath, options.referenceKind, options.identifierKind);
+        again.SetCharset(t.Charset());
+        again.FileKind = options.customKind;
+        again.SetCustomPath(outPath);
+        again.MergeCustomFile(outPath);
+        const std::string rewritten = again.BuildCustomFile();
+        FUZZ_CHECK(rewritten == written, Show(rewritten) + " vs " + Show(written));
+    }
+
     t.SetCustomPath(outPath);
     t.MergeCustomFile(outPath);
     CheckMerged(t, false);
     const MergeModel second =
         ModelMerge(MergeInput{reference, options.customKind, options.identifierKind, options.checkDup, first.utf8,
-                              referenceEncoding.page},
+                              referenceEncoding.page, referenceSections},
                    writtenFile);
     CheckMergeAsModel(t, second, false);
     CheckReadsBack(save, referenceFile, referenceEncoding.page, options.referenceKind, writtenFile, second, custom,

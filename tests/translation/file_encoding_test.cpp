@@ -214,5 +214,67 @@ TEST(FileEncoding, LngSavedInUtf8ReadsBackTheSameEveryTime)
     EXPECT_EQ(first, "LanguageName=\"Fran\xC3\xA7" "ais\"\r\n1=\"Caf\xC3\xA9\"\r\n");
 }
 
+// What `update` does: a fresh document reads the reference, merges the
+// translation at path and saves it there.
+std::string Update(TFileKind kind, const std::string& referencePath, const std::string& path,
+                   const std::string& charset = "")
+{
+    TranslationState t;
+    t.LoadReference(referencePath, kind, kind == fkIsl ? idAlpha : idNumeric);
+    t.SetCharset(charset);
+    t.SetCustomPath(path);
+    t.MergeCustomFile(path);
+    t.SaveCustomFile();
+    return testing::ReadBytes(path);
+}
+
+TEST(FileEncoding, UpdateTwiceWritesTheSameBytes)
+{
+    const struct {
+        const char* name;
+        TFileKind kind;
+        std::string reference;
+        std::string custom;
+        std::string written;  // by the first update
+    } cases[] = {
+        // The translation is written in ANSI and reads back as UTF-8: the
+        // comment, UTF-8 already, is not converted from ANSI on the second.
+        {"lng reference of mixed encoding without a Charset line", fkLng,
+         "; Caf\xC3\xA9 au lait\r\n1=\"Caf\xE9\"\r\n2=\"Two\"\r\n", "1=\"Kaffee\"\r\n2=\"Zwei\"\r\n",
+         "; Caf\xC3\xA9 au lait\r\n1=\"Kaffee\"\r\n2=\"Zwei\"\r\n"},
+        // Converted into ANSI the comment would read as UTF-8 ("\xC3\xA9"): it keeps its bytes.
+        {"isl comment out of UTF-8 that would read as UTF-8", fkIsl,
+         "; Caf\xC3\x83\xC2\xA9\r\n[Messages]\r\nHello=Hello\r\n",
+         "[Messages]\r\nHello=Hallo\r\nGone=K\xF6ln\r\n", "; Caf\xC3\x83\xC2\xA9\r\n[Messages]\r\nHello=Hallo\r\n"},
+        // Behind the mark a file without a Charset line reads as UTF-8, so it is written so.
+        {"lng reference with the mark and no Charset line", fkLng, "\xEF\xBB\xBF" "1=\"One\"\r\n",
+         "1=\"Caf\xE9\"\r\n", "\xEF\xBB\xBF" "1=\"Caf\xC3\xA9\"\r\n"},
+        // Every line of a repeated key ends as its first line, which the reading takes.
+        {"lng key repeated with and without a blank at the end", fkLng, "1=\"Save \"\r\n2=\"x\"\r\n1=\"Save\"\r\n",
+         "1=\"Salva\"\r\n2=\"y\"\r\n", "1=\"Salva \"\r\n2=\"y\"\r\n1=\"Salva \"\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir dir;
+        const std::string reference = dir.Write("reference", c.reference);
+        const std::string custom = dir.Write("custom", c.custom);
+        const std::string first = Update(c.kind, reference, custom);
+        EXPECT_EQ(first, c.written);
+        EXPECT_EQ(Update(c.kind, reference, custom), first);
+    }
+}
+
+TEST(FileEncoding, ASectionNamedAsTheReferenceSpellsItInAnotherEncodingIsFound)
+{
+    // The reference is ANSI (its last line is not UTF-8), the translation
+    // UTF-8: its section line holds the reference's bytes, which read
+    // otherwise in UTF-8.
+    MergeFixture f(fkIsl, idAlpha, "[Men\xC3\xBC]\r\nK=one\r\n[Other]\r\nK=two\r\nX=\xE9\r\n");
+    f.Merge("[Men\xC3\xBC]\r\nK=uno\r\n[Other]\r\nK=due\r\nX=\xC3\xA8\r\n");
+    EXPECT_EQ(f.t.InsertedCount, 0);
+    EXPECT_EQ(f.t.LST_MsgUtente.Objects(f.t.PositionOfKey("K", std::string("Men\u00C3\u00BC")))->Text, "uno");
+    EXPECT_EQ(f.Save(), "[Men\xC3\xBC]\r\nK=uno\r\n[Other]\r\nK=due\r\nX=\xC3\xA8\r\n");
+}
+
 }  // namespace
 }  // namespace glossator
