@@ -10,6 +10,7 @@
 #include "platform/text_encoding.h"
 #include "translation/line_format.h"
 #include "translation/line_grammar.h"
+#include "translation/reference_comments.h"
 #include "translation/translation_state.h"
 
 namespace glossator {
@@ -138,7 +139,19 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
                 __builtin_prefetch(custom[static_cast<std::size_t>(at)].message.Text.data());
         }
     };
-    for (int i = 0; i < lines.Count(); ++i) {
+    // The translator's own leading comments (credits, notes) take the place
+    // of the reference's; a translation without any keeps the reference's.
+    int firstLine = 0;
+    if (const LeadingComments own = LeadingCommentBlock(customFile_); own.anyComment) {
+        const TextCodec customCodec(CustomEncoding.encoding);
+        const CopiedBytes fromTranslation(customCodec, codec);
+        for (int i = 0; i < own.lines; ++i) {
+            fromTranslation.Append(out, customFile_[static_cast<std::size_t>(i)]);
+            out.append("\r\n");
+        }
+        firstLine = LeadingCommentBlock(lines).lines;
+    }
+    for (int i = firstLine; i < lines.Count(); ++i) {
         if (merged)
             fetchAhead(i);
         const std::string_view line = lines[static_cast<std::size_t>(i)];

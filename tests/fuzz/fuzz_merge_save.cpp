@@ -404,9 +404,24 @@ struct SaveModel {
     bool refused = false;  // a text the written encoding cannot hold
     int page = kModelUtf8;
     std::string bytes;
-    std::vector<int> rebuiltRows;    // per reference line: the custom row written into it, or -1
-    std::vector<bool> blankAdded;    // per reference line: a .lng blank added after the text
+    // Per written line: the reference line it stands for (-1 for one of the
+    // translation's leading comments), the custom row written into it (or
+    // -1), and whether a .lng blank was added after the text.
+    std::vector<int> referenceLine;
+    std::vector<int> rebuiltRows;
+    std::vector<bool> blankAdded;
 };
+
+// A file's leading comment block: how many lines from the first are empty
+// or comments, and whether one of them is a comment.
+std::pair<std::size_t, bool> LeadingBlock(const ModelFile& file)
+{
+    std::size_t n = 0;
+    bool comment = false;
+    for (; n < file.lines.size() && (file.lines[n].empty() || file.lines[n][0] == ';'); ++n)
+        comment = comment || !file.lines[n].empty();
+    return {n, comment};
+}
 
 struct SaveInput {
     const ModelFile& reference;
@@ -416,6 +431,7 @@ struct SaveInput {
     TIdentifierKind id;
     const Rows& custom;
     const ModelEncoding& customEncoding;  // none of its own for a new translation
+    const ModelFile* customFile;          // as read; none for a new translation
     bool utf8;                            // the charset field says UTF-8
     std::string languageCode;
     std::string languageName;
@@ -444,18 +460,21 @@ SaveModel ModelSave(const SaveInput& in)
     // Copied bytes move from the reference's encoding into the written one,
     // unless the written one lacks a character of them, or they are UTF-8
     // already and go into UTF-8, or they would come out as UTF-8 in another.
-    const auto moved = [&](std::string_view bytes, std::string& out) {
-        if (in.referenceEncoding.page == m.page || !HasHighByte(bytes))
+    const auto movedFrom = [&](int page, std::string_view bytes, std::string& out) {
+        if (page == m.page || !HasHighByte(bytes))
             return false;
         if (m.page == kModelUtf8 && IsWellFormedUtf8(bytes))
             return false;
-        return ModelEncode(ModelDecode(bytes, in.referenceEncoding.page), m.page, out) &&
-               (m.page == kModelUtf8 || !IsWellFormedUtf8(out));
+        return ModelEncode(ModelDecode(bytes, page), m.page, out) && (m.page == kModelUtf8 || !IsWellFormedUtf8(out));
     };
-    const auto copy = [&](std::string_view bytes) {
+    const auto moved = [&](std::string_view bytes, std::string& out) {
+        return movedFrom(in.referenceEncoding.page, bytes, out);
+    };
+    const auto copyFrom = [&](int page, std::string_view bytes) {
         std::string out;
-        m.bytes.append(moved(bytes, out) ? std::string_view(out) : bytes);
+        m.bytes.append(movedFrom(page, bytes, out) ? std::string_view(out) : bytes);
     };
+    const auto copy = [&](std::string_view bytes) { copyFrom(in.referenceEncoding.page, bytes); };
     // A rebuilt line's key converts only where the written file finds it
     // again: back through the reference's encoding it gives its own bytes,
     // and no other custom key is spelled by the converted bytes.
@@ -478,9 +497,27 @@ SaveModel ModelSave(const SaveInput& in)
     for (std::size_t k = 0; k < in.custom.size(); ++k)
         index[Folded(Identity(std::get<0>(in.custom[k]), in.id))].push_back(k);
 
+    // The translation's leading comments, when it has any, stand in place
+    // of the reference's, moved from the translation's encoding.
+    std::size_t firstLine = 0;
+    if (in.customFile) {
+        const auto [lines, comments] = LeadingBlock(*in.customFile);
+        if (comments) {
+            for (std::size_t i = 0; i < lines; ++i) {
+                copyFrom(in.customEncoding.page, in.customFile->lines[i]);
+                m.bytes.append("\r\n");
+                m.referenceLine.push_back(-1);
+                m.rebuiltRows.push_back(-1);
+                m.blankAdded.push_back(false);
+            }
+            firstLine = LeadingBlock(in.reference).first;
+        }
+    }
+
     std::unordered_map<std::size_t, bool> firstLineBlank;  // per custom row
     std::string section;
-    for (const std::string& line : in.reference.lines) {
+    for (std::size_t r = firstLine; r < in.reference.lines.size(); ++r) {
+        const std::string& line = in.reference.lines[r];
         // A line's message is the one the reading found there, in the
         // section the reading saw, whatever the translation's kind.
         if (const auto name = ModelSectionLine(line, in.referenceKind, in.id))
@@ -523,6 +560,7 @@ SaveModel ModelSave(const SaveInput& in)
                 m.bytes.push_back('"');
         }
         m.bytes.append("\r\n");
+        m.referenceLine.push_back(static_cast<int>(r));
         m.rebuiltRows.push_back(row);
         m.blankAdded.push_back(blank);
     }
@@ -560,16 +598,21 @@ void CheckReadsBack(const SaveModel& save, const ModelFile& reference, int refer
     // header).
     const std::vector<std::string> referenceSections = SectionOfEachLine(reference, referencePage, referenceKind, id);
     const std::vector<std::string> writtenSections = SectionOfEachLine(written, save.page, kind, id);
+    // Written line i stands for reference line r, past the translation's leading comments.
+    const auto keyOf = [&](std::size_t i) { return KeyAndValue(reference.lines[save.referenceLine[i]]).first; };
     std::unordered_set<std::string> moved;
-    for (std::size_t i = 0; i < written.lines.size(); ++i)
-        if (ModelIsMessage(written.lines[i], kind, id) && writtenSections[i] != referenceSections[i])
-            moved.insert(Folded(Identity(KeyAndValue(reference.lines[i]).first, id)));
+    for (std::size_t i = 0; i < written.lines.size(); ++i) {
+        const int r = save.referenceLine[i];
+        if (r >= 0 && ModelIsMessage(written.lines[i], kind, id) &&
+            writtenSections[i] != referenceSections[static_cast<std::size_t>(r)])
+            moved.insert(Folded(Identity(keyOf(i), id)));
+    }
     std::vector<int> lineOfRow(saved.size(), -1);
     for (std::size_t i = 0; i < save.rebuiltRows.size(); ++i) {
         const int row = save.rebuiltRows[i];
         if (row < 0 || lineOfRow[static_cast<std::size_t>(row)] >= 0 || !ModelIsMessage(written.lines[i], kind, id))
             continue;
-        const std::string_view key = KeyAndValue(reference.lines[i]).first;
+        const std::string_view key = keyOf(i);
         if (std::get<3>(saved[static_cast<std::size_t>(row)]) && moved.count(Folded(Identity(key, id))) != 0)
             continue;
         lineOfRow[static_cast<std::size_t>(row)] = static_cast<int>(i);
@@ -638,9 +681,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::unordered_set<std::string> referenceSections(sectionOfLine.begin(), sectionOfLine.end());
     const MergeInput mergeInput{reference,  options.customKind,     options.identifierKind, options.checkDup,
                                 utf8Before, referenceEncoding.page, referenceSections};
+    const ModelFile customFile = ModelRead(customBytes);
     const MergeModel first = options.newTranslation
                                  ? ModelNewTranslation(mergeInput, referenceFile, referenceEncoding)
-                                 : ModelMerge(mergeInput, ModelRead(customBytes));
+                                 : ModelMerge(mergeInput, customFile);
     CheckMergeAsModel(t, first, options.newTranslation);
     // A merge that starts a new translation or changes the message set leaves
     // it unsaved, unless the reference holds no message.
@@ -665,7 +709,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SaveModel save = ModelSave(SaveInput{referenceFile, referenceEncoding, options.referenceKind,
                                                options.customKind, options.identifierKind, custom,
                                                options.newTranslation ? ModelEncoding{} : first.encoding,
-                                               first.utf8, t.LanguageCode(), t.LanguageName(),
+                                               options.newTranslation ? nullptr : &customFile, first.utf8, t.LanguageCode(), t.LanguageName(),
                                                t.Charset()});
     const int filesBefore = FilesIn(folder.path());
     const bool unsavedBefore = t.Unsaved();
@@ -693,7 +737,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckRecorded(t, edits);
     const std::string written = testing::ReadBytes(outPath);
     FUZZ_CHECK(written == save.bytes, Show(written) + " vs " + Show(save.bytes));
-    FUZZ_CHECK(TextLines::FromContent(written).Count() == static_cast<int>(referenceFile.lines.size()), "");
+    FUZZ_CHECK(TextLines::FromContent(written).Count() == static_cast<int>(save.referenceLine.size()), "");
 
     const ModelFile writtenFile = ModelRead(written);
     // `update` again on the written file writes the very same bytes: the
