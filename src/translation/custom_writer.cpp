@@ -8,6 +8,7 @@
 #include "platform/platform_error.h"
 #include "platform/text_codec.h"
 #include "platform/text_encoding.h"
+#include "platform/utf16_text.h"
 #include "translation/line_format.h"
 #include "translation/line_grammar.h"
 #include "translation/reference_comments.h"
@@ -98,6 +99,15 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
     const TextLines& lines = LST_FileOriginale;
     const bool lng = FileKind == fkLng;
     const TextEncoding written = WrittenEncoding();
+    // A file in UTF-16 is built in UTF-8 as any other and handed on in
+    // UTF-16 behind its mark; each piece ends at a line end.
+    std::string units(Utf16Mark(written.utf16));
+    const std::function<void(std::string_view)> utf16Sink = [&](std::string_view piece) {
+        AppendUtf16(units, piece, written.utf16);
+        sink(units);
+        units.clear();
+    };
+    const auto& put = written.IsUtf16() ? utf16Sink : sink;
     const TextCodec codec(written);
     const TextCodec referenceCodec(ReferenceEncoding.encoding);
     const CopiedBytes copied(referenceCodec, codec);
@@ -120,7 +130,7 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
     constexpr std::size_t kChunk = 1 << 20;
     std::string out;
     // A .lng keeps the reference's mark whatever it is written in.
-    if (lng ? ReferenceHasBom : written.byteOrderMark)
+    if (!written.IsUtf16() && (lng ? ReferenceHasBom : written.byteOrderMark))
         out.append(kUtf8ByteOrderMark);
     const LineFormat format(FileKind, IdentifierKind);
     // Per custom entry of a .lng: 0 until its first line is met, then 2 when
@@ -197,11 +207,11 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
         }
         out.append("\r\n");
         if (out.size() >= kChunk) {
-            sink(out);
+            put(out);
             out.clear();
         }
     }
-    sink(out);
+    put(out);
 }
 
 std::string TranslationState::BuildCustomFile()

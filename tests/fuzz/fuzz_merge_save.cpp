@@ -255,11 +255,7 @@ void CheckMergeAsModel(const TranslationState& state, const MergeModel& m, bool 
     FUZZ_CHECK(state.IsUtf8 == m.utf8, std::to_string(state.IsUtf8) + " vs " + std::to_string(m.utf8));
     const FileEncoding& found = state.CustomEncoding;
     const ModelEncoding expected = newTranslation ? ModelEncoding{} : m.encoding;
-    FUZZ_CHECK(found.encoding.codePage == expected.page && found.encoding.byteOrderMark == expected.byteOrderMark &&
-                   found.ownEncoding == expected.own && found.declared == expected.declared,
-               Describe(ModelEncoding{found.encoding.codePage, found.encoding.byteOrderMark, found.ownEncoding,
-                                      found.declared}) +
-                   " vs " + Describe(expected));
+    FUZZ_CHECK(SameEncoding(found, expected), Describe(found) + " vs " + Describe(expected));
 }
 
 // A text as the document holds one a user entered: each line break (CR LF,
@@ -444,7 +440,12 @@ SaveModel ModelSave(const SaveInput& in)
     const bool lng = in.kind == fkLng;
     const bool mark = in.reference.byteOrderMark;
     bool writtenMark = false;
-    if (lng) {
+    // A translation in UTF-16 is written in it whatever the reference's mark
+    // says; its text is built as in UTF-8.
+    const Utf16Order utf16 = in.customEncoding.own ? in.customEncoding.utf16 : Utf16Order::None;
+    if (utf16 != Utf16Order::None) {
+        m.page = kModelUtf8;
+    } else if (lng) {
         // Behind the mark, a file without a Charset line is UTF-8.
         m.page = in.utf8 || (mark && !in.referenceEncoding.declared) ? kModelUtf8 : kModelAnsi;
         writtenMark = mark;  // whatever the .lng is written in
@@ -564,6 +565,8 @@ SaveModel ModelSave(const SaveInput& in)
         m.rebuiltRows.push_back(row);
         m.blankAdded.push_back(blank);
     }
+    if (utf16 != Utf16Order::None)
+        m.bytes = ModelUtf16File(m.bytes, utf16 == Utf16Order::LittleEndian);
     return m;
 }
 
