@@ -95,6 +95,19 @@ void AppendUtf8(std::string& out, char32_t c)
     }
 }
 
+char32_t NextCodePoint(std::string_view bytes, std::size_t& at) noexcept
+{
+    char32_t cp = 0;
+    const std::size_t n = DecodeOne(bytes, at, &cp);
+    if (n == 0) {
+        cp = AnsiToCodePoint(static_cast<unsigned char>(bytes[at]));
+        ++at;
+    } else {
+        at += n;
+    }
+    return cp;
+}
+
 std::string DecodeAnsi(std::string_view bytes)
 {
     std::string out;
@@ -187,17 +200,8 @@ std::u32string ToUtf32(std::string_view utf8)
 {
     std::u32string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        char32_t cp = 0;
-        const std::size_t n = DecodeOne(utf8, i, &cp);
-        if (n == 0) {
-            out.push_back(AnsiToCodePoint(static_cast<unsigned char>(utf8[i])));
-            ++i;
-        } else {
-            out.push_back(cp);
-            i += n;
-        }
-    }
+    for (std::size_t i = 0; i < utf8.size();)
+        out.push_back(NextCodePoint(utf8, i));
     return out;
 }
 

@@ -40,5 +40,8 @@ inline std::string DecodeText(std::string_view bytes, bool utf8)
 std::u32string ToUtf32(std::string_view utf8);
 std::string FromUtf32(std::u32string_view text);
 void AppendUtf8(std::string& out, char32_t c);
+// The character that starts at bytes[at], moving at past it; a byte that is
+// not part of a well-formed sequence is its Windows-1252 character.
+char32_t NextCodePoint(std::string_view bytes, std::size_t& at) noexcept;
 
 }  // namespace glossator

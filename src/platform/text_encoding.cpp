@@ -72,6 +72,8 @@ private:
 
 std::string EncodingName(TextEncoding encoding)
 {
+    if (encoding.IsUtf16())
+        return encoding.utf16 == Utf16Order::LittleEndian ? "UTF-16 LE" : "UTF-16 BE";
     if (encoding.IsUtf8())
         return encoding.byteOrderMark ? "UTF-8 with BOM" : "UTF-8";
     return "Windows-" + std::to_string(encoding.codePage);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,19 +11,30 @@ namespace glossator {
 inline constexpr int kUtf8CodePage = 65001;
 inline constexpr int kAnsiCodePage = 1252;
 
+// A file in UTF-16 says so by its byte-order mark: FF FE little-endian,
+// FE FF big-endian.
+enum class Utf16Order : std::uint8_t { None, LittleEndian, BigEndian };
+
 struct TextEncoding {
     int codePage = kAnsiCodePage;
-    bool byteOrderMark = false;  // only with UTF-8
+    bool byteOrderMark = false;  // the UTF-8 one
+    // A file in UTF-16 is read into UTF-8 (code page UTF-8, no UTF-8 mark)
+    // and written back in UTF-16 of the same order, behind its mark.
+    Utf16Order utf16 = Utf16Order::None;
 
     bool IsUtf8() const noexcept { return codePage == kUtf8CodePage; }
+    bool IsUtf16() const noexcept { return utf16 != Utf16Order::None; }
     friend bool operator==(const TextEncoding&, const TextEncoding&) = default;
 };
 
 inline constexpr TextEncoding kUtf8Encoding{kUtf8CodePage, false};
 inline constexpr TextEncoding kUtf8WithBomEncoding{kUtf8CodePage, true};
 inline constexpr TextEncoding kAnsiEncoding{kAnsiCodePage, false};
+inline constexpr TextEncoding kUtf16LeEncoding{kUtf8CodePage, false, Utf16Order::LittleEndian};
+inline constexpr TextEncoding kUtf16BeEncoding{kUtf8CodePage, false, Utf16Order::BigEndian};
 
-// "UTF-8", "UTF-8 with BOM", "Windows-1252", "Windows-1251", ...
+// "UTF-8", "UTF-8 with BOM", "UTF-16 LE", "UTF-16 BE", "Windows-1252",
+// "Windows-1251", ...
 std::string EncodingName(TextEncoding encoding);
 
 bool HasByteAbove127(std::string_view bytes) noexcept;

@@ -13,6 +13,7 @@
 #include "byte_scan.h"
 #include "memory_limit.h"
 #include "platform_error.h"
+#include "utf16_text.h"
 
 namespace glossator {
 
@@ -49,11 +50,15 @@ TextLines TextLines::FromContent(std::string_view content)
 TextLines TextLines::FromBuffer(HugePageBuffer content)
 {
     TextLines lines;
+    // A file in UTF-16 is cut as its text in UTF-8: a zero unit is a NUL there.
+    lines.utf16_ = Utf16MarkOf(content.view());
+    if (lines.utf16_ != Utf16Order::None)
+        content = Utf16ToUtf8(content.view().substr(2), lines.utf16_);
     lines.content_ = std::move(content);
     const std::string_view c = lines.content_.view();
     const std::size_t size = c.size();
     std::size_t pos = 0;
-    if (c.substr(0, 3) == "\xEF\xBB\xBF") {
+    if (lines.utf16_ == Utf16Order::None && c.substr(0, 3) == "\xEF\xBB\xBF") {
         lines.byteOrderMark_ = true;
         pos = 3;
     }
@@ -147,6 +152,7 @@ void TextLines::Clear() noexcept
     starts_ = HugePageBuffer();
     count_ = contentBegin_ = contentEnd_ = 0;
     byteOrderMark_ = false;
+    utf16_ = Utf16Order::None;
     stoppedAtNul_ = false;
     linesAfterNul_ = 0;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "huge_page_buffer.h"
+#include "text_encoding.h"
 
 namespace glossator {
 
@@ -19,18 +20,24 @@ public:
     // Cuts content into lines: CR, LF or NUL ends a line; CR LF counts once;
     // a NUL ends the reading; a line end at the very end adds no empty line.
     // A UTF-8 byte-order mark at the start is no part of the first line.
-    // The content is copied into a buffer of its own.
+    // Content that begins with a UTF-16 mark (FF FE, FE FF) is UTF-16: its
+    // text is read as UTF-8, and a zero code unit ends the reading as a NUL
+    // does (a zero byte of another unit is no NUL). The content is copied
+    // into a buffer of its own.
     static TextLines FromContent(std::string_view content);
     // The same, keeping the buffer's bytes where they are.
     static TextLines FromBuffer(HugePageBuffer content);
 
+    // The UTF-8 mark.
     bool HasByteOrderMark() const noexcept { return byteOrderMark_; }
+    // The order of a UTF-16 file; None for any other.
+    Utf16Order Utf16() const noexcept { return utf16_; }
     // Whether a NUL ended the reading, and how many lines (cut as above)
     // the bytes after it hold: what a save of these lines would drop.
     bool StoppedAtNul() const noexcept { return stoppedAtNul_; }
     int LinesAfterNul() const noexcept { return linesAfterNul_; }
     // The bytes that were read, without the byte-order mark and without
-    // what follows a NUL.
+    // what follows a NUL; the text of a UTF-16 file in UTF-8.
     std::string_view Content() const noexcept;
 
     int Count() const noexcept { return static_cast<int>(count_); }
@@ -64,6 +71,7 @@ private:
     std::size_t contentBegin_ = 0;
     std::size_t contentEnd_ = 0;
     bool byteOrderMark_ = false;
+    Utf16Order utf16_ = Utf16Order::None;
     bool stoppedAtNul_ = false;
     int linesAfterNul_ = 0;
 };

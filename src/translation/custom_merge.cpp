@@ -164,8 +164,13 @@ void TranslationState::MergeCustomFile(const std::string& path)
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
         const LineKind kind = format.Classify(line).kind;
-        if (kind == LineKind::Section && sectioned)
-            section = Sections.Find(codec.Decode(*SectionNameOf(line)));
+        if (kind == LineKind::Section && sectioned) {
+            // Like a key, a name beyond ASCII is also looked for as the reference spells it.
+            const std::string_view name = *SectionNameOf(line);
+            section = Sections.Find(codec.Decode(name));
+            if (section == KeySections::kUnqualified && keysMayDiffer && HasByteAbove127(name))
+                section = Sections.Find(referenceCodec.Decode(name));
+        }
         if (kind != LineKind::Message)
             continue;
         const KeyValue kv = SplitLine(line);

@@ -1,13 +1,17 @@
 // Writing the translation onto the reference's layout.
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/atomic_file_writer.h"
 #include "platform/key_index.h"
 #include "platform/platform_error.h"
 #include "platform/text_codec.h"
 #include "platform/text_encoding.h"
+#include "platform/utf16_text.h"
 #include "translation/line_format.h"
 #include "translation/line_grammar.h"
+#include "translation/reference_comments.h"
 #include "translation/translation_state.h"
 
 namespace glossator {
@@ -29,8 +33,14 @@ void AppendEncoded(std::string& out, std::string_view text, const TextCodec& cod
                         (lng ? "Set the charset to utf-8 or change the text." : "Change the text."));
 }
 
-// Bytes copied from the reference, moved into the written encoding so the
+// Bytes copied from another file, moved into the written encoding so the
 // file stays in one; a character the written encoding lacks keeps its bytes.
+// Bytes are moved only where the result reads back as it was meant: into
+// UTF-8, bytes that are UTF-8 already (a reference of mixed encoding has
+// such lines) stay as they are; into another encoding, bytes that would come
+// out as well-formed UTF-8 stay as they were, since a file of them could read
+// as UTF-8. Either way moving them again gives the same bytes, which keeps a
+// second save of the written file the same as the first.
 class CopiedBytes {
 public:
     CopiedBytes(const TextCodec& from, const TextCodec& to) : from_(from), to_(to)
@@ -40,15 +50,8 @@ public:
 
     void Append(std::string& out, std::string_view bytes) const
     {
-        if (same_ || !HasByteAbove127(bytes)) {
-            out.append(bytes);
-            return;
-        }
-        const std::size_t before = out.size();
-        if (!to_.Append(out, from_.Decode(bytes))) {
-            out.resize(before);
-            out.append(bytes);
-        }
+        std::string moved;
+        out.append(Move(bytes, moved) ? std::string_view(moved) : bytes);
     }
 
     // A key converts only where reading the written file finds it again:
@@ -57,20 +60,26 @@ public:
     template <class IsFree>
     void AppendKey(std::string& out, std::string_view key, IsFree isFree) const
     {
-        if (same_ || !HasByteAbove127(key)) {
-            out.append(key);
-            return;
-        }
         std::string converted;
         std::string back;
-        if (to_.Append(converted, from_.Decode(key)) && from_.Append(back, to_.Decode(converted)) && back == key &&
-            isFree(converted))
+        if (Move(key, converted) && from_.Append(back, to_.Decode(converted)) && back == key && isFree(converted))
             out.append(converted);
         else
             out.append(key);
     }
 
 private:
+    // The bytes in the written encoding, when they are to be moved.
+    bool Move(std::string_view bytes, std::string& moved) const
+    {
+        if (same_ || !HasByteAbove127(bytes))
+            return false;
+        const bool intoUtf8 = to_.Encoding().IsUtf8();
+        if (intoUtf8 && IsWellFormedUtf8(bytes))
+            return false;
+        return to_.Append(moved, from_.Decode(bytes)) && (intoUtf8 || !IsWellFormedUtf8(moved));
+    }
+
     const TextCodec& from_;
     const TextCodec& to_;
     bool same_ = true;
@@ -90,6 +99,15 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
     const TextLines& lines = LST_FileOriginale;
     const bool lng = FileKind == fkLng;
     const TextEncoding written = WrittenEncoding();
+    // A file in UTF-16 is built in UTF-8 as any other and handed on in
+    // UTF-16 behind its mark; each piece ends at a line end.
+    std::string units(Utf16Mark(written.utf16));
+    const std::function<void(std::string_view)> utf16Sink = [&](std::string_view piece) {
+        AppendUtf16(units, piece, written.utf16);
+        sink(units);
+        units.clear();
+    };
+    const auto& put = written.IsUtf16() ? utf16Sink : sink;
     const TextCodec codec(written);
     const TextCodec referenceCodec(ReferenceEncoding.encoding);
     const CopiedBytes copied(referenceCodec, codec);
@@ -112,9 +130,12 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
     constexpr std::size_t kChunk = 1 << 20;
     std::string out;
     // A .lng keeps the reference's mark whatever it is written in.
-    if (lng ? ReferenceHasBom : written.byteOrderMark)
+    if (!written.IsUtf16() && (lng ? ReferenceHasBom : written.byteOrderMark))
         out.append(kUtf8ByteOrderMark);
     const LineFormat format(FileKind, IdentifierKind);
+    // Per custom entry of a .lng: 0 until its first line is met, then 2 when
+    // that line's value ends in a blank, else 1.
+    std::vector<std::uint8_t> firstLineBlank(lng && merged ? custom.size() : 0);
     // Translations are read in the reference's order, far from the custom
     // file's: their entries and texts are asked for some lines ahead.
     constexpr int kAhead = 64;
@@ -128,7 +149,19 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
                 __builtin_prefetch(custom[static_cast<std::size_t>(at)].message.Text.data());
         }
     };
-    for (int i = 0; i < lines.Count(); ++i) {
+    // The translator's own leading comments (credits, notes) take the place
+    // of the reference's; a translation without any keeps the reference's.
+    int firstLine = 0;
+    if (const LeadingComments own = LeadingCommentBlock(customFile_); own.anyComment) {
+        const TextCodec customCodec(CustomEncoding.encoding);
+        const CopiedBytes fromTranslation(customCodec, codec);
+        for (int i = 0; i < own.lines; ++i) {
+            fromTranslation.Append(out, customFile_[static_cast<std::size_t>(i)]);
+            out.append("\r\n");
+        }
+        firstLine = LeadingCommentBlock(lines).lines;
+    }
+    for (int i = firstLine; i < lines.Count(); ++i) {
         if (merged)
             fetchAhead(i);
         const std::string_view line = lines[static_cast<std::size_t>(i)];
@@ -159,8 +192,13 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
             if (lng) {
                 out.push_back('"');
                 AppendEncoded(out, text, codec, lng, name);
-                // A reference value ending in a blank keeps its translation ending in one.
-                if (line.size() >= 2 && line[line.size() - 2] == ' ' && out.back() != ' ')
+                // A reference value ending in a blank keeps its translation
+                // ending in one. Every line of a key does as its first line,
+                // which a reading of the written file takes the text from.
+                std::uint8_t& blank = firstLineBlank[static_cast<std::size_t>(at)];
+                if (blank == 0)
+                    blank = line.size() >= 2 && line[line.size() - 2] == ' ' ? 2 : 1;
+                if (blank == 2 && out.back() != ' ')
                     out.push_back(' ');
                 out.push_back('"');
             } else {
@@ -169,11 +207,11 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
         }
         out.append("\r\n");
         if (out.size() >= kChunk) {
-            sink(out);
+            put(out);
             out.clear();
         }
     }
-    sink(out);
+    put(out);
 }
 
 std::string TranslationState::BuildCustomFile()

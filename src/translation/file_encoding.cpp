@@ -42,6 +42,13 @@ int DeclaredCodePage(const TextLines& lines)
 FileEncoding DetectFileEncoding(const TextLines& lines, TFileKind fileKind)
 {
     FileEncoding found;
+    if (lines.Utf16() != Utf16Order::None) {
+        // Read as UTF-16 whatever else it says; a .lng Charset line is still its own.
+        found.encoding = TextEncoding{kUtf8CodePage, false, lines.Utf16()};
+        found.ownEncoding = true;
+        found.declared = fileKind == fkLng && CharsetDeclaration(lines) >= 0;
+        return found;
+    }
     if (fileKind == fkLng) {
         found.ownEncoding = true;
         if (const int charset = CharsetDeclaration(lines); charset >= 0) {

@@ -16,7 +16,8 @@ struct FileEncoding {
     bool declared = false;
 };
 
-// .lng: its last Charset line ("utf..." is UTF-8, anything else
+// A file in UTF-16 (its mark says so): UTF-16 of that order, whatever its
+// kind. .lng: its last Charset line ("utf..." is UTF-8, anything else
 // Windows-1252), else its bytes. .isl and "All files": the byte-order mark;
 // else well-formed UTF-8 holding a byte above 127; else, for .isl, the code
 // page its first LanguageCodePage line names, when the whole content goes

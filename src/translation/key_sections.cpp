@@ -45,6 +45,13 @@ std::string_view KeySections::Name(std::uint32_t section) const
     return section < names_.size() ? std::string_view(names_[section]) : std::string_view();
 }
 
+std::uint32_t KeySections::FindSame(const KeySections& other, std::uint32_t section) const
+{
+    if (section == kAboveFirst || section == kUnqualified)
+        return section;
+    return Find(other.Name(section));
+}
+
 void KeySections::NoteQualified(std::uint32_t section)
 {
     anyQualified_ = true;

@@ -29,6 +29,10 @@ public:
     std::uint32_t Find(std::string_view name) const;
     // The name as the reference first writes it; empty above the first section.
     std::string_view Name(std::uint32_t section) const;
+    // The number here of a section of another file's sections: the one of
+    // the same name, or above the first for above the first (no name finds
+    // it: "[]" names a section of its own); kUnqualified when there is none.
+    std::uint32_t FindSame(const KeySections& other, std::uint32_t section) const;
 
     // Whether some key stands in more than one section; noted while the reference is read.
     bool AnyQualified() const noexcept { return anyQualified_; }

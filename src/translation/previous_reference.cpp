@@ -111,7 +111,7 @@ void TranslationState::MatchPrevious()
         std::vector<bool> paired(jEnd - j, false);
         for (std::size_t a = i; a < iEnd; ++a) {
             // The place of this entry's section in the previous reference, by name.
-            const std::uint32_t section = previous_->Sections.Find(Sections.Name(now[a].message.Section));
+            const std::uint32_t section = previous_->Sections.FindSame(Sections, now[a].message.Section);
             for (std::size_t b = j; b < jEnd; ++b) {
                 // A key in one section only pairs with the other's whatever its section.
                 const bool same = iEnd - i == 1 || jEnd - j == 1 || before[b].message.Section == section;

@@ -20,4 +20,16 @@ std::vector<std::string_view> CommentsAbove(const TextLines& lines, int line, in
     return comments;
 }
 
+LeadingComments LeadingCommentBlock(const TextLines& lines)
+{
+    LeadingComments block;
+    for (; block.lines < lines.Count(); ++block.lines) {
+        const std::string_view text = lines[static_cast<std::size_t>(block.lines)];
+        if (!text.empty() && text.front() != ';')
+            break;
+        block.anyComment = block.anyComment || !text.empty();
+    }
+    return block;
+}
+
 }  // namespace glossator

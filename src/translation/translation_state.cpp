@@ -228,8 +228,13 @@ std::string TranslationState::ShownKey(const TMsgList::Entry& entry) const
 
 TextEncoding TranslationState::WrittenEncoding() const noexcept
 {
+    // A translation in UTF-16 stays so, whatever the reference's mark.
+    if (CustomEncoding.encoding.IsUtf16())
+        return CustomEncoding.encoding;
+    // Behind the mark a .lng without a Charset line reads as UTF-8, so it is written so.
     if (FileKind == fkLng)
-        return IsUtf8 ? TextEncoding{kUtf8CodePage, ReferenceHasBom} : kAnsiEncoding;
+        return IsUtf8 || (ReferenceHasBom && !ReferenceEncoding.declared) ? TextEncoding{kUtf8CodePage, ReferenceHasBom}
+                                                                           : kAnsiEncoding;
     if (ReferenceHasBom)
         return kUtf8WithBomEncoding;
     return CustomEncoding.ownEncoding ? CustomEncoding.encoding : kUtf8Encoding;

@@ -262,8 +262,10 @@ public:
     // stands in more than one.
     KeySections Sections;
 
-    // The encoding a save writes: .lng by the charset value (with the
-    // reference's mark); otherwise UTF-8 with the mark behind a reference
+    // The encoding a save writes: a translation in UTF-16 in that; else
+    // .lng by the charset value (with the
+    // reference's mark; UTF-8 behind a mark where no Charset line says
+    // otherwise); otherwise UTF-8 with the mark behind a reference
     // that has it, else the translation's own, else UTF-8.
     TextEncoding WrittenEncoding() const noexcept;
 

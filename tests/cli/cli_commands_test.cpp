@@ -62,6 +62,15 @@ void RunCases(const std::vector<CommandCase>& cases)
     }
 }
 
+// ASCII text as a file in UTF-16 little-endian, as Windows Notepad saves "Unicode".
+std::string Utf16Le(std::string_view ascii)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char c : ascii)
+        bytes.append({c, '\0'});
+    return bytes;
+}
+
 TEST(CliStats, CountsAndHeaderFieldsPerKindAndOption)
 {
     // "Close " against "Chiudi": blanks at the end differ.
@@ -87,6 +96,8 @@ TEST(CliStats, CountsAndHeaderFieldsPerKindAndOption)
          StatsLines(5, 1, 3, 3, 1, 1, "", "", "", "UTF-8")},
         {"isl in the code page it names", {"ref.isl", kRefIsl, "c.isl", "LanguageCodePage=1251\r\nWelcome=\xC4\xEE\r\n"},
          {"stats", "{REF}", "{CUSTOM}"}, StatsLines(5, 1, 4, 4, 1, 0, "", "", "", "Windows-1251", 1)},
+        {"isl in UTF-16", {"ref.isl", kRefIsl, "c.isl", Utf16Le("[Messages]\r\nWelcome=Benvenuto\r\n")},
+         {"stats", "{REF}", "{CUSTOM}"}, StatsLines(5, 0, 4, 4, 1, 0, "", "", "", "UTF-16 LE")},
         {"any with numeric keys", kTxt, {"stats", "--keys", "numeric", "{REF}", "{CUSTOM}"},
          StatsLines(3, 1, 1, 1, 1, 1, "", "", "", "UTF-8")},
         {"any with alpha keys by default", kTxt, {"stats", "{REF}", "{CUSTOM}"},

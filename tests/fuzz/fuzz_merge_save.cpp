@@ -160,6 +160,7 @@ struct MergeInput {
     bool checkDup;
     bool utf8Before;
     int referencePage;
+    const std::unordered_set<std::string>& sections;  // the reference's
 };
 
 // A new translation: a copy of the reference, with its header lines.
@@ -191,8 +192,12 @@ MergeModel ModelMerge(const MergeInput& in, const ModelFile& custom)
     m.rows.resize(in.reference.size());
     std::string section;
     for (const std::string& line : custom.lines) {
-        if (const auto name = ModelSectionLine(line, in.kind, in.id))
+        if (const auto name = ModelSectionLine(line, in.kind, in.id)) {
+            // A name the reference lacks is also looked for as the reference's encoding reads it.
             section = ModelSectionId(*name, m.encoding.page);
+            if (!in.sections.contains(section) && m.encoding.page != in.referencePage && HasHighByte(*name))
+                section = ModelSectionId(*name, in.referencePage);
+        }
         if (!ModelIsMessage(line, in.kind, in.id))
             continue;
         const auto [spelled, value] = KeyAndValue(line);
@@ -250,11 +255,7 @@ void CheckMergeAsModel(const TranslationState& state, const MergeModel& m, bool 
     FUZZ_CHECK(state.IsUtf8 == m.utf8, std::to_string(state.IsUtf8) + " vs " + std::to_string(m.utf8));
     const FileEncoding& found = state.CustomEncoding;
     const ModelEncoding expected = newTranslation ? ModelEncoding{} : m.encoding;
-    FUZZ_CHECK(found.encoding.codePage == expected.page && found.encoding.byteOrderMark == expected.byteOrderMark &&
-                   found.ownEncoding == expected.own && found.declared == expected.declared,
-               Describe(ModelEncoding{found.encoding.codePage, found.encoding.byteOrderMark, found.ownEncoding,
-                                      found.declared}) +
-                   " vs " + Describe(expected));
+    FUZZ_CHECK(SameEncoding(found, expected), Describe(found) + " vs " + Describe(expected));
 }
 
 // A text as the document holds one a user entered: each line break (CR LF,
@@ -399,9 +400,24 @@ struct SaveModel {
     bool refused = false;  // a text the written encoding cannot hold
     int page = kModelUtf8;
     std::string bytes;
-    std::vector<int> rebuiltRows;    // per reference line: the custom row written into it, or -1
-    std::vector<bool> blankAdded;    // per reference line: a .lng blank added after the text
+    // Per written line: the reference line it stands for (-1 for one of the
+    // translation's leading comments), the custom row written into it (or
+    // -1), and whether a .lng blank was added after the text.
+    std::vector<int> referenceLine;
+    std::vector<int> rebuiltRows;
+    std::vector<bool> blankAdded;
 };
+
+// A file's leading comment block: how many lines from the first are empty
+// or comments, and whether one of them is a comment.
+std::pair<std::size_t, bool> LeadingBlock(const ModelFile& file)
+{
+    std::size_t n = 0;
+    bool comment = false;
+    for (; n < file.lines.size() && (file.lines[n].empty() || file.lines[n][0] == ';'); ++n)
+        comment = comment || !file.lines[n].empty();
+    return {n, comment};
+}
 
 struct SaveInput {
     const ModelFile& reference;
@@ -411,6 +427,7 @@ struct SaveInput {
     TIdentifierKind id;
     const Rows& custom;
     const ModelEncoding& customEncoding;  // none of its own for a new translation
+    const ModelFile* customFile;          // as read; none for a new translation
     bool utf8;                            // the charset field says UTF-8
     std::string languageCode;
     std::string languageName;
@@ -423,8 +440,14 @@ SaveModel ModelSave(const SaveInput& in)
     const bool lng = in.kind == fkLng;
     const bool mark = in.reference.byteOrderMark;
     bool writtenMark = false;
-    if (lng) {
-        m.page = in.utf8 ? kModelUtf8 : kModelAnsi;
+    // A translation in UTF-16 is written in it whatever the reference's mark
+    // says; its text is built as in UTF-8.
+    const Utf16Order utf16 = in.customEncoding.own ? in.customEncoding.utf16 : Utf16Order::None;
+    if (utf16 != Utf16Order::None) {
+        m.page = kModelUtf8;
+    } else if (lng) {
+        // Behind the mark, a file without a Charset line is UTF-8.
+        m.page = in.utf8 || (mark && !in.referenceEncoding.declared) ? kModelUtf8 : kModelAnsi;
         writtenMark = mark;  // whatever the .lng is written in
     } else if (mark) {
         writtenMark = true;
@@ -436,29 +459,32 @@ SaveModel ModelSave(const SaveInput& in)
         m.bytes = "\xEF\xBB\xBF";
 
     // Copied bytes move from the reference's encoding into the written one,
-    // unless the written one lacks a character of them.
-    const auto copy = [&](std::string_view bytes) {
-        if (in.referenceEncoding.page == m.page || !HasHighByte(bytes)) {
-            m.bytes.append(bytes);
-            return;
-        }
-        std::string moved;
-        if (ModelEncode(ModelDecode(bytes, in.referenceEncoding.page), m.page, moved))
-            m.bytes.append(moved);
-        else
-            m.bytes.append(bytes);
+    // unless the written one lacks a character of them, or they are UTF-8
+    // already and go into UTF-8, or they would come out as UTF-8 in another.
+    const auto movedFrom = [&](int page, std::string_view bytes, std::string& out) {
+        if (page == m.page || !HasHighByte(bytes))
+            return false;
+        if (m.page == kModelUtf8 && IsWellFormedUtf8(bytes))
+            return false;
+        return ModelEncode(ModelDecode(bytes, page), m.page, out) && (m.page == kModelUtf8 || !IsWellFormedUtf8(out));
     };
+    const auto moved = [&](std::string_view bytes, std::string& out) {
+        return movedFrom(in.referenceEncoding.page, bytes, out);
+    };
+    const auto copyFrom = [&](int page, std::string_view bytes) {
+        std::string out;
+        m.bytes.append(movedFrom(page, bytes, out) ? std::string_view(out) : bytes);
+    };
+    const auto copy = [&](std::string_view bytes) { copyFrom(in.referenceEncoding.page, bytes); };
     // A rebuilt line's key converts only where the written file finds it
     // again: back through the reference's encoding it gives its own bytes,
     // and no other custom key is spelled by the converted bytes.
     const auto copyKey = [&](std::string_view key, const RowIndex& keys) {
-        std::string moved;
+        std::string out;
         std::string back;
-        if (in.referenceEncoding.page != m.page && HasHighByte(key) &&
-            ModelEncode(ModelDecode(key, in.referenceEncoding.page), m.page, moved) &&
-            ModelEncode(ModelDecode(moved, m.page), in.referenceEncoding.page, back) && back == key &&
-            !keys.contains(Folded(Identity(moved, in.id))))
-            m.bytes.append(moved);
+        if (moved(key, out) && ModelEncode(ModelDecode(out, m.page), in.referenceEncoding.page, back) && back == key &&
+            !keys.contains(Folded(Identity(out, in.id))))
+            m.bytes.append(out);
         else
             m.bytes.append(key);
     };
@@ -472,8 +498,27 @@ SaveModel ModelSave(const SaveInput& in)
     for (std::size_t k = 0; k < in.custom.size(); ++k)
         index[Folded(Identity(std::get<0>(in.custom[k]), in.id))].push_back(k);
 
+    // The translation's leading comments, when it has any, stand in place
+    // of the reference's, moved from the translation's encoding.
+    std::size_t firstLine = 0;
+    if (in.customFile) {
+        const auto [lines, comments] = LeadingBlock(*in.customFile);
+        if (comments) {
+            for (std::size_t i = 0; i < lines; ++i) {
+                copyFrom(in.customEncoding.page, in.customFile->lines[i]);
+                m.bytes.append("\r\n");
+                m.referenceLine.push_back(-1);
+                m.rebuiltRows.push_back(-1);
+                m.blankAdded.push_back(false);
+            }
+            firstLine = LeadingBlock(in.reference).first;
+        }
+    }
+
+    std::unordered_map<std::size_t, bool> firstLineBlank;  // per custom row
     std::string section;
-    for (const std::string& line : in.reference.lines) {
+    for (std::size_t r = firstLine; r < in.reference.lines.size(); ++r) {
+        const std::string& line = in.reference.lines[r];
         // A line's message is the one the reading found there, in the
         // section the reading saw, whatever the translation's kind.
         if (const auto name = ModelSectionLine(line, in.referenceKind, in.id))
@@ -504,9 +549,11 @@ SaveModel ModelSave(const SaveInput& in)
                 m.bytes.push_back('"');
             const std::size_t textStart = m.bytes.size();
             encode(std::get<1>(in.custom[*found]));
-            // A reference value ending in a blank keeps its translation ending in one.
-            if (lng && line.size() >= 2 && line[line.size() - 2] == ' ' &&
-                (m.bytes.size() == textStart || m.bytes.back() != ' ')) {
+            // A reference value ending in a blank keeps its translation ending
+            // in one; the lines of a key all do as its first line.
+            const bool endsInBlank =
+                firstLineBlank.try_emplace(*found, line.size() >= 2 && line[line.size() - 2] == ' ').first->second;
+            if (lng && endsInBlank && (m.bytes.size() == textStart || m.bytes.back() != ' ')) {
                 m.bytes.push_back(' ');
                 blank = true;
             }
@@ -514,9 +561,12 @@ SaveModel ModelSave(const SaveInput& in)
                 m.bytes.push_back('"');
         }
         m.bytes.append("\r\n");
+        m.referenceLine.push_back(static_cast<int>(r));
         m.rebuiltRows.push_back(row);
         m.blankAdded.push_back(blank);
     }
+    if (utf16 != Utf16Order::None)
+        m.bytes = ModelUtf16File(m.bytes, utf16 == Utf16Order::LittleEndian);
     return m;
 }
 
@@ -551,16 +601,21 @@ void CheckReadsBack(const SaveModel& save, const ModelFile& reference, int refer
     // header).
     const std::vector<std::string> referenceSections = SectionOfEachLine(reference, referencePage, referenceKind, id);
     const std::vector<std::string> writtenSections = SectionOfEachLine(written, save.page, kind, id);
+    // Written line i stands for reference line r, past the translation's leading comments.
+    const auto keyOf = [&](std::size_t i) { return KeyAndValue(reference.lines[save.referenceLine[i]]).first; };
     std::unordered_set<std::string> moved;
-    for (std::size_t i = 0; i < written.lines.size(); ++i)
-        if (ModelIsMessage(written.lines[i], kind, id) && writtenSections[i] != referenceSections[i])
-            moved.insert(Folded(Identity(KeyAndValue(reference.lines[i]).first, id)));
+    for (std::size_t i = 0; i < written.lines.size(); ++i) {
+        const int r = save.referenceLine[i];
+        if (r >= 0 && ModelIsMessage(written.lines[i], kind, id) &&
+            writtenSections[i] != referenceSections[static_cast<std::size_t>(r)])
+            moved.insert(Folded(Identity(keyOf(i), id)));
+    }
     std::vector<int> lineOfRow(saved.size(), -1);
     for (std::size_t i = 0; i < save.rebuiltRows.size(); ++i) {
         const int row = save.rebuiltRows[i];
         if (row < 0 || lineOfRow[static_cast<std::size_t>(row)] >= 0 || !ModelIsMessage(written.lines[i], kind, id))
             continue;
-        const std::string_view key = KeyAndValue(reference.lines[i]).first;
+        const std::string_view key = keyOf(i);
         if (std::get<3>(saved[static_cast<std::size_t>(row)]) && moved.count(Folded(Identity(key, id))) != 0)
             continue;
         lineOfRow[static_cast<std::size_t>(row)] = static_cast<int>(i);
@@ -624,11 +679,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(t.Unsaved() == t.ReferenceHoldsMessages(), "");
 
     const Rows reference = Snapshot(t, t.LST_MsgOriginale);
-    const MergeInput mergeInput{reference,  options.customKind,   options.identifierKind,  options.checkDup,
-                                utf8Before, referenceEncoding.page};
+    const std::vector<std::string> sectionOfLine =
+        SectionOfEachLine(referenceFile, referenceEncoding.page, options.referenceKind, options.identifierKind);
+    const std::unordered_set<std::string> referenceSections(sectionOfLine.begin(), sectionOfLine.end());
+    const MergeInput mergeInput{reference,  options.customKind,     options.identifierKind, options.checkDup,
+                                utf8Before, referenceEncoding.page, referenceSections};
+    const ModelFile customFile = ModelRead(customBytes);
     const MergeModel first = options.newTranslation
                                  ? ModelNewTranslation(mergeInput, referenceFile, referenceEncoding)
-                                 : ModelMerge(mergeInput, ModelRead(customBytes));
+                                 : ModelMerge(mergeInput, customFile);
     CheckMergeAsModel(t, first, options.newTranslation);
     // A merge that starts a new translation or changes the message set leaves
     // it unsaved, unless the reference holds no message.
@@ -653,7 +712,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SaveModel save = ModelSave(SaveInput{referenceFile, referenceEncoding, options.referenceKind,
                                                options.customKind, options.identifierKind, custom,
                                                options.newTranslation ? ModelEncoding{} : first.encoding,
-                                               first.utf8, t.LanguageCode(), t.LanguageName(),
+                                               options.newTranslation ? nullptr : &customFile, first.utf8, t.LanguageCode(), t.LanguageName(),
                                                t.Charset()});
     const int filesBefore = FilesIn(folder.path());
     const bool unsavedBefore = t.Unsaved();
@@ -681,15 +740,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckRecorded(t, edits);
     const std::string written = testing::ReadBytes(outPath);
     FUZZ_CHECK(written == save.bytes, Show(written) + " vs " + Show(save.bytes));
-    FUZZ_CHECK(TextLines::FromContent(written).Count() == static_cast<int>(referenceFile.lines.size()), "");
+    FUZZ_CHECK(TextLines::FromContent(written).Count() == static_cast<int>(save.referenceLine.size()), "");
 
     const ModelFile writtenFile = ModelRead(written);
+    // `update` again on the written file writes the very same bytes: the
+    // charset field starts as the first save left it, which is what the file
+    // was written by (a Charset line the reference lacks cannot carry it).
+    // That holds where it reads back in the encoding it was written in, or
+    // as UTF-8 (a file written in another whose bytes happen to be UTF-8).
+    // A file read back in another code page (it names one by its
+    // LanguageCodePage line that it is not in, or holds a key or a copied
+    // line kept in the reference's encoding) is then written in that page.
+    // `update` reads both files under one kind.
+    const ModelEncoding reread = ModelDetect(writtenFile, options.customKind);
+    if (options.customKind == options.referenceKind &&
+        (!reread.own || reread.page == save.page || reread.page == kModelUtf8)) {
+        TranslationState again;
+        again.SetCheckDup(options.checkDup);
+        again.LoadReference(referencePath, options.referenceKind, options.identifierKind);
+        again.SetCharset(t.Charset());
+        again.FileKind = options.customKind;
+        again.SetCustomPath(outPath);
+        again.MergeCustomFile(outPath);
+        const std::string rewritten = again.BuildCustomFile();
+        FUZZ_CHECK(rewritten == written, Show(rewritten) + " vs " + Show(written));
+    }
+
     t.SetCustomPath(outPath);
     t.MergeCustomFile(outPath);
     CheckMerged(t, false);
     const MergeModel second =
         ModelMerge(MergeInput{reference, options.customKind, options.identifierKind, options.checkDup, first.utf8,
-                              referenceEncoding.page},
+                              referenceEncoding.page, referenceSections},
                    writtenFile);
     CheckMergeAsModel(t, second, false);
     CheckReadsBack(save, referenceFile, referenceEncoding.page, options.referenceKind, writtenFile, second, custom,

@@ -21,6 +21,7 @@ namespace {
 void CheckLineReader(const ModelFile& expected, const TextLines& lines)
 {
     FUZZ_CHECK(lines.HasByteOrderMark() == expected.byteOrderMark, "");
+    FUZZ_CHECK(lines.Utf16() == expected.utf16, "");
     FUZZ_CHECK(lines.Content() == expected.content, Show(lines.Content()) + " vs " + Show(expected.content));
     FUZZ_CHECK(lines.Count() == static_cast<int>(expected.lines.size()),
                std::to_string(lines.Count()) + " vs " + std::to_string(expected.lines.size()));
@@ -48,11 +49,7 @@ void CheckParsed(const TranslationState& state, const ModelFile& file)
     const bool numeric = state.IdentifierKind == idNumeric;
     const ModelEncoding encoding = ModelDetect(file, state.FileKind);
     const FileEncoding& found = state.ReferenceEncoding;
-    FUZZ_CHECK(found.encoding.codePage == encoding.page && found.encoding.byteOrderMark == encoding.byteOrderMark &&
-                   found.ownEncoding == encoding.own && found.declared == encoding.declared,
-               Describe(ModelEncoding{found.encoding.codePage, found.encoding.byteOrderMark, found.ownEncoding,
-                                      found.declared}) +
-                   " vs " + Describe(encoding));
+    FUZZ_CHECK(SameEncoding(found, encoding), Describe(found) + " vs " + Describe(encoding));
     FUZZ_CHECK(state.ReferenceHasBom == file.byteOrderMark, "");
 
     // The sections each key (ASCII-folded identity) stands in, and the section of each line.

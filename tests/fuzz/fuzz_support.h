@@ -247,19 +247,77 @@ inline bool SaysUtf8(std::string_view charsetLine)
 
 // The bytes of a file as read: the mark apart, nothing from a NUL on; CR LF,
 // lone CR and lone LF each end a line; a line end at the very end adds none.
+// A file in UTF-16 (FF FE or FE FF first) is its text in UTF-8.
 struct ModelFile {
-    bool byteOrderMark = false;
+    bool byteOrderMark = false;  // the UTF-8 one
+    Utf16Order utf16 = Utf16Order::None;
     std::string content;
     std::vector<std::string> lines;
 };
 
+// UTF-16 code units as UTF-8: a pair of surrogates is one character, a lone
+// surrogate or an odd last byte U+FFFD, a zero unit a NUL.
+inline std::string ModelUtf16ToUtf8(std::string_view units, bool little)
+{
+    const auto unit = [&](std::size_t k) {
+        const auto a = static_cast<unsigned char>(units[2 * k]);
+        const auto b = static_cast<unsigned char>(units[2 * k + 1]);
+        return little ? char32_t(b) * 256 + a : char32_t(a) * 256 + b;
+    };
+    const auto surrogate = [](char32_t u, char32_t from) { return u >= from && u < from + 0x400; };
+    std::string out;
+    const std::size_t n = units.size() / 2;
+    for (std::size_t k = 0; k < n; ++k) {
+        const char32_t u = unit(k);
+        if (surrogate(u, 0xD800) && k + 1 < n && surrogate(unit(k + 1), 0xDC00)) {
+            AppendUtf8(out, 0x10000 + (u - 0xD800) * 0x400 + (unit(k + 1) - 0xDC00));
+            ++k;
+        } else {
+            AppendUtf8(out, surrogate(u, 0xD800) || surrogate(u, 0xDC00) ? 0xFFFD : u);
+        }
+    }
+    if (units.size() % 2 != 0)
+        AppendUtf8(out, 0xFFFD);
+    return out;
+}
+
+// UTF-8 (a byte of no sequence as its Windows-1252 character) as UTF-16
+// code units behind the mark.
+inline std::string ModelUtf16File(std::string_view utf8, bool little)
+{
+    std::string out = little ? "\xFF\xFE" : "\xFE\xFF";
+    const auto put = [&](char32_t u) {
+        const char a = static_cast<char>(u >> 8);
+        const char b = static_cast<char>(u & 0xFF);
+        out.push_back(little ? b : a);
+        out.push_back(little ? a : b);
+    };
+    for (char32_t c : ToUtf32(utf8)) {
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            put(0xD800 + c / 0x400);
+            put(0xDC00 + c % 0x400);
+        } else {
+            put(c);
+        }
+    }
+    return out;
+}
+
 inline ModelFile ModelRead(std::string_view bytes)
 {
     ModelFile file;
+    std::string decoded;
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") {
+        const bool little = bytes[0] == '\xFF';
+        file.utf16 = little ? Utf16Order::LittleEndian : Utf16Order::BigEndian;
+        decoded = ModelUtf16ToUtf8(bytes.substr(2), little);
+        bytes = decoded;
+    }
     const auto nul = bytes.find('\0');
     const bool cutAtNul = nul != std::string_view::npos;
     std::string_view text = bytes.substr(0, nul);
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+    if (file.utf16 == Utf16Order::None && text.substr(0, 3) == "\xEF\xBB\xBF") {
         file.byteOrderMark = true;
         text.remove_prefix(3);
     }
@@ -357,17 +415,37 @@ struct ModelEncoding {
     bool byteOrderMark = false;
     bool own = false;       // an isl or any-kind file of ASCII only has none
     bool declared = false;  // a .lng Charset line decided
+    Utf16Order utf16 = Utf16Order::None;  // a file in UTF-16, its text read as UTF-8
 };
 
 inline std::string Describe(const ModelEncoding& e)
 {
     return std::to_string(e.page) + (e.byteOrderMark ? " mark" : "") + (e.own ? " own" : "") +
-           (e.declared ? " declared" : "");
+           (e.declared ? " declared" : "") + (e.utf16 == Utf16Order::None ? "" : " UTF-16");
+}
+
+inline bool SameEncoding(const FileEncoding& found, const ModelEncoding& e)
+{
+    return found.encoding.codePage == e.page && found.encoding.byteOrderMark == e.byteOrderMark &&
+           found.ownEncoding == e.own && found.declared == e.declared && found.encoding.utf16 == e.utf16;
+}
+
+inline std::string Describe(const FileEncoding& found)
+{
+    return Describe(ModelEncoding{found.encoding.codePage, found.encoding.byteOrderMark, found.ownEncoding,
+                                  found.declared, found.encoding.utf16});
 }
 
 inline ModelEncoding ModelDetect(const ModelFile& file, TFileKind kind)
 {
     ModelEncoding e;
+    if (file.utf16 != Utf16Order::None) {
+        // UTF-16 whatever the kind; a .lng Charset line is its own still.
+        e = ModelEncoding{kModelUtf8, false, true, false, file.utf16};
+        for (const std::string& line : file.lines)
+            e.declared = e.declared || (kind == fkLng && HeaderLine(line) == ModelHeader::Charset);
+        return e;
+    }
     const bool utf8Bytes = HasHighByte(file.content) && IsWellFormedUtf8(file.content);
     if (kind == fkLng) {
         e.own = true;

@@ -60,6 +60,8 @@ TEST(TextEncoding, NamesAsTheWindowShowsThem)
     EXPECT_EQ(EncodingName(kUtf8WithBomEncoding), "UTF-8 with BOM");
     EXPECT_EQ(EncodingName(kAnsiEncoding), "Windows-1252");
     EXPECT_EQ(EncodingName(TextEncoding{1251, false}), "Windows-1251");
+    EXPECT_EQ(EncodingName(kUtf16LeEncoding), "UTF-16 LE");
+    EXPECT_EQ(EncodingName(kUtf16BeEncoding), "UTF-16 BE");
 }
 
 }  // namespace

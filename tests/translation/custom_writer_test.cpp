@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "merge_fixture.h"
 #include "platform/platform_error.h"
 #include "translation/line_grammar.h"
@@ -158,6 +160,61 @@ TEST(CustomWriter, SaveThenMergeGivesBackWhatWasWritten)
     EXPECT_EQ(again.t.DeletedCount, 0);
     EXPECT_EQ(again.t.LanguageCode(), "it");
     EXPECT_EQ(again.t.LanguageName(), "Italiano");
+}
+
+TEST(CustomWriter, TheTranslationKeepsItsOwnLeadingComments)
+{
+    const std::string english =
+        "; *** Inno Setup version 6.5.0+ English messages ***\r\n;\r\n; To download user-contributed translations\r\n"
+        "\r\n[LangOptions]\r\nLanguageName=English\r\n[Messages]\r\nButtonNext=&Next >\r\n";
+    const struct {
+        const char* name;
+        TFileKind kind;
+        std::string reference;
+        std::optional<std::string> custom;  // none: a new translation
+        std::string written;
+        std::string charset = "";  // the field as the merge begins
+    } cases[] = {
+        {"the translator's block replaces the reference's", fkIsl, english,
+         "; *** Inno Setup version 6.5.0+ German messages ***\r\n;\r\n; Translated by Jens Brand\r\n"
+         "; and Peter Stadler\r\n\r\n[LangOptions]\r\nLanguageName=Deutsch\r\n[Messages]\r\nButtonNext=&Weiter >\r\n",
+         "; *** Inno Setup version 6.5.0+ German messages ***\r\n;\r\n; Translated by Jens Brand\r\n"
+         "; and Peter Stadler\r\n\r\n[LangOptions]\r\nLanguageName=Deutsch\r\n[Messages]\r\nButtonNext=&Weiter >\r\n"},
+        {"a translation without comments gets the reference's", fkIsl, english,
+         "[LangOptions]\r\nLanguageName=Deutsch\r\n[Messages]\r\nButtonNext=&Weiter >\r\n",
+         "; *** Inno Setup version 6.5.0+ English messages ***\r\n;\r\n; To download user-contributed translations\r\n"
+         "\r\n[LangOptions]\r\nLanguageName=Deutsch\r\n[Messages]\r\nButtonNext=&Weiter >\r\n"},
+        {"empty lines alone are no comments", fkIsl, english,
+         "\r\n\r\n[LangOptions]\r\nLanguageName=Deutsch\r\n",
+         "; *** Inno Setup version 6.5.0+ English messages ***\r\n;\r\n; To download user-contributed translations\r\n"
+         "\r\n[LangOptions]\r\nLanguageName=Deutsch\r\n[Messages]\r\nButtonNext=&Next >\r\n"},
+        {"a new translation starts with the reference's", fkIsl, english, std::nullopt,
+         "; *** Inno Setup version 6.5.0+ English messages ***\r\n;\r\n; To download user-contributed translations\r\n"
+         "\r\n[LangOptions]\r\nLanguageName=English\r\n[Messages]\r\nButtonNext=&Next >\r\n"},
+        {"the block with its empty lines, over a reference with none", fkIsl,
+         "[Messages]\r\nButtonNext=&Next >\r\n", "; German\r\n\r\n\r\n[Messages]\r\nButtonNext=&Weiter >\r\n",
+         "; German\r\n\r\n\r\n[Messages]\r\nButtonNext=&Weiter >\r\n"},
+        {"converted from the translation's encoding: ANSI into UTF-8 behind the reference's mark", fkIsl,
+         "\xEF\xBB\xBF; English\r\n[Messages]\r\nButtonNext=&Next >\r\n",
+         "; \xDC" "bersetzt von J\xF6rg\r\n[Messages]\r\nButtonNext=&Weiter >\r\n",
+         "\xEF\xBB\xBF; \xC3\x9C" "bersetzt von J\xC3\xB6rg\r\n[Messages]\r\nButtonNext=&Weiter >\r\n"},
+        {"converted from ANSI into the UTF-8 the charset field names", fkLng, "; Opera language file\r\n1=\"One\"\r\n",
+         "; Traduit par Fran\xE7ois\r\n1=\"Un\"\r\n", "; Traduit par Fran\xC3\xA7ois\r\n1=\"Un\"\r\n", "utf-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MergeFixture f(c.kind, c.kind == fkLng ? idNumeric : idAlpha, c.reference);
+        f.t.SetCharset(c.charset);
+        if (c.custom)
+            f.Merge(*c.custom);
+        else
+            f.MergePath(f.dir.File("new"));
+        const std::string written = f.Save();
+        EXPECT_EQ(written, c.written);
+        // Read again, the block stays as it is.
+        f.MergePath(f.t.CustomPath());
+        EXPECT_EQ(f.Save(), written);
+    }
 }
 
 }  // namespace

@@ -214,5 +214,158 @@ TEST(FileEncoding, LngSavedInUtf8ReadsBackTheSameEveryTime)
     EXPECT_EQ(first, "LanguageName=\"Fran\xC3\xA7" "ais\"\r\n1=\"Caf\xC3\xA9\"\r\n");
 }
 
+// What `update` does: a fresh document reads the reference, merges the
+// translation at path and saves it there.
+std::string Update(TFileKind kind, const std::string& referencePath, const std::string& path,
+                   const std::string& charset = "")
+{
+    TranslationState t;
+    t.LoadReference(referencePath, kind, kind == fkIsl ? idAlpha : idNumeric);
+    t.SetCharset(charset);
+    t.SetCustomPath(path);
+    t.MergeCustomFile(path);
+    t.SaveCustomFile();
+    return testing::ReadBytes(path);
+}
+
+TEST(FileEncoding, UpdateTwiceWritesTheSameBytes)
+{
+    const struct {
+        const char* name;
+        TFileKind kind;
+        std::string reference;
+        std::string custom;
+        std::string written;  // by the first update
+    } cases[] = {
+        // The translation is written in ANSI and reads back as UTF-8: the
+        // comment, UTF-8 already, is not converted from ANSI on the second.
+        {"lng reference of mixed encoding without a Charset line", fkLng,
+         "; Caf\xC3\xA9 au lait\r\n1=\"Caf\xE9\"\r\n2=\"Two\"\r\n", "1=\"Kaffee\"\r\n2=\"Zwei\"\r\n",
+         "; Caf\xC3\xA9 au lait\r\n1=\"Kaffee\"\r\n2=\"Zwei\"\r\n"},
+        // Converted into ANSI the comment would read as UTF-8 ("\xC3\xA9"): it keeps its bytes.
+        {"isl comment out of UTF-8 that would read as UTF-8", fkIsl,
+         "; Caf\xC3\x83\xC2\xA9\r\n[Messages]\r\nHello=Hello\r\n",
+         "[Messages]\r\nHello=Hallo\r\nGone=K\xF6ln\r\n", "; Caf\xC3\x83\xC2\xA9\r\n[Messages]\r\nHello=Hallo\r\n"},
+        // Behind the mark a file without a Charset line reads as UTF-8, so it is written so.
+        {"lng reference with the mark and no Charset line", fkLng, "\xEF\xBB\xBF" "1=\"One\"\r\n",
+         "1=\"Caf\xE9\"\r\n", "\xEF\xBB\xBF" "1=\"Caf\xC3\xA9\"\r\n"},
+        // Every line of a repeated key ends as its first line, which the reading takes.
+        {"lng key repeated with and without a blank at the end", fkLng, "1=\"Save \"\r\n2=\"x\"\r\n1=\"Save\"\r\n",
+         "1=\"Salva\"\r\n2=\"y\"\r\n", "1=\"Salva \"\r\n2=\"y\"\r\n1=\"Salva \"\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempDir dir;
+        const std::string reference = dir.Write("reference", c.reference);
+        const std::string custom = dir.Write("custom", c.custom);
+        const std::string first = Update(c.kind, reference, custom);
+        EXPECT_EQ(first, c.written);
+        EXPECT_EQ(Update(c.kind, reference, custom), first);
+    }
+}
+
+TEST(FileEncoding, ASectionNamedAsTheReferenceSpellsItInAnotherEncodingIsFound)
+{
+    // The reference is ANSI (its last line is not UTF-8), the translation
+    // UTF-8: its section line holds the reference's bytes, which read
+    // otherwise in UTF-8.
+    MergeFixture f(fkIsl, idAlpha, "[Men\xC3\xBC]\r\nK=one\r\n[Other]\r\nK=two\r\nX=\xE9\r\n");
+    f.Merge("[Men\xC3\xBC]\r\nK=uno\r\n[Other]\r\nK=due\r\nX=\xC3\xA8\r\n");
+    EXPECT_EQ(f.t.InsertedCount, 0);
+    EXPECT_EQ(f.t.LST_MsgUtente.Objects(f.t.PositionOfKey("K", std::string("Men\u00C3\u00BC")))->Text, "uno");
+    EXPECT_EQ(f.Save(), "[Men\xC3\xBC]\r\nK=uno\r\n[Other]\r\nK=due\r\nX=\xC3\xA8\r\n");
+}
+
+// A text's bytes in UTF-16 of an order, behind the mark.
+std::string Utf16File(const std::u16string& text, bool littleEndian)
+{
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes.push_back(littleEndian ? low : high);
+        bytes.push_back(littleEndian ? high : low);
+    }
+    return bytes;
+}
+
+TEST(FileEncoding, AUtf16TranslationIsReadAndSavedByteForByte)
+{
+    const struct {
+        const char* name;
+        TFileKind kind;
+        std::string reference;
+        std::u16string translation;
+        std::u16string edited;  // with "\u03A9 \U0001F600" for the text of key
+        std::string key;
+        std::string text;       // the key's text as read
+    } cases[] = {
+        {"isl, the reference behind the UTF-8 mark", fkIsl,
+         "\xEF\xBB\xBF; English\r\n[Messages]\r\nHello=Hello\r\nBye=Bye\r\n",
+         u"; Deutsch, \u00FCbersetzt\r\n[Messages]\r\nHello=Hallo\r\nBye=Tsch\u00FCss\r\n",
+         u"; Deutsch, \u00FCbersetzt\r\n[Messages]\r\nHello=Hallo\r\nBye=\u03A9 \U0001F600\r\n", "Bye",
+         "Tsch\u00FCss"},
+        {"lng whose Charset says ANSI", fkLng,
+         "; Opera\r\nLanguage=\"en\"\r\nCharset=\"iso-8859-1\"\r\n1=\"One\"\r\n2=\"Two\"\r\n",
+         u"; Opera\r\nLanguage=\"de\"\r\nCharset=\"iso-8859-1\"\r\n1=\"Eins \u00FC\"\r\n2=\"Zwei\"\r\n",
+         u"; Opera\r\nLanguage=\"de\"\r\nCharset=\"iso-8859-1\"\r\n1=\"\u03A9 \U0001F600\"\r\n2=\"Zwei\"\r\n", " 1",
+         "Eins \u00FC"},
+        {"lng behind the reference's UTF-8 mark", fkLng, "\xEF\xBB\xBF" "Charset=\"utf-8\"\r\n1=\"One\"\r\n",
+         u"Charset=\"utf-8\"\r\n1=\"\u4E00\"\r\n", u"Charset=\"utf-8\"\r\n1=\"\u03A9 \U0001F600\"\r\n", "1", "\u4E00"},
+        {"all files", fkAny, "Title=Hello\r\nBody=World\r\n", u"Title=Bonjour\r\nBody=Le monde \u00E9\r\n",
+         u"Title=\u03A9 \U0001F600\r\nBody=Le monde \u00E9\r\n", "Title", "Bonjour"},
+    };
+    for (const auto& c : cases) {
+        for (const bool little : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (little ? " LE" : " BE"));
+            MergeFixture f(c.kind, c.kind == fkAny ? idAlpha : c.kind == fkLng ? idNumeric : idAlpha, c.reference);
+            const std::string translation = Utf16File(c.translation, little);
+            f.Merge(translation);
+            EXPECT_EQ(EncodingName(f.t.WrittenEncoding()), little ? "UTF-16 LE" : "UTF-16 BE");
+            const int at = f.t.LST_MsgUtente.IndexOf(c.key);
+            ASSERT_GE(at, 0);
+            EXPECT_EQ(f.t.LST_MsgUtente.Objects(at)->Text, c.text);
+            EXPECT_EQ(f.t.InsertedCount + f.t.DeletedCount, 0);
+            EXPECT_EQ(f.Save(), translation);  // no edit: the same bytes
+
+            f.t.Edit(TranslationEdit::MessageText(at, "\u03A9 \U0001F600"));
+            EXPECT_EQ(f.Save(), Utf16File(c.edited, little));  // only that message's bytes change
+            f.MergePath(f.customPath);
+            EXPECT_EQ(f.t.LST_MsgUtente.Objects(at)->Text, "\u03A9 \U0001F600");
+        }
+    }
+}
+
+TEST(FileEncoding, AReferenceInUtf16IsReadAsUtf16)
+{
+    const std::u16string english = u"; English\r\n[Messages]\r\nHello=Hello \u00A9\r\nBye=Bye\r\n";
+    for (const bool little : {true, false}) {
+        MergeFixture f(fkIsl, idAlpha, Utf16File(english, little));
+        EXPECT_EQ(f.t.ReferenceEncoding.encoding, little ? kUtf16LeEncoding : kUtf16BeEncoding);
+        EXPECT_EQ(f.t.LST_MsgOriginale.Objects(f.t.LST_MsgOriginale.IndexOf("Hello"))->Text, "Hello \u00A9");
+        // A new translation of it is written in UTF-8, as any new translation is.
+        f.MergePath(f.dir.File("new.isl"));
+        EXPECT_EQ(EncodingName(f.t.WrittenEncoding()), "UTF-8");
+        EXPECT_EQ(f.Save(), "; English\r\n[Messages]\r\nHello=Hello \xC2\xA9\r\nBye=Bye\r\n");
+        // The same file as the previous reference changes nothing.
+        const int hello = f.t.LST_MsgUtente.IndexOf("Hello");
+        f.t.LoadPrevious(f.referencePath);
+        EXPECT_EQ(f.t.PreviousText(hello), std::nullopt);
+        EXPECT_EQ(f.t.PreviousOnlyCount(), 0);
+        f.t.LoadPrevious(f.dir.Write("previous", Utf16File(u"[Messages]\r\nHello=Hi \u00A9\r\nBye=Bye\r\n", !little)));
+        EXPECT_EQ(f.t.PreviousText(hello), std::optional<std::string_view>("Hi \u00A9"));
+    }
+}
+
+TEST(FileEncoding, AZeroUnitEndsAUtf16TranslationAsANulDoes)
+{
+    MergeFixture f(fkIsl, idAlpha, "[Messages]\r\nA=a\r\nB=b\r\nC=c\r\n");
+    f.Merge(Utf16File(std::u16string(u"[Messages]\r\nA=x\r\nB=y\0\r\nC=z\r\n", 26), true));
+    EXPECT_TRUE(f.t.CustomHeldNul());
+    EXPECT_EQ(f.t.CustomLinesAfterNul(), 2);  // "" after the NUL on its line, and C=z
+    EXPECT_EQ(f.t.LST_MsgUtente.Objects(f.t.LST_MsgUtente.IndexOf("B"))->Text, "y");
+    EXPECT_EQ(f.t.LST_MsgUtente.Objects(f.t.LST_MsgUtente.IndexOf("C"))->Status, msNew);
+}
+
 }  // namespace
 }  // namespace glossator

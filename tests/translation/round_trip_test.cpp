@@ -40,7 +40,7 @@ TEST(RoundTrip, WrittenTextsComeBack)
         // A key beyond ASCII is written in the translation's encoding and
         // still found when the file is read again.
         {"UTF-8 key in an ANSI translation", fkIsl, idAlpha, fkIsl, "Caf\xC3\xA9=Coffee\r\n",
-         "; \xFF\r\nCaf\xC3\xA9=Kaffee\r\n", "Caf\xE9=Kaffee\r\n"},
+         "; \xFF\r\nCaf\xC3\xA9=Kaffee\r\n", "; \xFF\r\nCaf\xE9=Kaffee\r\n"},
         {"ANSI key in a UTF-8 translation", fkIsl, idAlpha, fkIsl, "Caf\xE9=Coffee\r\n",
          "Caf\xC3\xA9=Kaff\xC3\xA8\r\n", "Caf\xC3\xA9=Kaff\xC3\xA8\r\n"},
         // Converted, these keys would not be found again: they keep their bytes.
@@ -49,7 +49,7 @@ TEST(RoundTrip, WrittenTextsComeBack)
          "Charset=\"iso-8859-1\"\r\n1\xBD\xC3\x96=\"b\"\r\n"},
         {"key that would take another key's bytes", fkIsl, idAlpha, fkIsl,
          "Caf\xC3\xA9=a\r\nCaf\xC3\x83\xC2\xA9=b\r\n", "; \xFF\r\nCaf\xE9=A\r\nCaf\xC3\x83\xC2\xA9=B\r\n",
-         "Caf\xE9=A\r\nCaf\xC3\x83\xC2\xA9=B\r\n"},
+         "; \xFF\r\nCaf\xE9=A\r\nCaf\xC3\x83\xC2\xA9=B\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -271,6 +271,30 @@ TEST(SourceChangesBySection, KeysInSeveralSectionsPairBySectionName)
     EXPECT_EQ(f.t.PreviousText(f.t.PositionOfKey("K", std::string("B"))), std::optional<std::string_view>("TWO"));
 }
 
+TEST(SourceChangesBySection, AReferenceIsItsOwnPreviousWithAKeyAboveTheFirstSection)
+{
+    // Keys 1 and 2 stand above the first section and in [Menu]; "[Language=de]" is a header, no section.
+    const std::string reference =
+        "Language=\"en\"\r\nLanguageName=\"English\"\r\nCharset=\"utf-8\"\r\n1=\"One\"\r\n[Language=de]\r\n"
+        "2=\"Two\"\r\n[Menu]\r\n1=\"Uno menu\"\r\n2=\"Two menu\"\r\n";
+    for (const auto& [kind, id] : {std::pair{fkLng, idNumeric}, std::pair{fkAny, idNumeric}}) {
+        MergeFixture f(kind, id, reference);
+        f.Merge("1=\"Uno\"\r\n[Menu]\r\n1=\"Uno del menu\"\r\n");
+        f.t.LoadPrevious(f.referencePath);
+        EXPECT_EQ(f.t.ChangedCount(), 0) << kind;
+        EXPECT_EQ(f.t.PreviousOnlyCount(), 0) << kind;
+        // A text changed above the first section is that entry's change.
+        std::string older = reference;
+        older.replace(older.find("\"One\""), 5, "\"Un\"");
+        f.t.LoadPrevious(f.dir.Write("previous", older));
+        EXPECT_EQ(f.t.ChangedCount(), 1) << kind;
+        EXPECT_EQ(f.t.PreviousText(f.t.PositionOfKey("1", std::nullopt)), std::nullopt) << kind;
+        EXPECT_EQ(f.t.PreviousText(f.t.LST_MsgUtente.IndexOf("1", KeySections::kAboveFirst)),
+                  std::optional<std::string_view>(kind == fkLng ? "Un" : "\"Un\""))
+            << kind;
+    }
+}
+
 // ---------------------------------------------------------------- accepting
 
 struct Accepting : ::testing::Test {

@@ -7,6 +7,15 @@ namespace {
 using glossator::testing::ReadBytes;
 using EncodingTest = WindowTest;
 
+// UTF-8 text as a file in UTF-16 little-endian behind its mark, as Windows Notepad saves "Unicode".
+std::string Utf16Le(const std::string& utf8)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : QString::fromUtf8(utf8).toStdU16String())
+        bytes.append({static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)});
+    return bytes;
+}
+
 TEST_F(EncodingTest, TypedTextIsSavedInTheTranslationsOwnEncoding)
 {
     const std::string reference =
@@ -27,6 +36,10 @@ TEST_F(EncodingTest, TypedTextIsSavedInTheTranslationsOwnEncoding)
         {"Windows-1253", "LanguageCodePage=1253\r\n[Messages]\r\nBye=\xC1\xED\xF4\xDF\xE1\xF2\xE1\xF2\r\nHello=Hello\r\n",
          "Windows-1253", QString::fromUtf8("\u0393\u03B5\u03B9\u03B1"),
          "[LangOptions]\r\nLanguageCodePage=1253\r\n[Messages]\r\nBye=\xC1\xED\xF4\xDF\xE1\xF2\xE1\xF2\r\nHello=\xC3\xE5\xE9\xE1\r\n"},
+        {"UTF-16 LE", Utf16Le("[Messages]\r\nBye=Tsch\xC3\xBCss\r\nHello=Hallo\r\n"), "UTF-16 LE",
+         QString::fromUtf8("\u0393\u03B5\u03B9\u03B1 \U0001F600"),
+         Utf16Le("[LangOptions]\r\nLanguageCodePage=0\r\n[Messages]\r\nBye=Tsch\xC3\xBCss\r\n"
+                 "Hello=\xCE\x93\xCE\xB5\xCE\xB9\xCE\xB1 \xF0\x9F\x98\x80\r\n")},
         {"Windows-1252", "[Messages]\r\nBye=Au revoir\r\nHello=Caf\xE9\r\n", "Windows-1252",
          QString::fromUtf8("D\u00E9j\u00E0 vu \u20AC"), "[LangOptions]\r\nLanguageCodePage=0\r\n[Messages]\r\nBye=Au revoir\r\nHello=D\xE9j\xE0 vu \x80\r\n"},
     };
