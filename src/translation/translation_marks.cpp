@@ -163,7 +163,12 @@ std::vector<std::pair<int, ReviewState>> TranslationState::ReviewStates() const
 
 int TranslationState::PositionOfKey(std::string_view key, const std::optional<std::string>& section) const
 {
-    return LST_MsgUtente.IndexOf(key, section ? Sections.Find(*section) : KeySections::kUnqualified);
+    if (!section)
+        return LST_MsgUtente.IndexOf(key, KeySections::kUnqualified);
+    // Above the first section has no name; "[]" names a section of its own where the reference has one.
+    const std::uint32_t found = Sections.Find(*section);
+    return LST_MsgUtente.IndexOf(key,
+                                 found == KeySections::kUnqualified && section->empty() ? KeySections::kAboveFirst : found);
 }
 
 int TranslationState::LangOptionsPosition(std::string_view key) const

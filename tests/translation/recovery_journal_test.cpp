@@ -244,6 +244,24 @@ TEST(RecoveryJournal, AppliesAsOneUndoableEditAndReturnsWhatHasNoPlace)
     EXPECT_EQ(f.t.LST_MsgUtente.Objects(2)->Text, "Due");
 }
 
+TEST(RecoveryJournal, AnEditAboveTheFirstSectionComesBackToItsPlace)
+{
+    // Key 1 stands above the first section and in [A]: the first one has no
+    // section name to go by, yet must be found again.
+    const std::string reference = "1=\"top\"\r\n[A]\r\n1=\"a\"\r\n";
+    MergeFixture f(fkLng, idNumeric, reference);
+    f.Merge(reference);
+    const int above = f.t.PositionOfKey("1", std::string());
+    ASSERT_GE(above, 0) << "the entry above the first section";
+    f.t.Edit(TranslationEdit::MessageText(above, "oben"));
+    const std::optional<RecoveryJournal> journal = CollectJournal(f.t);
+    ASSERT_TRUE(journal);
+    MergeFixture again(fkLng, idNumeric, reference);
+    again.Merge(reference);
+    EXPECT_TRUE(ApplyJournal(again.t, *journal).empty());
+    EXPECT_EQ(again.t.LST_MsgUtente.Objects(above)->Text, "oben");
+}
+
 TEST(RecoveryJournal, WhatHasNoPlaceIsKeptAsideInAFileOfItsOwn)
 {
     testing::TempDir folder;
