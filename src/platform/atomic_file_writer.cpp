@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "file_io.h"
 #include "path_status.h"
 #include "platform_error.h"
 
@@ -23,16 +24,6 @@ WriteStep g_injectedFailure = WriteStep::None;
 bool Fails(WriteStep step) noexcept
 {
     return g_injectedFailure == step;
-}
-
-std::string FolderOf(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
 }
 
 std::string NameOf(const std::string& path)
@@ -140,29 +131,10 @@ mode_t NewFileMode()
     return static_cast<mode_t>(0666 & ~mask);
 }
 
-bool WriteAll(int fd, std::string_view content) noexcept
+// Writes every byte, unless a test makes the write fail.
+bool WriteBytes(int fd, std::string_view content) noexcept
 {
-    if (Fails(WriteStep::Write))
-        return false;
-    while (!content.empty()) {
-        const ssize_t n = ::write(fd, content.data(), content.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        content.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-void SyncFolder(const std::string& folder) noexcept
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    return !Fails(WriteStep::Write) && WriteAll(fd, content);
 }
 
 constexpr std::size_t kBufferSize = 1 << 20;
@@ -261,7 +233,7 @@ void AtomicFileWriter::Write(std::string_view bytes)
     if (buffer_.size() + bytes.size() > kBufferSize) {
         Flush();
         if (bytes.size() >= kBufferSize) {
-            if (!WriteAll(fd_, bytes))
+            if (!WriteBytes(fd_, bytes))
                 throw StreamWriteError();
             return;
         }
@@ -271,7 +243,7 @@ void AtomicFileWriter::Write(std::string_view bytes)
 
 void AtomicFileWriter::Flush()
 {
-    if (!WriteAll(fd_, buffer_))
+    if (!WriteBytes(fd_, buffer_))
         throw StreamWriteError();
     buffer_.clear();
 }

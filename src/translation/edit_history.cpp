@@ -21,23 +21,14 @@ std::size_t CostOf(const TEditRecord& record) noexcept
     return bytes;
 }
 
-// Texts an applied edit replaced, which only it still refers to.
-std::size_t ReplacedTextBytes(const TEditRecord& record) noexcept
+// The texts of one side of an edit's changes that only it still refers to:
+// those an applied edit replaced, or those an undone one would put back.
+std::size_t SideTextBytes(const TEditRecord& record, std::string_view TEditRecord::MessageChange::*side) noexcept
 {
     std::size_t bytes = 0;
     for (const auto& change : record.messages)
         if (TextChanged(change))
-            bytes += change.oldText.size();
-    return bytes;
-}
-
-// Texts an undone edit would put back, which only it still refers to.
-std::size_t UndoneTextBytes(const TEditRecord& record) noexcept
-{
-    std::size_t bytes = 0;
-    for (const auto& change : record.messages)
-        if (TextChanged(change))
-            bytes += change.newText.size();
+            bytes += (change.*side).size();
     return bytes;
 }
 
@@ -82,7 +73,7 @@ std::size_t EditHistory::Push(TEditRecord record)
         cleanLost_ = true;
     }
     while (records_.size() > applied_) {
-        released += UndoneTextBytes(records_.back());
+        released += SideTextBytes(records_.back(), &TEditRecord::MessageChange::newText);
         PopBack();
     }
     const std::size_t cost = CostOf(record);
@@ -98,7 +89,7 @@ std::size_t EditHistory::Push(TEditRecord record)
             Lose(records_.front());
             cleanLost_ = true;
         }
-        released += ReplacedTextBytes(records_.front());
+        released += SideTextBytes(records_.front(), &TEditRecord::MessageChange::oldText);
         PopFront();
     }
     return released;
