@@ -7,6 +7,7 @@
 #include "cli/merged_translation.h"
 #include "cli/output_format.h"
 #include "cli/translation_stats.h"
+#include "translation/reference_as_translation.h"
 
 namespace glossator::cli {
 
@@ -72,6 +73,10 @@ std::string RefusalReason(const CliOptions& options, const TranslationState& t)
 
 void RunUpdate(const CliOptions& options, std::ostream& out, std::ostream& err)
 {
+    // The reference is never the target, --force or not.
+    if (!options.output.empty() && IsReferenceFile(options.reference, options.output))
+        throw std::runtime_error(options.output + " is the reference file: the update would overwrite the reference. "
+                                                  "Nothing was written.");
     TranslationState t;
     OpenMergedTranslation(options, t, err);
     if (!options.force)

@@ -94,6 +94,11 @@ TEST(CliUpdateRefusal, WritesNothingThatWouldLoseTranslationsWithoutForce)
          {"holds a NUL byte, where its reading stopped. Nothing was written"}},
         {"NUL with --force", "english.isl", kThreeRef, kWithNul, {"update", "--quiet", "--force", "{REF}", "{CUSTOM}"},
          {}, "[Messages]\r\nA=x\r\nB=b\r\nC=c\r\n"},
+
+        // The reference is never the target, whatever else is said.
+        {"--output naming the reference", "english.isl", kThreeRef, kFourLines,
+         {"update", "--force", "--output", "{REF}", "{REF}", "{CUSTOM}"},
+         {"english.isl is the reference file: the update would overwrite the reference. Nothing was written."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,6 +135,7 @@ TEST(CliUpdateRefusal, WritesNothingThatWouldLoseTranslationsWithoutForce)
             EXPECT_EQ(ReadBytes(custom), *expected);
         else
             EXPECT_FALSE(std::filesystem::exists(custom));
+        EXPECT_EQ(ReadBytes(ref), c.ref);
         EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link" + extension)));
         if (c.outAfter)
             EXPECT_EQ(ReadBytes(out), *c.outAfter);
