@@ -694,12 +694,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool setChanged = options.newTranslation || first.inserted != 0 || first.deleted != 0;
     FUZZ_CHECK(t.Unsaved() == (t.ReferenceHoldsMessages() && setChanged), "");
 
-    // A reference against itself changed nothing: every key pairs, every text agrees.
+    // A reference against itself changed nothing: every key pairs, every text
+    // agrees. One without a message of its kind is refused as a previous
+    // reference, and leaves everything as it was.
     if (options.customKind == options.referenceKind) {
         const bool unsaved = t.Unsaved();
-        t.LoadPrevious(referencePath);
+        bool refused = false;
+        try {
+            t.LoadPrevious(referencePath);
+        } catch (const PlatformError&) {
+            refused = true;
+        }
+        FUZZ_CHECK(refused == !t.ReferenceHoldsMessages(), refused ? "a previous reference with messages refused"
+                                                                   : "a previous reference without messages taken");
         FUZZ_CHECK(t.ChangedCount() == 0 && t.PreviousOnlyCount() == 0,
                    std::to_string(t.ChangedCount()) + " changed, " + std::to_string(t.PreviousOnlyCount()) + " only");
+        FUZZ_CHECK(!refused || t.PreviousPath().empty(), "a refused previous reference was kept");
         t.ClearPrevious();
         FUZZ_CHECK(t.Unsaved() == unsaved, "the previous reference touched the unsaved mark");
     }
