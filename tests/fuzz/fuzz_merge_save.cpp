@@ -399,6 +399,7 @@ ExpectedEdits EditSome(TranslationState& t, const Rows& reference, Rows& rows, u
 struct SaveModel {
     bool refused = false;  // a text the written encoding cannot hold
     int page = kModelUtf8;
+    bool utf16 = false;
     std::string bytes;
     // Per written line: the reference line it stands for (-1 for one of the
     // translation's leading comments), the custom row written into it (or
@@ -565,7 +566,8 @@ SaveModel ModelSave(const SaveInput& in)
         m.rebuiltRows.push_back(row);
         m.blankAdded.push_back(blank);
     }
-    if (utf16 != Utf16Order::None)
+    m.utf16 = utf16 != Utf16Order::None;
+    if (m.utf16)
         m.bytes = ModelUtf16File(m.bytes, utf16 == Utf16Order::LittleEndian);
     return m;
 }
@@ -617,6 +619,10 @@ void CheckReadsBack(const SaveModel& save, const ModelFile& reference, int refer
             continue;
         const std::string_view key = keyOf(i);
         if (std::get<3>(saved[static_cast<std::size_t>(row)]) && moved.count(Folded(Identity(key, id))) != 0)
+            continue;
+        // UTF-16 holds characters, not bytes: a key whose bytes are no
+        // UTF-8 in a reference read as UTF-8 cannot keep them there.
+        if (save.utf16 && referencePage == kModelUtf8 && !IsWellFormedUtf8(key))
             continue;
         lineOfRow[static_cast<std::size_t>(row)] = static_cast<int>(i);
     }
