@@ -769,7 +769,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // line kept in the reference's encoding) is then written in that page.
     // `update` reads both files under one kind.
     const ModelEncoding reread = ModelDetect(writtenFile, options.customKind);
-    if (options.customKind == options.referenceKind &&
+    // UTF-16 holds characters, not bytes: bytes of a reference read as UTF-8
+    // that are no UTF-8 cannot stay as they are in a key there.
+    const bool bytesLostToUtf16 =
+        save.utf16 && referenceEncoding.page == kModelUtf8 && !IsWellFormedUtf8(referenceFile.content);
+    if (options.customKind == options.referenceKind && !bytesLostToUtf16 &&
         (!reread.own || reread.page == save.page || reread.page == kModelUtf8)) {
         TranslationState again;
         again.SetCheckDup(options.checkDup);
