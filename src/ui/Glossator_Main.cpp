@@ -1028,10 +1028,9 @@ bool TFRM_Glossator::ReplaceAll()
         if (replaced.count > 0)
             texts.push_back({tablePosition, std::move(replaced.text)});
     }
-    if (texts.empty()) {
-        dialogs_.Warning(this, QStringLiteral("Search string not found"));
+    // The caller says "No match found!": one box for one command.
+    if (texts.empty())
         return false;
-    }
     state_.Edit(TranslationEdit::ReplaceAll(std::move(texts)));
     return true;
 }

@@ -106,8 +106,8 @@ TEST_F(FindReplaceTest, TheFilterLimitsFindAndReplace)
     ChooseFilter(1);  // New: nothing on show
     FindNext();
     ReplaceAll("cow");
-    EXPECT_EQ(dialogs.warnings,
-              QStringList({"Search string not found", "Search string not found", "No match found!"}));
+    // One box for a Replace All without a match.
+    EXPECT_EQ(dialogs.warnings, QStringList({"Search string not found", "No match found!"}));
 }
 
 TEST_F(FindReplaceTest, ReplaceChangesTheFirstMatchOfTheCurrentRowOnly)
@@ -143,7 +143,7 @@ TEST_F(FindReplaceTest, ReplaceAllChangesEveryMatchOfEveryRowOnShow)
 
     Search("zebra");
     ReplaceAll("horse");
-    EXPECT_EQ(dialogs.warnings, QStringList({"Search string not found", "No match found!"}));
+    EXPECT_EQ(dialogs.warnings, QStringList({"No match found!"}));
 }
 
 TEST_F(FindReplaceTest, ReplaceAllChangesEveryMatchInOneStepWithCaseAndWholeWord)

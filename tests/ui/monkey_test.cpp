@@ -761,7 +761,7 @@ void TMonkeySession::ModelReplace(const TAction& a)
         for (int row = 0; row < static_cast<int>(shown_.size()); ++row)
             any = replaceIn(row) || any;
         if (!any)
-            warnings_ << "Search string not found" << "No match found!";
+            warnings_ << "No match found!";
     }
     if (currentChanged) {
         rowSavedText_ = QString::fromStdString(RowText(currentRow_));
