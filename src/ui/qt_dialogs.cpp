@@ -1,6 +1,5 @@
 #include "ui/qt_dialogs.h"
 
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -155,7 +154,7 @@ void TQtDialogs::Warning(QWidget* parent, const QString& text)
 
 void TQtDialogs::Error(QWidget* parent, const QString& text)
 {
-    ShowBox(parent, QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+    ShowBox(parent, QMessageBox::Critical, QStringLiteral("Glossator"), text, QMessageBox::Ok,
             QMessageBox::Ok);
 }
 

@@ -62,8 +62,14 @@ TEST(QtDialogsTest, TheRiskQuestionTakesNoOnEnterAndTheSaveQuestionYes)
     }
     WhenShown<QMessageBox>([](QMessageBox* box) { ExpectDialogFrame(box); });
     dialogs.Warning(nullptr, "Key 9 not found");
-    WhenShown<QMessageBox>([](QMessageBox* box) { ExpectDialogFrame(box); });
+    QString errorTitle;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+        ExpectDialogFrame(box);
+        errorTitle = box->windowTitle();
+    });
     dialogs.Error(nullptr, "Cannot open file");
+    // The program's name as its users write it, not the binary's.
+    EXPECT_EQ(errorTitle, "Glossator");
 }
 
 TEST(QtDialogsTest, TheSaveQuestionTakesCancelOnEscAndOnClosingItsBox)
