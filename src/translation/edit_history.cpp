@@ -34,17 +34,6 @@ std::size_t SideTextBytes(const TEditRecord& record, std::string_view TEditRecor
 
 }  // namespace
 
-void EditHistory::PositionSet::Insert(int position)
-{
-    const auto at = static_cast<std::size_t>(position);
-    if (at >= present_.size())
-        present_.resize(at + 1);
-    if (!present_[at]) {
-        present_[at] = true;
-        positions_.push_back(position);
-    }
-}
-
 void EditHistory::Clear() noexcept
 {
     records_.clear();
@@ -58,17 +47,13 @@ void EditHistory::MarkClean() noexcept
 {
     clean_ = applied_;
     cleanLost_ = false;
-    lost_ = LostChanges{};
 }
 
 std::size_t EditHistory::Push(TEditRecord record)
 {
     std::size_t released = 0;
-    // The undone edits go; where the clean point was among them, what they
-    // changed differs from the file.
+    // The undone edits go; where the clean point was among them, it goes too.
     if (clean_ > applied_) {
-        for (std::size_t i = applied_; i < clean_; ++i)
-            Lose(records_[i]);
         clean_ = applied_;
         cleanLost_ = true;
     }
@@ -83,26 +68,14 @@ std::size_t EditHistory::Push(TEditRecord record)
     ++applied_;
     // The oldest go first; the newest stays whatever it holds.
     while (bytes_ > budget_ && records_.size() > 1) {
-        if (clean_ > 0) {
+        if (clean_ > 0)
             --clean_;
-        } else {
-            Lose(records_.front());
+        else
             cleanLost_ = true;
-        }
         released += SideTextBytes(records_.front(), &TEditRecord::MessageChange::oldText);
         PopFront();
     }
     return released;
-}
-
-void EditHistory::Lose(const TEditRecord& record)
-{
-    if (record.kind == TranslationEdit::Kind::HeaderField)
-        lost_.headerField = true;
-    for (const auto& change : record.messages)
-        lost_.messages.Insert(change.position);
-    for (const auto& change : record.reviews)
-        lost_.reviews.Insert(change.position);
 }
 
 void EditHistory::PopFront()

@@ -17,31 +17,11 @@ namespace glossator {
 // before and after each edit, counted as each edit comes): past it the
 // oldest edits go, never the newest. The clean point may go with them, or
 // with undone edits a new one replaces; then it is lost: the document stays
-// unsaved until the next save, and what the edits that went had changed is
-// kept as positions (Lost), so that everything unsaved can still be named.
+// unsaved until the next save (what differs from the file is the document's
+// clean point to name, not the history's).
 class EditHistory {
 public:
     static constexpr std::size_t kDefaultBudget = std::size_t{256} << 20;
-
-    // Positions, each once, in the order they came.
-    class PositionSet {
-    public:
-        void Insert(int position);
-        const std::vector<int>& Positions() const noexcept { return positions_; }
-
-    private:
-        std::vector<int> positions_;
-        std::vector<bool> present_;
-    };
-
-    // What edits no longer in the history changed since the last load or
-    // save: messages whose text or status, and messages whose review state,
-    // differ from the file, and whether a header field does.
-    struct LostChanges {
-        PositionSet messages;
-        PositionSet reviews;
-        bool headerField = false;
-    };
 
     // Drops every edit; the start is clean.
     void Clear() noexcept;
@@ -74,19 +54,6 @@ public:
     bool AtClean() const noexcept { return !cleanLost_ && clean_ == applied_; }
     bool CleanLost() const noexcept { return cleanLost_; }
 
-    // The edits between the clean point and the cursor: with Lost, what a
-    // save would write that the file lacks. Once the clean point is lost,
-    // the edits between where the history left it and the cursor.
-    template <class Visit>
-    void ForEachUnsaved(Visit visit) const
-    {
-        const std::size_t from = clean_ < applied_ ? clean_ : applied_;
-        const std::size_t to = clean_ < applied_ ? applied_ : clean_;
-        for (std::size_t i = from; i < to; ++i)
-            visit(records_[i]);
-    }
-    const LostChanges& Lost() const noexcept { return lost_; }
-
     // Every text view the edits hold, for the document to move its texts.
     template <class Visit>
     void ForEachText(Visit visit)
@@ -102,8 +69,6 @@ public:
     const std::deque<TEditRecord>& Records() const noexcept { return records_; }
 
 private:
-    // The clean point lies in edits about to go: what they changed stays unsaved.
-    void Lose(const TEditRecord& record);
     void PopFront();
     void PopBack();
 
@@ -113,7 +78,6 @@ private:
     // The clean point; once lost, where the history left it.
     std::size_t clean_ = 0;
     bool cleanLost_ = false;
-    LostChanges lost_;
     std::size_t bytes_ = 0;
     std::size_t budget_ = kDefaultBudget;
 };

@@ -214,7 +214,7 @@ TEST_F(HistoryBudget, EditsThatLeftPastTheCleanPointStayUnsaved)
     EXPECT_EQ(Text(1), "Due");
     EXPECT_EQ(f.t.LanguageName(), "Italiano");
     EXPECT_TRUE(f.t.Unsaved());
-    EXPECT_TRUE(f.t.History().Lost().headerField);
+    EXPECT_TRUE(f.t.CleanValues().Header(THeaderField::LanguageName).has_value());
     // Message 1 is back to what the file holds.
     const std::optional<RecoveryJournal> journal = CollectJournal(f.t);
     ASSERT_TRUE(journal);
