@@ -75,13 +75,41 @@ void SetTextColor(QWidget* widget, const QColor& color)
     widget->setPalette(colours);
 }
 
+QPushButton* MakeSideButton(QWidget* parent, const QFont& font, const QString& caption, const char* icon,
+                           QStyle::StandardPixmap fallback)
+{
+    auto* button = new QPushButton(ThemeIcon(icon, fallback), caption, parent);
+    button->setFont(font);
+    return button;
+}
+
+// A counter's box: right-aligned figures, wide enough for millions.
+QLabel* MakeCounter(QWidget* parent, const QFont& font)
+{
+    auto* counter = new QLabel(parent);
+    counter->setFont(font);
+    counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    counter->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    counter->setMinimumWidth(QFontMetrics(font).horizontalAdvance(QStringLiteral("0,000,000")) + 8);
+    return counter;
+}
+
+QToolButton* MakeBrowseButton(QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(ThemeIcon("document-open", QStyle::SP_DialogOpenButton));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
 }  // namespace
 
 void TFRM_Glossator::BuildControls()
 {
+    // The program's name and version, which no language changes.
     setWindowTitle(QStringLiteral("Parlance (Version 1.1)"));
     const QFont fixedBold = BoldFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    const QFont bold = BoldFont(font());
 
     Panel1 = new QFrame(this);
     Panel2 = new QFrame(this);
@@ -92,38 +120,38 @@ void TFRM_Glossator::BuildControls()
     Panel2->setFrameStyle(QFrame::NoFrame);
     gridArea_ = new QWidget(Panel2);
 
-    const auto makeButton = [&](const QString& caption, const char* icon, QStyle::StandardPixmap fallback) {
-        auto* button = new QPushButton(ThemeIcon(icon, fallback), caption, Panel1);
-        button->setFont(bold);
-        return button;
-    };
-    BTN_Salva = makeButton(QStringLiteral("&Save"), "document-save", QStyle::SP_DialogSaveButton);
-    BTN_Salva->setEnabled(false);
-    BTN_Find = makeButton(QStringLiteral("&Find"), "edit-find", QStyle::SP_FileDialogContentsView);
-    BTN_Esci = makeButton(QStringLiteral("E&xit"), "application-exit", QStyle::SP_DialogCloseButton);
-    BTN_Prev = makeButton(QStringLiteral("&Prev"), "go-up", QStyle::SP_ArrowUp);
-    BTN_Next = makeButton(QStringLiteral("&Next"), "go-down", QStyle::SP_ArrowDown);
+    BuildSideColumn();
+    BuildFileRows();
+    BuildHeaderFields(fixedBold);
+    BuildMemos(fixedBold);
+    BuildGrids(fixedBold);
 
-    Label8 = new QLabel(QStringLiteral("Filter"), Panel1);
+    DLG_Replace = new TReplaceDialog(this);
+    SPL_Memos = new QSplitter(Qt::Vertical, Panel2);
+    BuildBrowseMenus();
+}
+
+void TFRM_Glossator::BuildSideColumn()
+{
+    const QFont bold = BoldFont(font());
+    BTN_Salva = MakeSideButton(Panel1, bold, tr("&Save"), "document-save", QStyle::SP_DialogSaveButton);
+    BTN_Salva->setEnabled(false);
+    BTN_Find = MakeSideButton(Panel1, bold, tr("&Find"), "edit-find", QStyle::SP_FileDialogContentsView);
+    BTN_Esci = MakeSideButton(Panel1, bold, tr("E&xit"), "application-exit", QStyle::SP_DialogCloseButton);
+    BTN_Prev = MakeSideButton(Panel1, bold, tr("&Prev"), "go-up", QStyle::SP_ArrowUp);
+    BTN_Next = MakeSideButton(Panel1, bold, tr("&Next"), "go-down", QStyle::SP_ArrowDown);
+
+    Label8 = new QLabel(tr("Filter"), Panel1);
     CBX_Filter = new TFilterComboBox(Panel1);
     CBX_Filter->setFont(bold);
-    Label9 = new QLabel(QStringLiteral("Filtered msg"), Panel1);
+    Label9 = new QLabel(tr("Filtered msg"), Panel1);
     Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LBL_FilteredMessages = MakeCounter(Panel1, bold);
 
-    const auto makeCounter = [&](QWidget* parent) {
-        auto* counter = new QLabel(parent);
-        counter->setFont(bold);
-        counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        counter->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        counter->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("0,000,000")) + 8);
-        return counter;
-    };
-    LBL_FilteredMessages = makeCounter(Panel1);
-
-    RGP_Identifier = new QGroupBox(QStringLiteral(" Identifier "), Panel1);
+    RGP_Identifier = new QGroupBox(tr(" Identifier "), Panel1);
     RGP_IdentifierItems = new QButtonGroup(RGP_Identifier);
-    auto* numeric = new QRadioButton(QStringLiteral("N&umeric"), RGP_Identifier);
-    auto* alpha = new QRadioButton(QStringLiteral("&Alpha"), RGP_Identifier);
+    auto* numeric = new QRadioButton(tr("N&umeric"), RGP_Identifier);
+    auto* alpha = new QRadioButton(tr("&Alpha"), RGP_Identifier);
     RGP_IdentifierItems->addButton(numeric, kIdentifierNumeric);
     RGP_IdentifierItems->addButton(alpha, kIdentifierAlpha);
     alpha->setChecked(true);
@@ -131,54 +159,51 @@ void TFRM_Glossator::BuildControls()
     radios->addWidget(numeric);
     radios->addWidget(alpha);
 
-    CKB_Check = new QCheckBox(QStringLiteral("Check &dup"), Panel1);
+    CKB_Check = new QCheckBox(tr("Check &dup"), Panel1);
     Label3 = new QLabel(QStringLiteral("Glossator 1.1"), Panel1);
-    QPalette blue = Label3->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Label3->setPalette(blue);
+    SetTextColor(Label3, QColor(0, 0, 255));
+}
 
-    Label1 = new QLabel(QStringLiteral("Original file"), Panel3);
-    Label2 = new QLabel(QStringLiteral("Custom file"), Panel3);
-    LabelPrevious = new QLabel(QStringLiteral("Previous file"), Panel3);
+void TFRM_Glossator::BuildFileRows()
+{
+    Label1 = new QLabel(tr("Original file"), Panel3);
+    Label2 = new QLabel(tr("Custom file"), Panel3);
+    LabelPrevious = new QLabel(tr("Previous file"), Panel3);
     EDT_FileOriginale = new QLineEdit(Panel3);
     EDT_FileUtente = new QLineEdit(Panel3);
     EDT_FilePrecedente = new QLineEdit(Panel3);
     for (QLineEdit* path : {EDT_FileOriginale, EDT_FileUtente, EDT_FilePrecedente})
         path->setReadOnly(true);
-    EDT_FilePrecedente->setToolTip(kPreviousFileToolTip);
+    EDT_FilePrecedente->setToolTip(PreviousFileToolTip());
     // The encoding a save writes the translation in.
     LBL_Encoding = new QLabel(Panel3);
     LBL_Encoding->setObjectName(QStringLiteral("LBL_Encoding"));
-    LBL_Encoding->setToolTip(QStringLiteral("The encoding the translation is saved in"));
+    LBL_Encoding->setToolTip(tr("The encoding the translation is saved in"));
     LBL_FileFindings = new QLabel(Panel3);
     LBL_FileFindings->setObjectName(QStringLiteral("LBL_FileFindings"));
-    LBL_FileFindings->setAccessibleName(QStringLiteral("The file's findings"));
+    LBL_FileFindings->setAccessibleName(tr("The file's findings"));
     LBL_FileFindings->setPixmap(
         WarningSignPixmap(QFontMetrics(LBL_FileFindings->font()).capHeight() + 5, devicePixelRatio()));
     LBL_FileFindings->hide();
     LBL_KindNotice = new QLabel(Panel3);
     LBL_KindNotice->setObjectName(QStringLiteral("LBL_KindNotice"));
     LBL_KindNotice->setToolTip(
-        QStringLiteral("The reference has the extension .lng but is no Opera language file: read as one, every "
-                       "value would lose its first and last character. Both files are read under \"All files\"."));
+        tr("The reference has the extension .lng but is no Opera language file: read as one, every "
+           "value would lose its first and last character. Both files are read under \"All files\"."));
     // Takes the room the strip has and never widens it: the header fields keep theirs.
     LBL_KindNotice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    const auto makeBrowse = [&]() {
-        auto* button = new QToolButton(Panel3);
-        button->setIcon(ThemeIcon("document-open", QStyle::SP_DialogOpenButton));
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
-        return button;
-    };
-    BTN_SfogliaFileOriginale = makeBrowse();
-    BTN_SfogliaFileUtente = makeBrowse();
-    BTN_SfogliaFilePrecedente = makeBrowse();
+    BTN_SfogliaFileOriginale = MakeBrowseButton(Panel3);
+    BTN_SfogliaFileUtente = MakeBrowseButton(Panel3);
+    BTN_SfogliaFilePrecedente = MakeBrowseButton(Panel3);
     BTN_SfogliaFileUtente->setEnabled(false);
     BTN_SfogliaFilePrecedente->setEnabled(false);
+}
 
-    Label11 = new QLabel(QStringLiteral("Language Code"), Panel3);
-    Label12 = new QLabel(QStringLiteral("Language Name"), Panel3);
-    Label13 = new QLabel(QStringLiteral("Charset"), Panel3);
+void TFRM_Glossator::BuildHeaderFields(const QFont& fixedBold)
+{
+    Label11 = new QLabel(tr("Language Code"), Panel3);
+    Label12 = new QLabel(tr("Language Name"), Panel3);
+    Label13 = new QLabel(tr("Charset"), Panel3);
     EDT_LanguageCode = new QLineEdit(Panel3);
     EDT_LanguageName = new QLineEdit(Panel3);
     EDT_Charset = new QLineEdit(Panel3);
@@ -190,31 +215,34 @@ void TFRM_Glossator::BuildControls()
     EDT_LanguageCode->setValidator(new LowerCaseValidator(EDT_LanguageCode));
     EDT_Charset->setValidator(new LowerCaseValidator(EDT_Charset));
 
-    Label5 = new QLabel(QStringLiteral("Total msg"), Panel3);
-    Label6 = new QLabel(QStringLiteral("Deleted msg"), Panel3);
-    Label7 = new QLabel(QStringLiteral("Inserted msg"), Panel3);
+    const QFont bold = BoldFont(font());
+    Label5 = new QLabel(tr("Total msg"), Panel3);
+    Label6 = new QLabel(tr("Deleted msg"), Panel3);
+    Label7 = new QLabel(tr("Inserted msg"), Panel3);
     for (QLabel* label : {Label11, Label12, Label13, Label5, Label6, Label7})
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LBL_TotalMessages = makeCounter(Panel3);
-    LBL_DeletedMessages = makeCounter(Panel3);
-    LBL_InsertedMessages = makeCounter(Panel3);
+    LBL_TotalMessages = MakeCounter(Panel3, bold);
+    LBL_DeletedMessages = MakeCounter(Panel3, bold);
+    LBL_InsertedMessages = MakeCounter(Panel3, bold);
     // Captioned in the colours of their filter items and marker signs.
-    LabelWarnings = new QLabel(QStringLiteral("Warnings"), Panel3);
+    LabelWarnings = new QLabel(tr("Warnings"), Panel3);
     // Short, so the counters' column keeps its width; the tooltip names the filter item.
-    LabelChanged = new QLabel(QStringLiteral("Changed"), Panel3);
-    LBL_WarningMessages = makeCounter(Panel3);
-    LBL_ChangedMessages = makeCounter(Panel3);
+    LabelChanged = new QLabel(tr("Changed"), Panel3);
+    LBL_WarningMessages = MakeCounter(Panel3, bold);
+    LBL_ChangedMessages = MakeCounter(Panel3, bold);
     for (QLabel* label : {LabelWarnings, LabelChanged})
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* label : {LabelWarnings, LBL_WarningMessages})
         SetTextColor(label, WarningMarkColor());
     for (QLabel* label : {LabelChanged, LBL_ChangedMessages})
         SetTextColor(label, ChangedMarkColor());
-    LBL_WarningMessages->setToolTip(
-        QStringLiteral("Messages with findings not accepted, and the file's own findings as one"));
-    LBL_ChangedMessages->setToolTip(kChangedCounterToolTip);
+    LBL_WarningMessages->setToolTip(tr("Messages with findings not accepted, and the file's own findings as one"));
+    LBL_ChangedMessages->setToolTip(ChangedCounterToolTip());
     LabelChanged->setToolTip(LBL_ChangedMessages->toolTip());
+}
 
+void TFRM_Glossator::BuildMemos(const QFont& fixedBold)
+{
     LBL_Comment = new TCommentLabel(Panel4);
     MEM_Originale = new TTranslationMemo(Panel4);
     MEM_Originale->setReadOnly(true);
@@ -223,19 +251,24 @@ void TFRM_Glossator::BuildControls()
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     MEM_Originale->setPalette(face);
     MEM_Utente = new TTranslationMemo(Panel4);
+    for (TTranslationMemo* memo : {MEM_Originale, MEM_Utente}) {
+        memo->setFont(fixedBold);
+        // They grow with the window, never below a line.
+        memo->setMinimumHeight(memo->HeightForLines(1));
+    }
+
+    // The line under the memos: the current message's findings and marks.
     PNL_Findings = new QWidget(Panel4);
     LBL_Findings = new TElidedLabel(PNL_Findings);
     LBL_Findings->setObjectName(QStringLiteral("LBL_Findings"));
     SetTextColor(LBL_Findings, WarningMarkColor());
     LBL_SourceChanged = new QLabel(PNL_Findings);
     LBL_SourceChanged->setObjectName(QStringLiteral("LBL_SourceChanged"));
-    LBL_SourceChanged->setText(QString(kChangedSign) + QStringLiteral(" Original changed: Enter reviews it"));
-    LBL_SourceChanged->setToolTip(
-        QStringLiteral("The original text differs from the previous file's; the original memo shows how"));
+    LBL_SourceChanged->setText(QString(kChangedSign) + QLatin1Char(' ') + tr("Original changed: Enter reviews it"));
+    LBL_SourceChanged->setToolTip(tr("The original text differs from the previous file's; the original memo shows how"));
     SetTextColor(LBL_SourceChanged, ChangedMarkColor());
-    BTN_Accept = new QPushButton(QStringLiteral("Accept"), PNL_Findings);
-    BTN_Accept->setToolTip(QStringLiteral("These findings are intended: keep them silent until either text "
-                                          "changes (Ctrl+Shift+A)"));
+    BTN_Accept = new QPushButton(tr("Accept"), PNL_Findings);
+    BTN_Accept->setToolTip(tr("These findings are intended: keep them silent until either text changes (Ctrl+Shift+A)"));
     BTN_Accept->setFocusPolicy(Qt::NoFocus);
     // The line keeps its height from message to message.
     QSizePolicy keepsRoom = BTN_Accept->sizePolicy();
@@ -244,12 +277,10 @@ void TFRM_Glossator::BuildControls()
     BTN_Accept->hide();
     LBL_SourceChanged->hide();
     PNL_Findings->hide();
-    for (TTranslationMemo* memo : {MEM_Originale, MEM_Utente}) {
-        memo->setFont(fixedBold);
-        // They grow with the window, never below a line.
-        memo->setMinimumHeight(memo->HeightForLines(1));
-    }
+}
 
+void TFRM_Glossator::BuildGrids(const QFont& fixedBold)
+{
     SGR_FileOriginale = new TMessageGridView(gridArea_);
     SGR_FileUtente = new TMessageGridView(gridArea_);
     for (TMessageGridView* grid : {SGR_FileOriginale, SGR_FileUtente}) {
@@ -264,28 +295,50 @@ void TFRM_Glossator::BuildControls()
     SGR_FileUtente->SetWorkColumn(TMessageGridModel::TextColumn);
     SGR_FileOriginale->SetSelectionRow(0);
     SGR_FileUtente->SetSelectionRow(0);
+}
 
-    DLG_Replace = new TReplaceDialog(this);
-
-    SPL_Memos = new QSplitter(Qt::Vertical, Panel2);
+void TFRM_Glossator::BuildBrowseMenus()
+{
     MNU_RecentPairs = new TRecentPairsMenu(settings_, this);
     for (QToolButton* browse : {BTN_SfogliaFileOriginale, BTN_SfogliaFileUtente}) {
         browse->setMenu(MNU_RecentPairs);
         browse->setPopupMode(QToolButton::MenuButtonPopup);
     }
-    BTN_SfogliaFileOriginale->setToolTip(QStringLiteral("Open the original file; the arrow lists the pairs opened last"));
-    BTN_SfogliaFileUtente->setToolTip(QStringLiteral("Open the custom file; the arrow lists the pairs opened last"));
+    BTN_SfogliaFileOriginale->setToolTip(tr("Open the original file; the arrow lists the pairs opened last"));
+    BTN_SfogliaFileUtente->setToolTip(tr("Open the custom file; the arrow lists the pairs opened last"));
     MNU_Previous = new QMenu(this);
-    ACT_ClearPrevious = MNU_Previous->addAction(QStringLiteral("Clear"));
+    ACT_ClearPrevious = MNU_Previous->addAction(tr("Clear"));
     ACT_ClearPrevious->setEnabled(false);
     BTN_SfogliaFilePrecedente->setMenu(MNU_Previous);
     BTN_SfogliaFilePrecedente->setPopupMode(QToolButton::MenuButtonPopup);
     BTN_SfogliaFilePrecedente->setToolTip(
-        QStringLiteral("Open the previous version of the original file, to see which texts changed; the arrow "
-                       "clears it"));
+        tr("Open the previous version of the original file, to see which texts changed; the arrow clears it"));
 }
 
 void TFRM_Glossator::BuildLayout()
+{
+    LayOutSideColumn();
+    LayOutTopStrip();
+    LayOutMemos();
+
+    auto* middle = new QVBoxLayout(Panel2);
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    middle->addWidget(Panel3);
+    middle->addWidget(SPL_Memos, 1);
+
+    auto* window = new QHBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(0);
+    window->addWidget(Panel2, 1);
+    window->addWidget(Panel1);
+
+    SetTabOrder();
+    setMinimumSize(800, 600);
+    resize(800, 600);
+}
+
+void TFRM_Glossator::LayOutSideColumn()
 {
     auto* side = new QVBoxLayout(Panel1);
     side->setContentsMargins(6, 8, 6, 6);
@@ -308,7 +361,10 @@ void TFRM_Glossator::BuildLayout()
     side->addWidget(BTN_Prev);
     side->addWidget(BTN_Next);
     Panel1->setFixedWidth(std::max(87, side->sizeHint().width()));
+}
 
+void TFRM_Glossator::LayOutTopStrip()
+{
     auto* paths = new QGridLayout;
     paths->setHorizontalSpacing(4);
     paths->addWidget(Label1, 0, 0);
@@ -357,7 +413,10 @@ void TFRM_Glossator::BuildLayout()
     top->addLayout(paths, 1);
     top->addSpacing(12);
     top->addLayout(headers);
+}
 
+void TFRM_Glossator::LayOutMemos()
+{
     auto* bottom = new QVBoxLayout(Panel4);
     bottom->setContentsMargins(4, 4, 4, 4);
     bottom->setSpacing(4);
@@ -380,20 +439,11 @@ void TFRM_Glossator::BuildLayout()
     SPL_Memos->setStretchFactor(0, 3);
     SPL_Memos->setStretchFactor(1, 1);
     SPL_Memos->setSizes({394, 2 * MEM_Utente->HeightForLines(3) + 12 + 2 * Panel4->frameWidth()});
+}
 
-    auto* middle = new QVBoxLayout(Panel2);
-    middle->setContentsMargins(0, 0, 0, 0);
-    middle->setSpacing(0);
-    middle->addWidget(Panel3);
-    middle->addWidget(SPL_Memos, 1);
-
-    auto* window = new QHBoxLayout(this);
-    window->setContentsMargins(0, 0, 0, 0);
-    window->setSpacing(0);
-    window->addWidget(Panel2, 1);
-    window->addWidget(Panel1);
-
-    // Tab order: the side column first, then grids, top strip and memo.
+void TFRM_Glossator::SetTabOrder()
+{
+    // The side column first, then grids, top strip and memo.
     const QList<QWidget*> order = {BTN_Salva,         BTN_Esci,          BTN_Find,       CBX_Filter,
                                    BTN_Prev,          BTN_Next,          RGP_Identifier, CKB_Check,
                                    SGR_FileOriginale, SGR_FileUtente,    EDT_FileOriginale, EDT_FileUtente,
@@ -403,9 +453,6 @@ void TFRM_Glossator::BuildLayout()
         setTabOrder(order[i - 1], order[i]);
     for (QAbstractButton* radio : RGP_IdentifierItems->buttons())
         setTabOrder(RGP_Identifier, radio);
-
-    setMinimumSize(800, 600);
-    resize(800, 600);
 }
 
 }  // namespace glossator::ui

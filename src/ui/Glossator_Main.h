@@ -237,7 +237,17 @@ private:
     static constexpr int kIdentifierAlpha = 1;
 
     void BuildControls();
+    void BuildSideColumn();
+    void BuildFileRows();
+    void BuildHeaderFields(const QFont& fixedBold);
+    void BuildMemos(const QFont& fixedBold);
+    void BuildGrids(const QFont& fixedBold);
+    void BuildBrowseMenus();
     void BuildLayout();
+    void LayOutSideColumn();
+    void LayOutTopStrip();
+    void LayOutMemos();
+    void SetTabOrder();
     void ConnectHandlers();
     void FormResize();
     // Runs a handler's steps; an error ends them and shows in the error box.

@@ -5,7 +5,7 @@ namespace glossator::ui {
 TCommentLabel::TCommentLabel(QWidget* parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("LBL_Comment"));
-    setToolTip(QStringLiteral("The original file's comment above this message"));
+    setToolTip(tr("The original file's comment above this message"));
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
     QPalette muted = palette();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -11,8 +12,9 @@ namespace glossator::ui {
 // The file-open dialog's filters; the 1-based index of the chosen one is the file kind.
 inline QStringList OpenDialogFilters()
 {
-    return {QStringLiteral("Opera language files (*.lng)"), QStringLiteral("Inno Setup language fiiles (*.isl)"),
-            QStringLiteral("All files (*.*)")};
+    return {QCoreApplication::translate("Dialogs", "Opera language files (*.lng)"),
+            QCoreApplication::translate("Dialogs", "Inno Setup language fiiles (*.isl)"),
+            QCoreApplication::translate("Dialogs", "All files (*.*)")};
 }
 
 struct TOpenRequest {
@@ -41,7 +43,8 @@ public:
     virtual std::optional<TOpenAnswer> OpenFile(QWidget* parent, const TOpenRequest& request) = 0;
     // A question with Yes (default) and No (also Esc), titled "Confirm"
     // unless told otherwise; true for Yes.
-    virtual bool Confirm(QWidget* parent, const QString& text, const QString& title = QStringLiteral("Confirm")) = 0;
+    virtual bool Confirm(QWidget* parent, const QString& text,
+                         const QString& title = QCoreApplication::translate("Dialogs", "Confirm")) = 0;
     // The same with No the default: for a step that may lose data, which Enter must not take.
     virtual bool ConfirmRisk(QWidget* parent, const QString& text) = 0;
     // The save question: Yes (default) saves, No discards, Cancel (also Esc

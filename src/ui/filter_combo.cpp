@@ -16,6 +16,17 @@ namespace {
 static_assert(kStatusDescriptions.size() == kWarningsFilter && kMarkFilters[0].item == kWarningsFilter &&
               kMarkFilters[1].item == kSourceChangedFilter && kFilterItemCount == 7);
 
+// The items' English names, which the status and mark tables hold, for the translators.
+[[maybe_unused]] constexpr const char* kItemNames[] = {
+    QT_TRANSLATE_NOOP("glossator::ui::TFilterComboBox", "All"),
+    QT_TRANSLATE_NOOP("glossator::ui::TFilterComboBox", "New"),
+    QT_TRANSLATE_NOOP("glossator::ui::TFilterComboBox", "Done"),
+    QT_TRANSLATE_NOOP("glossator::ui::TFilterComboBox", "To do"),
+    QT_TRANSLATE_NOOP("glossator::ui::TFilterComboBox", "Modified"),
+    QT_TRANSLATE_NOOP("glossator::ui::TFilterComboBox", "Warnings"),
+    QT_TRANSLATE_NOOP("glossator::ui::TFilterComboBox", "Source changed"),
+};
+
 // Highlight behind the selected item, window colour behind the others, the
 // text always in the item's colour.
 class TFilterItemDelegate : public QStyledItemDelegate {
@@ -48,7 +59,7 @@ public:
 TFilterComboBox::TFilterComboBox(QWidget* parent) : QComboBox(parent)
 {
     const auto add = [this](std::string_view item) {
-        addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+        addItem(tr(QByteArray(item.data(), static_cast<qsizetype>(item.size())).constData()));
     };
     for (const StatusDescription& status : kStatusDescriptions)
         add(status.filterItem);

@@ -13,9 +13,9 @@ namespace glossator::ui {
 
 TGoToKeyDialog::TGoToKeyDialog(const QString& lastKey, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Go to key"));
+    setWindowTitle(tr("Go to key"));
     SetDialogFrame(this);
-    auto* label = new QLabel(QStringLiteral("&Key:"), this);
+    auto* label = new QLabel(tr("&Key:"), this);
     EDT_Key = new QLineEdit(lastKey, this);
     EDT_Key->selectAll();
     EDT_Key->setMinimumWidth(QFontMetrics(EDT_Key->font()).horizontalAdvance(QString(28, QLatin1Char('m'))));

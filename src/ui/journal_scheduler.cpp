@@ -29,13 +29,13 @@ void TJournalScheduler::Report(const QString& problem)
     if (errorShown_ || !onError_)
         return;
     errorShown_ = true;
-    onError_(QStringLiteral("Unsaved changes cannot be kept for recovery: %1").arg(problem));
+    onError_(tr("Unsaved changes cannot be kept for recovery: %1").arg(problem));
 }
 
 bool TJournalScheduler::PrepareFolder()
 {
     if (folder_.empty()) {
-        Report(QStringLiteral("there is no home folder to keep them in."));
+        Report(tr("there is no home folder to keep them in."));
         return false;
     }
     try {

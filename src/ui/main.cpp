@@ -12,6 +12,7 @@
 #include "ui/Glossator_Main.h"
 #include "ui/file_names.h"
 #include "ui/qt_dialogs.h"
+#include "ui/ui_translations.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ int main(int argc, char* argv[])
     files.resize(2);
 
     QApplication app(argc, argv);
+    // The window and Qt's dialogs speak the user's language; the usage text above stays English.
+    const glossator::ui::TUiTranslations translations(QLocale::system());
     // Where the settings live: ~/.config/Glossator/glossator.conf.
     QCoreApplication::setOrganizationName(QStringLiteral("Glossator"));
     QCoreApplication::setApplicationName(QStringLiteral("glossator"));

@@ -1,5 +1,6 @@
 #include "ui/mark_signs.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
@@ -30,6 +31,18 @@ QString ToolTipLines(const QStringList& lines)
 }
 
 }  // namespace
+
+QString PreviousFileToolTip()
+{
+    return QCoreApplication::translate(
+        "MarkSigns", "The version of the original file the translation was made from: texts changed since are marked");
+}
+
+QString ChangedCounterToolTip()
+{
+    return QCoreApplication::translate(
+        "MarkSigns", "Source changed: messages whose original text changed since the previous file, not yet reviewed");
+}
 
 QString MarkSigns(CheckMask marks)
 {
@@ -89,7 +102,7 @@ QString MarksToolTip(const TranslationState& state, int position)
         for (const Finding& finding : state.DescribeFindings(position))
             lines << FindingLine(finding);
     if (marks & MessageMarks::kChanged)
-        lines << QStringLiteral("The original text changed since the previous file");
+        lines << QCoreApplication::translate("MarkSigns", "The original text changed since the previous file");
     return ToolTipLines(lines);
 }
 

@@ -20,6 +20,11 @@ namespace glossator::ui {
 
 namespace {
 
+QString ConfirmTitle()
+{
+    return QCoreApplication::translate("Dialogs", "Confirm");
+}
+
 int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
@@ -32,6 +37,9 @@ int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const
         box.setEscapeButton(QMessageBox::No);
     return box.exec();
 }
+
+// Qt's own sentence, so Qt's translation of its file dialog says it (not ours).
+const char* const kFileNotFound = "%1\nFile not found.\nPlease verify the correct file name was given.";
 
 // Qt's own test of an existing file encodes the name it shows, which fails
 // for a name that is not UTF-8 (offered again as the name last confirmed);
@@ -47,8 +55,7 @@ public:
     {
         const QStringList files = selectedFiles();
         if (mustExist_ && !files.isEmpty() && !Exists(files.first())) {
-            ShowBox(this, QMessageBox::Warning, windowTitle(),
-                    tr("%1\nFile not found.\nPlease verify the correct file name was given.")
+            ShowBox(this, QMessageBox::Warning, windowTitle(), QFileDialog::tr(kFileNotFound)
                         .arg(QFileInfo(files.first()).fileName()),
                     QMessageBox::Ok, QMessageBox::Ok);
             return;
@@ -118,14 +125,14 @@ bool TQtDialogs::Confirm(QWidget* parent, const QString& text, const QString& ti
 
 bool TQtDialogs::ConfirmRisk(QWidget* parent, const QString& text)
 {
-    return ShowBox(parent, QMessageBox::Warning, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
+    return ShowBox(parent, QMessageBox::Warning, ConfirmTitle(), text, QMessageBox::Yes | QMessageBox::No,
                    QMessageBox::No) == QMessageBox::Yes;
 }
 
 TSaveAnswer TQtDialogs::AskSave(QWidget* parent, const QString& text)
 {
     // Esc and the box's close button take the escape button: Cancel, never No.
-    switch (ShowBox(parent, QMessageBox::Question, QStringLiteral("Confirm"), text,
+    switch (ShowBox(parent, QMessageBox::Question, ConfirmTitle(), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
     case QMessageBox::Yes:
         return TSaveAnswer::Yes;
@@ -138,9 +145,9 @@ TSaveAnswer TQtDialogs::AskSave(QWidget* parent, const QString& text)
 
 bool TQtDialogs::OfferReadOnly(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"), text, QMessageBox::Cancel, parent);
+    QMessageBox box(QMessageBox::Warning, ConfirmTitle(), text, QMessageBox::Cancel, parent);
     SetDialogFrame(&box);
-    QPushButton* readOnly = box.addButton(QStringLiteral("Open &Read-Only"), QMessageBox::AcceptRole);
+    QPushButton* readOnly = box.addButton(QCoreApplication::translate("Dialogs", "Open &Read-Only"), QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
@@ -149,12 +156,12 @@ bool TQtDialogs::OfferReadOnly(QWidget* parent, const QString& text)
 
 void TQtDialogs::Warning(QWidget* parent, const QString& text)
 {
-    ShowBox(parent, QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, QMessageBox::Ok);
+    ShowBox(parent, QMessageBox::Warning, QCoreApplication::translate("Dialogs", "Warning"), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void TQtDialogs::Error(QWidget* parent, const QString& text)
 {
-    ShowBox(parent, QMessageBox::Critical, QStringLiteral("Glossator"), text, QMessageBox::Ok,
+    ShowBox(parent, QMessageBox::Critical, QCoreApplication::translate("Dialogs", "Glossator"), text, QMessageBox::Ok,
             QMessageBox::Ok);
 }
 

@@ -8,7 +8,8 @@ namespace glossator::ui {
 class TQtDialogs : public TDialogs {
 public:
     std::optional<TOpenAnswer> OpenFile(QWidget* parent, const TOpenRequest& request) override;
-    bool Confirm(QWidget* parent, const QString& text, const QString& title = QStringLiteral("Confirm")) override;
+    bool Confirm(QWidget* parent, const QString& text,
+                 const QString& title = QCoreApplication::translate("Dialogs", "Confirm")) override;
     bool ConfirmRisk(QWidget* parent, const QString& text) override;
     TSaveAnswer AskSave(QWidget* parent, const QString& text) override;
     bool OfferReadOnly(QWidget* parent, const QString& text) override;

@@ -28,7 +28,7 @@ void TRecentPairsMenu::Refresh()
     clear();
     const std::vector<TRecentPair> pairs = settings_.RecentPairs();
     if (pairs.empty()) {
-        addAction(QStringLiteral("No pairs opened yet"))->setEnabled(false);
+        addAction(tr("No pairs opened yet"))->setEnabled(false);
         return;
     }
     int number = 1;

@@ -1,5 +1,6 @@
 #include "ui/recovery_offer.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <cstdio>
@@ -20,8 +21,8 @@ void OfferRecovery(TDialogs& dialogs, QWidget* parent, TranslationState& state, 
         journal = ReadJournal(path);
     } catch (const std::exception& error) {
         SetJournalAside(path);
-        dialogs.Error(parent, QStringLiteral("The unsaved changes kept for %1 cannot be read (%2); they were set aside "
-                                             "as %3.")
+        dialogs.Error(parent, QCoreApplication::translate("RecoveryOffer", "The unsaved changes kept for %1 cannot be "
+                                                          "read (%2); they were set aside as %3.")
                                   .arg(ShownFileName(state.CustomPath()), QString::fromUtf8(error.what()),
                                        ShownFileName(path + ".unreadable")));
         return;
@@ -35,7 +36,7 @@ void OfferRecovery(TDialogs& dialogs, QWidget* parent, TranslationState& state, 
         if (value && *value == state.HeaderField(static_cast<THeaderField>(i)))
             value.reset();
     }
-    const std::size_t changes = journal->ChangeCount();
+    const int changes = static_cast<int>(journal->ChangeCount());
     if (changes == 0) {
         // Every edit it held was undone before the session ended.
         RemoveJournal(folder, state.CustomPath());
@@ -43,10 +44,12 @@ void OfferRecovery(TDialogs& dialogs, QWidget* parent, TranslationState& state, 
     }
     const QString when =
         QLocale().toString(QDateTime::fromSecsSinceEpoch(journal->savedAt), QLocale::ShortFormat);
-    const QString question = QStringLiteral("Glossator was closed without saving %1 changes to %2 (at %3). Recover them?")
-                                 .arg(changes)
-                                 .arg(ShownFileName(state.CustomPath()).section(QLatin1Char('/'), -1), when);
-    if (!dialogs.Confirm(parent, question, QStringLiteral("Recover"))) {
+    const QString question =
+        QCoreApplication::translate("RecoveryOffer",
+                                    "Glossator was closed without saving %n changes to %1 (at %2). Recover them?",
+                                    nullptr, changes)
+            .arg(ShownFileName(state.CustomPath()).section(QLatin1Char('/'), -1), when);
+    if (!dialogs.Confirm(parent, question, QCoreApplication::translate("RecoveryOffer", "Recover"))) {
         RemoveJournal(folder, state.CustomPath());
         return;
     }
@@ -55,7 +58,7 @@ void OfferRecovery(TDialogs& dialogs, QWidget* parent, TranslationState& state, 
         return;
     // The journal will soon hold only what was placed: the rest is kept
     // aside, for a reference that has their keys.
-    const std::size_t count = unplaced.size();
+    const int count = static_cast<int>(unplaced.size());
     std::string kept;
     QString failure;
     try {
@@ -66,15 +69,18 @@ void OfferRecovery(TDialogs& dialogs, QWidget* parent, TranslationState& state, 
             kept = path + ".unplaced";
     }
     if (kept.empty()) {
-        dialogs.Error(parent, QStringLiteral("%1 of the recovered changes could not be placed: the reference no longer "
-                                             "has their keys. They cannot be kept (%2).")
-                                  .arg(count)
+        dialogs.Error(parent, QCoreApplication::translate("RecoveryOffer",
+                                                          "%n of the recovered changes could not be placed: the "
+                                                          "reference no longer has their keys. They cannot be kept "
+                                                          "(%1).",
+                                                          nullptr, count)
                                   .arg(failure));
         return;
     }
-    dialogs.Warning(parent, QStringLiteral("%1 of the recovered changes could not be placed: the reference no longer "
-                                           "has their keys. They were kept in %2.")
-                                .arg(count)
+    dialogs.Warning(parent, QCoreApplication::translate("RecoveryOffer",
+                                                        "%n of the recovered changes could not be placed: the "
+                                                        "reference no longer has their keys. They were kept in %1.",
+                                                        nullptr, count)
                                 .arg(ShownFileName(kept)));
 }
 

@@ -19,26 +19,26 @@ constexpr int kMaxTextLength = 255;
 
 TReplaceDialog::TReplaceDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Replace"));
+    setWindowTitle(tr("Replace"));
     setModal(false);
     SetDialogFrame(this);
 
-    auto* findLabel = new QLabel(QStringLiteral("Fi&nd what:"), this);
+    auto* findLabel = new QLabel(tr("Fi&nd what:"), this);
     EDT_FindWhat = new QLineEdit(this);
     EDT_FindWhat->setMaxLength(kMaxTextLength);
     findLabel->setBuddy(EDT_FindWhat);
-    auto* replaceLabel = new QLabel(QStringLiteral("Re&place with:"), this);
+    auto* replaceLabel = new QLabel(tr("Re&place with:"), this);
     EDT_ReplaceWith = new QLineEdit(this);
     EDT_ReplaceWith->setMaxLength(kMaxTextLength);
     replaceLabel->setBuddy(EDT_ReplaceWith);
-    CKB_WholeWord = new QCheckBox(QStringLiteral("Match &whole word only"), this);
-    CKB_MatchCase = new QCheckBox(QStringLiteral("Match &case"), this);
+    CKB_WholeWord = new QCheckBox(tr("Match &whole word only"), this);
+    CKB_MatchCase = new QCheckBox(tr("Match &case"), this);
 
-    BTN_FindNext = new QPushButton(QStringLiteral("&Find Next"), this);
+    BTN_FindNext = new QPushButton(tr("&Find Next"), this);
     BTN_FindNext->setDefault(true);
-    BTN_Replace = new QPushButton(QStringLiteral("&Replace"), this);
-    BTN_ReplaceAll = new QPushButton(QStringLiteral("Replace &All"), this);
-    BTN_Cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    BTN_Replace = new QPushButton(tr("&Replace"), this);
+    BTN_ReplaceAll = new QPushButton(tr("Replace &All"), this);
+    BTN_Cancel = new QPushButton(tr("Cancel"), this);
 
     auto* fields = new QGridLayout;
     fields->addWidget(findLabel, 0, 0);

@@ -75,7 +75,7 @@ void TTranslationMemo::ShowChange(const std::optional<std::vector<DiffSegment>>&
             }
         }
     } else {
-        cursor.insertText(QStringLiteral("Before: ") + oldText, removedFormat);
+        cursor.insertText(tr("Before: ") + oldText, removedFormat);
         cursor.insertBlock();
         cursor.insertText(newText, plain);
     }

@@ -103,7 +103,8 @@ for library in "${required_libraries[@]}"; do
     fail "Depends lacks a versioned $library: '$depends'"
 done
 if [ "$with_ui" = ON ]; then
-  [ "$(field Recommends)" = libqt6svg6 ] || fail "Recommends is '$(field Recommends)', not the SVG plugins libqt6svg6"
+  [ "$(field Recommends)" = "libqt6svg6, qt6-translations-l10n" ] ||
+    fail "Recommends is '$(field Recommends)', not the SVG plugins libqt6svg6 and Qt's translations qt6-translations-l10n"
 fi
 
 # The packaged files are the installed ones, made ready for Debian.

@@ -1,0 +1,505 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Opera language files (*.lng)</source>
+        <translation>Opera-Sprachdateien (*.lng)</translation>
+    </message>
+    <message>
+        <source>Inno Setup language fiiles (*.isl)</source>
+        <translation>Inno-Setup-Sprachdateien (*.isl)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Read-Only</source>
+        <translation>&amp;Schreibgeschützt öffnen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Glossator</source>
+        <translation>Glossator</translation>
+    </message>
+</context>
+<context>
+    <name>LossWarnings</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>%1 with numeric keys</source>
+        <translation>%1 mit numerischen Schlüsseln</translation>
+    </message>
+    <message>
+        <source>%1 with alpha keys</source>
+        <translation>%1 mit alphabetischen Schlüsseln</translation>
+    </message>
+    <message>
+        <source>with the other Identifier, or under %1 or %2</source>
+        <translation>mit dem anderen Bezeichner oder mit dem Filter %1 oder %2</translation>
+    </message>
+    <message>
+        <source>under %1 or %2</source>
+        <translation>mit dem Filter %1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no message of the kind %2.
+
+A translation opened against it would show all of its messages as deleted, and would not be marked unsaved because of that. Open the original file %3, or choose another one.</source>
+        <translation>%1 enthält keine Meldung der Art %2.
+
+Eine damit geöffnete Übersetzung würde alle ihre Meldungen als gelöscht zeigen, ohne deshalb als ungespeichert markiert zu werden. Öffnen Sie die Originaldatei %3 oder wählen Sie eine andere.</translation>
+    </message>
+    <message>
+        <source>Saving would replace %1, which holds %2 messages now, with a file of %3 messages.
+
+Save anyway?</source>
+        <translation>Beim Speichern würde %1, das jetzt %2 Meldungen enthält, durch eine Datei mit %3 Meldungen ersetzt.
+
+Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>%1 ends in a NUL byte, where its reading stopped. A save would drop it.</source>
+        <translation>%1 endet mit einem NUL-Byte, an dem das Lesen anhielt. Beim Speichern ginge es verloren.</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte, where its reading stopped: the line after it is not shown, and a save would drop it.</source>
+        <translation>%1 enthält ein NUL-Byte, an dem das Lesen anhielt: Die Zeile danach wird nicht angezeigt, und beim Speichern ginge sie verloren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds a NUL byte, where its reading stopped: the %Ln lines after it are not shown, and a save would drop them.</source>
+        <translation>
+            <numerusform>%1 enthält ein NUL-Byte, an dem das Lesen anhielt: %Ln Zeile danach wird nicht angezeigt, und beim Speichern ginge sie verloren.</numerusform>
+            <numerusform>%1 enthält ein NUL-Byte, an dem das Lesen anhielt: Die %Ln Zeilen danach werden nicht angezeigt, und beim Speichern gingen sie verloren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ends in a NUL byte, which a save would drop.
+
+Save anyway?</source>
+        <translation>%1 endet mit einem NUL-Byte, das beim Speichern verloren ginge.
+
+Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte, where its reading stopped: a save would drop the line after it.
+
+Save anyway?</source>
+        <translation>%1 enthält ein NUL-Byte, an dem das Lesen anhielt: Beim Speichern ginge die Zeile danach verloren.
+
+Trotzdem speichern?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds a NUL byte, where its reading stopped: a save would drop the %Ln lines after it.
+
+Save anyway?</source>
+        <translation>
+            <numerusform>%1 enthält ein NUL-Byte, an dem das Lesen anhielt: Beim Speichern ginge %Ln Zeile danach verloren.
+
+Trotzdem speichern?</numerusform>
+            <numerusform>%1 enthält ein NUL-Byte, an dem das Lesen anhielt: Beim Speichern gingen die %Ln Zeilen danach verloren.
+
+Trotzdem speichern?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since it was opened. Save anyway and replace those changes?</source>
+        <translation>%1 wurde seit dem Öffnen auf dem Datenträger geändert. Trotzdem speichern und diese Änderungen ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>MarkSigns</name>
+    <message>
+        <source>The version of the original file the translation was made from: texts changed since are marked</source>
+        <translation>Die Version der Originaldatei, aus der die Übersetzung entstand: Seitdem geänderte Texte werden markiert</translation>
+    </message>
+    <message>
+        <source>Source changed: messages whose original text changed since the previous file, not yet reviewed</source>
+        <translation>Original geändert: Meldungen, deren Originaltext sich gegenüber der vorherigen Datei geändert hat, noch nicht geprüft</translation>
+    </message>
+    <message>
+        <source>The original text changed since the previous file</source>
+        <translation>Der Originaltext hat sich gegenüber der vorherigen Datei geändert</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>The unsaved changes kept for %1 cannot be read (%2); they were set aside as %3.</source>
+        <translation>Die für %1 aufbewahrten ungespeicherten Änderungen können nicht gelesen werden (%2); sie wurden als %3 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Glossator was closed without saving %n changes to %1 (at %2). Recover them?</source>
+        <translation>
+            <numerusform>Glossator wurde geschlossen, ohne %n Änderung an %1 zu speichern (%2). Wiederherstellen?</numerusform>
+            <numerusform>Glossator wurde geschlossen, ohne %n Änderungen an %1 zu speichern (%2). Wiederherstellen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the recovered changes could not be placed: the reference no longer has their keys. They cannot be kept (%1).</source>
+        <translation>
+            <numerusform>%n der wiederhergestellten Änderungen ließ sich nicht zuordnen: Die Originaldatei enthält ihren Schlüssel nicht mehr. Sie kann nicht aufbewahrt werden (%1).</numerusform>
+            <numerusform>%n der wiederhergestellten Änderungen ließen sich nicht zuordnen: Die Originaldatei enthält ihre Schlüssel nicht mehr. Sie können nicht aufbewahrt werden (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the recovered changes could not be placed: the reference no longer has their keys. They were kept in %1.</source>
+        <translation>
+            <numerusform>%n der wiederhergestellten Änderungen ließ sich nicht zuordnen: Die Originaldatei enthält ihren Schlüssel nicht mehr. Sie wurde in %1 aufbewahrt.</numerusform>
+            <numerusform>%n der wiederhergestellten Änderungen ließen sich nicht zuordnen: Die Originaldatei enthält ihre Schlüssel nicht mehr. Sie wurden in %1 aufbewahrt.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TCommentLabel</name>
+    <message>
+        <source>The original file&apos;s comment above this message</source>
+        <translation>Der Kommentar der Originaldatei über dieser Meldung</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TFRM_Glossator</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>Su&amp;chen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Prev</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Filtered msg</source>
+        <translation>Gefilterte Meld.</translation>
+    </message>
+    <message>
+        <source> Identifier </source>
+        <translation> Bezeichner </translation>
+    </message>
+    <message>
+        <source>N&amp;umeric</source>
+        <translation>&amp;Numerisch</translation>
+    </message>
+    <message>
+        <source>&amp;Alpha</source>
+        <translation>&amp;Alphabetisch</translation>
+    </message>
+    <message>
+        <source>Check &amp;dup</source>
+        <translation>&amp;Duplikate prüfen</translation>
+    </message>
+    <message>
+        <source>Original file</source>
+        <translation>Originaldatei</translation>
+    </message>
+    <message>
+        <source>Custom file</source>
+        <translation>Benutzerdatei</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>Vorherige Datei</translation>
+    </message>
+    <message>
+        <source>The encoding the translation is saved in</source>
+        <translation>Die Kodierung, in der die Übersetzung gespeichert wird</translation>
+    </message>
+    <message>
+        <source>The file&apos;s findings</source>
+        <translation>Die Befunde der Datei</translation>
+    </message>
+    <message>
+        <source>The reference has the extension .lng but is no Opera language file: read as one, every value would lose its first and last character. Both files are read under &quot;All files&quot;.</source>
+        <translation>Die Originaldatei hat die Endung .lng, ist aber keine Opera-Sprachdatei: Als solche gelesen, verlöre jeder Wert sein erstes und letztes Zeichen. Beide Dateien werden mit dem Filter „Alle Dateien“ gelesen.</translation>
+    </message>
+    <message>
+        <source>Language Code</source>
+        <translation>Sprachcode</translation>
+    </message>
+    <message>
+        <source>Language Name</source>
+        <translation>Sprachname</translation>
+    </message>
+    <message>
+        <source>Charset</source>
+        <translation>Zeichensatz</translation>
+    </message>
+    <message>
+        <source>Total msg</source>
+        <translation>Meld. gesamt</translation>
+    </message>
+    <message>
+        <source>Deleted msg</source>
+        <translation>Gelöschte Meld.</translation>
+    </message>
+    <message>
+        <source>Inserted msg</source>
+        <translation>Eingefügte Meld.</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Messages with findings not accepted, and the file&apos;s own findings as one</source>
+        <translation>Meldungen mit nicht akzeptierten Befunden; die Befunde der Datei zählen als eine</translation>
+    </message>
+    <message>
+        <source>Original changed: Enter reviews it</source>
+        <translation>Original geändert: Eingabetaste markiert es als geprüft</translation>
+    </message>
+    <message>
+        <source>The original text differs from the previous file&apos;s; the original memo shows how</source>
+        <translation>Der Originaltext weicht von dem der vorherigen Datei ab; das Originalfeld zeigt, wie</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Akzeptieren</translation>
+    </message>
+    <message>
+        <source>These findings are intended: keep them silent until either text changes (Ctrl+Shift+A)</source>
+        <translation>Diese Befunde sind beabsichtigt: Sie schweigen, bis sich einer der beiden Texte ändert (Strg+Umschalt+A)</translation>
+    </message>
+    <message>
+        <source>Open the original file; the arrow lists the pairs opened last</source>
+        <translation>Originaldatei öffnen; der Pfeil zeigt die zuletzt geöffneten Paare</translation>
+    </message>
+    <message>
+        <source>Open the custom file; the arrow lists the pairs opened last</source>
+        <translation>Benutzerdatei öffnen; der Pfeil zeigt die zuletzt geöffneten Paare</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Open the previous version of the original file, to see which texts changed; the arrow clears it</source>
+        <translation>Vorherige Version der Originaldatei öffnen, um zu sehen, welche Texte sich geändert haben; der Pfeil entfernt sie</translation>
+    </message>
+    <message>
+        <source>%1 - %2 (read-only)</source>
+        <translation type="vanished">%1 - %2 (schreibgeschützt)</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current language file?</source>
+        <translation type="vanished">Möchten Sie die aktuelle Sprachdatei speichern?</translation>
+    </message>
+    <message>
+        <source>%1 is open in another Glossator window. Open it read-only?</source>
+        <translation type="vanished">%1 ist in einem anderen Glossator-Fenster geöffnet. Schreibgeschützt öffnen?</translation>
+    </message>
+    <message>
+        <source>%1 does not look like an Opera language file: read as one, every value would lose its first and last character.
+
+Open it under &quot;All files&quot; instead?</source>
+        <translation type="vanished">%1 sieht nicht wie eine Opera-Sprachdatei aus: Als solche gelesen, verlöre jeder Wert sein erstes und letztes Zeichen.
+
+Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
+    </message>
+    <message>
+        <source>Read as &quot;All files&quot;</source>
+        <translation type="vanished">Gelesen als „Alle Dateien“</translation>
+    </message>
+    <message>
+        <source>Key %1 not found</source>
+        <translation type="vanished">Schlüssel %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Search string not found</source>
+        <translation type="vanished">Suchtext nicht gefunden</translation>
+    </message>
+    <message>
+        <source>No match found in current row!</source>
+        <translation type="vanished">Keine Übereinstimmung in der aktuellen Zeile gefunden!</translation>
+    </message>
+    <message>
+        <source>No match found!</source>
+        <translation type="vanished">Keine Übereinstimmung gefunden!</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation type="vanished">Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="vanished">Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation type="vanished">Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="vanished">Wiederholen</translation>
+    </message>
+    <message>
+        <source>Accept findings</source>
+        <translation type="vanished">Befunde akzeptieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln key only in the previous file: %1</source>
+        <translation type="vanished">
+            <numerusform>%Ln Schlüssel nur in der vorherigen Datei: %1</numerusform>
+            <numerusform>%Ln Schlüssel nur in der vorherigen Datei: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln keys only in the previous file: %1</source>
+        <translation type="vanished">
+            <numerusform>%Ln Schlüssel nur in der vorherigen Datei: %1</numerusform>
+            <numerusform>%Ln Schlüssel nur in der vorherigen Datei: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The translation is saved, but what was accepted and reviewed could not be kept in %1:
+%2</source>
+        <translation type="vanished">Die Übersetzung ist gespeichert, aber was akzeptiert und geprüft wurde, konnte nicht in %1 aufbewahrt werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Findings and changes it could not restore show again.</source>
+        <translation type="vanished">Befunde und Änderungen, die sie nicht wiederherstellen konnte, werden wieder angezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TFilterComboBox</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>To do</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Bearbeitet</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Source changed</source>
+        <translation>Original geändert</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TGoToKeyDialog</name>
+    <message>
+        <source>Go to key</source>
+        <translation>Gehe zu Schlüssel</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Schlüssel:</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TJournalScheduler</name>
+    <message>
+        <source>Unsaved changes cannot be kept for recovery: %1</source>
+        <translation>Ungespeicherte Änderungen können nicht für die Wiederherstellung aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in.</source>
+        <translation>es gibt keinen persönlichen Ordner, in dem sie aufbewahrt werden könnten.</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TRecentPairsMenu</name>
+    <message>
+        <source>No pairs opened yet</source>
+        <translation>Noch keine Paare geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TReplaceDialog</name>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation>&amp;Suchen nach:</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation>Ersetzen &amp;durch:</translation>
+    </message>
+    <message>
+        <source>Match &amp;whole word only</source>
+        <translation>Nur &amp;ganzes Wort suchen</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>Groß-/&amp;Kleinschreibung</translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <translation>&amp;Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TTranslationMemo</name>
+    <message>
+        <source>Before: </source>
+        <translation>Vorher: </translation>
+    </message>
+</context>
+</TS>

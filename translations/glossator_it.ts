@@ -1,0 +1,505 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Opera language files (*.lng)</source>
+        <translation>File di lingua Opera (*.lng)</translation>
+    </message>
+    <message>
+        <source>Inno Setup language fiiles (*.isl)</source>
+        <translation>File di lingua Inno Setup (*.isl)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Tutti i file (*.*)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Open &amp;Read-Only</source>
+        <translation>Apri in sola &amp;lettura</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Glossator</source>
+        <translation>Glossator</translation>
+    </message>
+</context>
+<context>
+    <name>LossWarnings</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 with numeric keys</source>
+        <translation>%1 con chiavi numeriche</translation>
+    </message>
+    <message>
+        <source>%1 with alpha keys</source>
+        <translation>%1 con chiavi alfabetiche</translation>
+    </message>
+    <message>
+        <source>with the other Identifier, or under %1 or %2</source>
+        <translation>con l&apos;altro identificatore, oppure con il filtro %1 o %2</translation>
+    </message>
+    <message>
+        <source>under %1 or %2</source>
+        <translation>con il filtro %1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no message of the kind %2.
+
+A translation opened against it would show all of its messages as deleted, and would not be marked unsaved because of that. Open the original file %3, or choose another one.</source>
+        <translation>%1 non contiene alcun messaggio del tipo %2.
+
+Una traduzione aperta con questo file mostrerebbe tutti i suoi messaggi come eliminati, senza per questo risultare non salvata. Apri il file originale %3, oppure scegline un altro.</translation>
+    </message>
+    <message>
+        <source>Saving would replace %1, which holds %2 messages now, with a file of %3 messages.
+
+Save anyway?</source>
+        <translation>Il salvataggio sostituirebbe %1, che ora contiene %2 messaggi, con un file di %3 messaggi.
+
+Salvare comunque?</translation>
+    </message>
+    <message>
+        <source>%1 ends in a NUL byte, where its reading stopped. A save would drop it.</source>
+        <translation>%1 termina con un byte NUL, dove la lettura si è fermata. Un salvataggio lo eliminerebbe.</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte, where its reading stopped: the line after it is not shown, and a save would drop it.</source>
+        <translation>%1 contiene un byte NUL, dove la lettura si è fermata: la riga successiva non viene mostrata e un salvataggio la eliminerebbe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds a NUL byte, where its reading stopped: the %Ln lines after it are not shown, and a save would drop them.</source>
+        <translation>
+            <numerusform>%1 contiene un byte NUL, dove la lettura si è fermata: %Ln riga successiva non viene mostrata e un salvataggio la eliminerebbe.</numerusform>
+            <numerusform>%1 contiene un byte NUL, dove la lettura si è fermata: le %Ln righe successive non vengono mostrate e un salvataggio le eliminerebbe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ends in a NUL byte, which a save would drop.
+
+Save anyway?</source>
+        <translation>%1 termina con un byte NUL, che un salvataggio eliminerebbe.
+
+Salvare comunque?</translation>
+    </message>
+    <message>
+        <source>%1 holds a NUL byte, where its reading stopped: a save would drop the line after it.
+
+Save anyway?</source>
+        <translation>%1 contiene un byte NUL, dove la lettura si è fermata: un salvataggio eliminerebbe la riga successiva.
+
+Salvare comunque?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds a NUL byte, where its reading stopped: a save would drop the %Ln lines after it.
+
+Save anyway?</source>
+        <translation>
+            <numerusform>%1 contiene un byte NUL, dove la lettura si è fermata: un salvataggio eliminerebbe %Ln riga successiva.
+
+Salvare comunque?</numerusform>
+            <numerusform>%1 contiene un byte NUL, dove la lettura si è fermata: un salvataggio eliminerebbe le %Ln righe successive.
+
+Salvare comunque?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk since it was opened. Save anyway and replace those changes?</source>
+        <translation>%1 è stato modificato sul disco dopo l&apos;apertura. Salvare comunque e sostituire quelle modifiche?</translation>
+    </message>
+</context>
+<context>
+    <name>MarkSigns</name>
+    <message>
+        <source>The version of the original file the translation was made from: texts changed since are marked</source>
+        <translation>La versione del file originale da cui è stata fatta la traduzione: i testi cambiati da allora vengono segnati</translation>
+    </message>
+    <message>
+        <source>Source changed: messages whose original text changed since the previous file, not yet reviewed</source>
+        <translation>Originale cambiato: messaggi il cui testo originale è cambiato rispetto al file precedente, non ancora rivisti</translation>
+    </message>
+    <message>
+        <source>The original text changed since the previous file</source>
+        <translation>Il testo originale è cambiato rispetto al file precedente</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>The unsaved changes kept for %1 cannot be read (%2); they were set aside as %3.</source>
+        <translation>Le modifiche non salvate conservate per %1 non si possono leggere (%2); sono state messe da parte come %3.</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message numerus="yes">
+        <source>Glossator was closed without saving %n changes to %1 (at %2). Recover them?</source>
+        <translation>
+            <numerusform>Glossator è stato chiuso senza salvare %n modifica a %1 (%2). Ripristinarla?</numerusform>
+            <numerusform>Glossator è stato chiuso senza salvare %n modifiche a %1 (%2). Ripristinarle?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the recovered changes could not be placed: the reference no longer has their keys. They cannot be kept (%1).</source>
+        <translation>
+            <numerusform>%n delle modifiche ripristinate non si è potuta collocare: il file originale non ne ha più la chiave. Non si può conservare (%1).</numerusform>
+            <numerusform>%n delle modifiche ripristinate non si sono potute collocare: il file originale non ne ha più le chiavi. Non si possono conservare (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the recovered changes could not be placed: the reference no longer has their keys. They were kept in %1.</source>
+        <translation>
+            <numerusform>%n delle modifiche ripristinate non si è potuta collocare: il file originale non ne ha più la chiave. È stata conservata in %1.</numerusform>
+            <numerusform>%n delle modifiche ripristinate non si sono potute collocare: il file originale non ne ha più le chiavi. Sono state conservate in %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TCommentLabel</name>
+    <message>
+        <source>The original file&apos;s comment above this message</source>
+        <translation>Il commento del file originale sopra questo messaggio</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TFRM_Glossator</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Trova</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Prev</source>
+        <translation>&amp;Precedente</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>S&amp;uccessivo</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Filtered msg</source>
+        <translation>Msg filtrati</translation>
+    </message>
+    <message>
+        <source> Identifier </source>
+        <translation> Identificatore </translation>
+    </message>
+    <message>
+        <source>N&amp;umeric</source>
+        <translation>&amp;Numerico</translation>
+    </message>
+    <message>
+        <source>&amp;Alpha</source>
+        <translation>&amp;Alfabetico</translation>
+    </message>
+    <message>
+        <source>Check &amp;dup</source>
+        <translation>Controlla &amp;duplicati</translation>
+    </message>
+    <message>
+        <source>Original file</source>
+        <translation>File originale</translation>
+    </message>
+    <message>
+        <source>Custom file</source>
+        <translation>File utente</translation>
+    </message>
+    <message>
+        <source>Previous file</source>
+        <translation>File precedente</translation>
+    </message>
+    <message>
+        <source>The encoding the translation is saved in</source>
+        <translation>La codifica in cui viene salvata la traduzione</translation>
+    </message>
+    <message>
+        <source>The file&apos;s findings</source>
+        <translation>Le segnalazioni del file</translation>
+    </message>
+    <message>
+        <source>The reference has the extension .lng but is no Opera language file: read as one, every value would lose its first and last character. Both files are read under &quot;All files&quot;.</source>
+        <translation>Il file originale ha l&apos;estensione .lng ma non è un file di lingua Opera: letto come tale, ogni valore perderebbe il primo e l&apos;ultimo carattere. Entrambi i file vengono letti con il filtro «Tutti i file».</translation>
+    </message>
+    <message>
+        <source>Language Code</source>
+        <translation>Codice lingua</translation>
+    </message>
+    <message>
+        <source>Language Name</source>
+        <translation>Nome lingua</translation>
+    </message>
+    <message>
+        <source>Charset</source>
+        <translation>Set caratteri</translation>
+    </message>
+    <message>
+        <source>Total msg</source>
+        <translation>Msg totali</translation>
+    </message>
+    <message>
+        <source>Deleted msg</source>
+        <translation>Msg eliminati</translation>
+    </message>
+    <message>
+        <source>Inserted msg</source>
+        <translation>Msg inseriti</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avvisi</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Cambiati</translation>
+    </message>
+    <message>
+        <source>Messages with findings not accepted, and the file&apos;s own findings as one</source>
+        <translation>Messaggi con segnalazioni non accettate, più le segnalazioni del file contate come una</translation>
+    </message>
+    <message>
+        <source>Original changed: Enter reviews it</source>
+        <translation>Originale cambiato: Invio lo segna come rivisto</translation>
+    </message>
+    <message>
+        <source>The original text differs from the previous file&apos;s; the original memo shows how</source>
+        <translation>Il testo originale differisce da quello del file precedente; il riquadro dell&apos;originale mostra come</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accetta</translation>
+    </message>
+    <message>
+        <source>These findings are intended: keep them silent until either text changes (Ctrl+Shift+A)</source>
+        <translation>Queste segnalazioni sono volute: tacciono finché uno dei due testi non cambia (Ctrl+Maiusc+A)</translation>
+    </message>
+    <message>
+        <source>Open the original file; the arrow lists the pairs opened last</source>
+        <translation>Apri il file originale; la freccia elenca le ultime coppie aperte</translation>
+    </message>
+    <message>
+        <source>Open the custom file; the arrow lists the pairs opened last</source>
+        <translation>Apri il file utente; la freccia elenca le ultime coppie aperte</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Open the previous version of the original file, to see which texts changed; the arrow clears it</source>
+        <translation>Apri la versione precedente del file originale, per vedere quali testi sono cambiati; la freccia la rimuove</translation>
+    </message>
+    <message>
+        <source>%1 - %2 (read-only)</source>
+        <translation type="vanished">%1 - %2 (sola lettura)</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current language file?</source>
+        <translation type="vanished">Salvare il file di lingua corrente?</translation>
+    </message>
+    <message>
+        <source>%1 is open in another Glossator window. Open it read-only?</source>
+        <translation type="vanished">%1 è aperto in un&apos;altra finestra di Glossator. Aprirlo in sola lettura?</translation>
+    </message>
+    <message>
+        <source>%1 does not look like an Opera language file: read as one, every value would lose its first and last character.
+
+Open it under &quot;All files&quot; instead?</source>
+        <translation type="vanished">%1 non sembra un file di lingua Opera: letto come tale, ogni valore perderebbe il primo e l&apos;ultimo carattere.
+
+Aprirlo invece con il filtro «Tutti i file»?</translation>
+    </message>
+    <message>
+        <source>Read as &quot;All files&quot;</source>
+        <translation type="vanished">Letto come «Tutti i file»</translation>
+    </message>
+    <message>
+        <source>Key %1 not found</source>
+        <translation type="vanished">Chiave %1 non trovata</translation>
+    </message>
+    <message>
+        <source>Search string not found</source>
+        <translation type="vanished">Testo da cercare non trovato</translation>
+    </message>
+    <message>
+        <source>No match found in current row!</source>
+        <translation type="vanished">Nessuna corrispondenza nella riga corrente!</translation>
+    </message>
+    <message>
+        <source>No match found!</source>
+        <translation type="vanished">Nessuna corrispondenza trovata!</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation type="vanished">Annulla %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="vanished">Annulla</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation type="vanished">Ripeti %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="vanished">Ripeti</translation>
+    </message>
+    <message>
+        <source>Accept findings</source>
+        <translation type="vanished">Accetta segnalazioni</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln key only in the previous file: %1</source>
+        <translation type="vanished">
+            <numerusform>%Ln chiave solo nel file precedente: %1</numerusform>
+            <numerusform>%Ln chiavi solo nel file precedente: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln keys only in the previous file: %1</source>
+        <translation type="vanished">
+            <numerusform>%Ln chiave solo nel file precedente: %1</numerusform>
+            <numerusform>%Ln chiavi solo nel file precedente: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The translation is saved, but what was accepted and reviewed could not be kept in %1:
+%2</source>
+        <translation type="vanished">La traduzione è salvata, ma ciò che è stato accettato e rivisto non si è potuto conservare in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Findings and changes it could not restore show again.</source>
+        <translation type="vanished">Le segnalazioni e le modifiche che non ha potuto ripristinare vengono mostrate di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TFilterComboBox</name>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovi</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatti</translation>
+    </message>
+    <message>
+        <source>To do</source>
+        <translation>Da fare</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificati</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avvisi</translation>
+    </message>
+    <message>
+        <source>Source changed</source>
+        <translation>Originale cambiato</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TGoToKeyDialog</name>
+    <message>
+        <source>Go to key</source>
+        <translation>Vai alla chiave</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Chiave:</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TJournalScheduler</name>
+    <message>
+        <source>Unsaved changes cannot be kept for recovery: %1</source>
+        <translation>Le modifiche non salvate non si possono conservare per il ripristino: %1</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep them in.</source>
+        <translation>non c&apos;è una cartella home in cui conservarle.</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TRecentPairsMenu</name>
+    <message>
+        <source>No pairs opened yet</source>
+        <translation>Nessuna coppia ancora aperta</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TReplaceDialog</name>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation>Tro&amp;va:</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation>Sostituisci &amp;con:</translation>
+    </message>
+    <message>
+        <source>Match &amp;whole word only</source>
+        <translation>Solo parole &amp;intere</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Maiuscole/minuscole</translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <translation>&amp;Trova successivo</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Sostituisci</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <translation>Sostituisci t&amp;utto</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TTranslationMemo</name>
+    <message>
+        <source>Before: </source>
+        <translation>Prima: </translation>
+    </message>
+</context>
+</TS>
