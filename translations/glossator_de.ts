@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>FileNames</name>
+    <message>
+        <source>Several files in %1 have a name shown as &quot;%2&quot;; give the file on the command line</source>
+        <translation>Mehrere Dateien in %1 haben einen Namen, der als „%2“ angezeigt wird; geben Sie die Datei auf der Befehlszeile an</translation>
+    </message>
+</context>
+<context>
     <name>LossWarnings</name>
     <message>
         <source>&quot;%1&quot;</source>

@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>FileNames</name>
+    <message>
+        <source>Several files in %1 have a name shown as &quot;%2&quot;; give the file on the command line</source>
+        <translation>Diversi file in %1 hanno un nome mostrato come «%2»; indica il file sulla riga di comando</translation>
+    </message>
+</context>
+<context>
     <name>LossWarnings</name>
     <message>
         <source>&quot;%1&quot;</source>

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <filesystem>
@@ -61,8 +62,10 @@ std::string ChosenFileName(const QString& name)
             const std::string folder = path.empty() ? std::string(".") : path;
             const std::vector<std::string> entries = EntriesShownAs(folder, parts[i]);
             if (entries.size() > 1)
-                throw std::runtime_error("Several files in " + folder + " have a name shown as \"" +
-                                         parts[i].toStdString() + "\"; give the file on the command line");
+                throw std::runtime_error(QCoreApplication::translate("FileNames", "Several files in %1 have a name "
+                                                                     "shown as \"%2\"; give the file on the command line")
+                                             .arg(ShownFileName(folder), parts[i])
+                                             .toStdString());
             if (entries.empty())
                 existing = false;
             else
