@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Checks</name>
+    <message>
+        <source>%1, %2</source>
+        <translation type="vanished">%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation type="vanished">%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 is added</source>
+        <translation type="vanished">%1 ist hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 where the reference has %2</source>
+        <translation type="vanished">%1, wo das Original %2 hat</translation>
+    </message>
+    <message>
+        <source>the reference has %1 %2 times and the translation %3 times</source>
+        <translation type="vanished">Das Original enthält %1 %2-mal und die Übersetzung %3-mal</translation>
+    </message>
+    <message>
+        <source>the reference has %1 once and the translation %2 times</source>
+        <translation type="vanished">Das Original enthält %1 einmal und die Übersetzung %2-mal</translation>
+    </message>
+    <message>
+        <source>the reference has %1 %2 times and the translation once</source>
+        <translation type="vanished">Das Original enthält %1 %2-mal und die Übersetzung einmal</translation>
+    </message>
+    <message>
+        <source>the reference has %1 line break (%2) and the translation %3</source>
+        <translation type="vanished">Das Original hat %1 Zeilenumbruch (%2) und die Übersetzung %3</translation>
+    </message>
+    <message>
+        <source>the reference has %1 line breaks (%2) and the translation %3</source>
+        <translation type="vanished">Das Original hat %1 Zeilenumbrüche (%2) und die Übersetzung %3</translation>
+    </message>
+    <message>
+        <source>the reference has %1 line break (%2 or %3) and the translation %4</source>
+        <translation type="vanished">Das Original hat %1 Zeilenumbruch (%2 oder %3) und die Übersetzung %4</translation>
+    </message>
+    <message>
+        <source>the reference has %1 line breaks (%2 or %3) and the translation %4</source>
+        <translation type="vanished">Das Original hat %1 Zeilenumbrüche (%2 oder %3) und die Übersetzung %4</translation>
+    </message>
+    <message>
+        <source>no access key (&amp;) where the reference has 1</source>
+        <translation type="vanished">Keine Zugriffstaste (&amp;), wo das Original eine hat</translation>
+    </message>
+    <message>
+        <source>%1 access keys (&amp;) where the reference has 1</source>
+        <translation type="vanished">%1 Zugriffstasten (&amp;), wo das Original eine hat</translation>
+    </message>
+    <message>
+        <source>blanks at the start and at the end differ</source>
+        <translation type="vanished">Leerzeichen am Anfang und am Ende unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>blanks at the start differ</source>
+        <translation type="vanished">Leerzeichen am Anfang unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>blanks at the end differ</source>
+        <translation type="vanished">Leerzeichen am Ende unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>the translation ends with &apos;%1&apos; where the reference has no end punctuation</source>
+        <translation type="vanished">Die Übersetzung endet mit „%1“, wo das Original kein Satzzeichen am Ende hat</translation>
+    </message>
+    <message>
+        <source>the translation has no end punctuation where the reference ends with &apos;%1&apos;</source>
+        <translation type="vanished">Die Übersetzung hat kein Satzzeichen am Ende, wo das Original mit „%1“ endet</translation>
+    </message>
+    <message>
+        <source>the reference ends with &apos;%1&apos; and the translation with &apos;%2&apos;</source>
+        <translation type="vanished">Das Original endet mit „%1“ und die Übersetzung mit „%2“</translation>
+    </message>
+    <message>
+        <source>the translation is empty</source>
+        <translation type="vanished">Die Übersetzung ist leer</translation>
+    </message>
+    <message>
+        <source>the reference text changed; it was &quot;%1&quot;</source>
+        <translation type="vanished">Der Originaltext hat sich geändert; er lautete „%1“</translation>
+    </message>
+    <message>
+        <source>LanguageID &quot;%1&quot; is not $ and hexadecimal digits, or 0</source>
+        <translation type="vanished">LanguageID „%1“ ist weder $ mit Hexadezimalziffern noch 0</translation>
+    </message>
+    <message>
+        <source>LanguageCodePage is missing in a file of characters beyond ASCII</source>
+        <translation type="vanished">LanguageCodePage fehlt in einer Datei mit Zeichen jenseits von ASCII</translation>
+    </message>
+    <message>
+        <source>LanguageCodePage &quot;%1&quot; is no number</source>
+        <translation type="vanished">LanguageCodePage „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>LanguageCodePage is 0 in a file of characters beyond ASCII</source>
+        <translation type="vanished">LanguageCodePage ist 0 in einer Datei mit Zeichen jenseits von ASCII</translation>
+    </message>
+    <message>
+        <source>the texts do not convert into code page %1</source>
+        <translation type="vanished">Die Texte lassen sich nicht in die Codepage %1 umwandeln</translation>
+    </message>
+    <message>
+        <source>the Charset header says %1 but the texts are not UTF-8</source>
+        <translation type="vanished">Der Charset-Header gibt %1 an, aber die Texte sind nicht UTF-8</translation>
+    </message>
+    <message>
+        <source>the Charset header says %1 but the texts are UTF-8</source>
+        <translation type="vanished">Der Charset-Header gibt %1 an, aber die Texte sind UTF-8</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Opera language files (*.lng)</source>

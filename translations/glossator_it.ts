@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Checks</name>
+    <message>
+        <source>%1, %2</source>
+        <translation type="vanished">%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation type="vanished">manca %1</translation>
+    </message>
+    <message>
+        <source>%1 is added</source>
+        <translation type="vanished">%1 è in più</translation>
+    </message>
+    <message>
+        <source>%1 where the reference has %2</source>
+        <translation type="vanished">%1 dove l&apos;originale ha %2</translation>
+    </message>
+    <message>
+        <source>the reference has %1 %2 times and the translation %3 times</source>
+        <translation type="vanished">l&apos;originale ha %1 %2 volte e la traduzione %3 volte</translation>
+    </message>
+    <message>
+        <source>the reference has %1 once and the translation %2 times</source>
+        <translation type="vanished">l&apos;originale ha %1 una volta e la traduzione %2 volte</translation>
+    </message>
+    <message>
+        <source>the reference has %1 %2 times and the translation once</source>
+        <translation type="vanished">l&apos;originale ha %1 %2 volte e la traduzione una volta</translation>
+    </message>
+    <message>
+        <source>the reference has %1 line break (%2) and the translation %3</source>
+        <translation type="vanished">l&apos;originale ha %1 a capo (%2) e la traduzione %3</translation>
+    </message>
+    <message>
+        <source>the reference has %1 line breaks (%2) and the translation %3</source>
+        <translation type="vanished">l&apos;originale ha %1 a capo (%2) e la traduzione %3</translation>
+    </message>
+    <message>
+        <source>the reference has %1 line break (%2 or %3) and the translation %4</source>
+        <translation type="vanished">l&apos;originale ha %1 a capo (%2 o %3) e la traduzione %4</translation>
+    </message>
+    <message>
+        <source>the reference has %1 line breaks (%2 or %3) and the translation %4</source>
+        <translation type="vanished">l&apos;originale ha %1 a capo (%2 o %3) e la traduzione %4</translation>
+    </message>
+    <message>
+        <source>no access key (&amp;) where the reference has 1</source>
+        <translation type="vanished">nessun tasto di scelta rapida (&amp;) dove l&apos;originale ne ha 1</translation>
+    </message>
+    <message>
+        <source>%1 access keys (&amp;) where the reference has 1</source>
+        <translation type="vanished">%1 tasti di scelta rapida (&amp;) dove l&apos;originale ne ha 1</translation>
+    </message>
+    <message>
+        <source>blanks at the start and at the end differ</source>
+        <translation type="vanished">gli spazi all&apos;inizio e alla fine differiscono</translation>
+    </message>
+    <message>
+        <source>blanks at the start differ</source>
+        <translation type="vanished">gli spazi all&apos;inizio differiscono</translation>
+    </message>
+    <message>
+        <source>blanks at the end differ</source>
+        <translation type="vanished">gli spazi alla fine differiscono</translation>
+    </message>
+    <message>
+        <source>the translation ends with &apos;%1&apos; where the reference has no end punctuation</source>
+        <translation type="vanished">la traduzione termina con «%1» dove l&apos;originale non ha punteggiatura finale</translation>
+    </message>
+    <message>
+        <source>the translation has no end punctuation where the reference ends with &apos;%1&apos;</source>
+        <translation type="vanished">la traduzione non ha punteggiatura finale dove l&apos;originale termina con «%1»</translation>
+    </message>
+    <message>
+        <source>the reference ends with &apos;%1&apos; and the translation with &apos;%2&apos;</source>
+        <translation type="vanished">l&apos;originale termina con «%1» e la traduzione con «%2»</translation>
+    </message>
+    <message>
+        <source>the translation is empty</source>
+        <translation type="vanished">la traduzione è vuota</translation>
+    </message>
+    <message>
+        <source>the reference text changed; it was &quot;%1&quot;</source>
+        <translation type="vanished">il testo originale è cambiato; era «%1»</translation>
+    </message>
+    <message>
+        <source>LanguageID &quot;%1&quot; is not $ and hexadecimal digits, or 0</source>
+        <translation type="vanished">LanguageID «%1» non è $ seguito da cifre esadecimali, né 0</translation>
+    </message>
+    <message>
+        <source>LanguageCodePage is missing in a file of characters beyond ASCII</source>
+        <translation type="vanished">LanguageCodePage manca in un file con caratteri oltre l&apos;ASCII</translation>
+    </message>
+    <message>
+        <source>LanguageCodePage &quot;%1&quot; is no number</source>
+        <translation type="vanished">LanguageCodePage «%1» non è un numero</translation>
+    </message>
+    <message>
+        <source>LanguageCodePage is 0 in a file of characters beyond ASCII</source>
+        <translation type="vanished">LanguageCodePage è 0 in un file con caratteri oltre l&apos;ASCII</translation>
+    </message>
+    <message>
+        <source>the texts do not convert into code page %1</source>
+        <translation type="vanished">i testi non si convertono nella code page %1</translation>
+    </message>
+    <message>
+        <source>the Charset header says %1 but the texts are not UTF-8</source>
+        <translation type="vanished">l&apos;intestazione Charset dice %1 ma i testi non sono UTF-8</translation>
+    </message>
+    <message>
+        <source>the Charset header says %1 but the texts are UTF-8</source>
+        <translation type="vanished">l&apos;intestazione Charset dice %1 ma i testi sono UTF-8</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Opera language files (*.lng)</source>
