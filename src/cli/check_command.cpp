@@ -4,19 +4,9 @@
 #include "cli/commands.h"
 #include "cli/merged_translation.h"
 #include "cli/output_format.h"
+#include "translation/finding_text.h"
 
 namespace glossator::cli {
-
-namespace {
-
-// What `check` says of a source change: the text before it, so that a log
-// shows what to look at again.
-std::string SourceChangeSentence(std::string_view previous)
-{
-    return "the reference text changed; it was \"" + std::string(previous) + "\"";
-}
-
-}  // namespace
 
 bool RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err)
 {
@@ -26,7 +16,8 @@ bool RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err)
 
     for (const Finding& finding : t.FileFindings()) {
         const CheckDescription& check = DescribeCheck(finding.check);
-        WriteCheckReport(out, {"", std::nullopt, "(file)", check.name, SeverityName(check.severity), finding.message},
+        WriteCheckReport(out,
+                         {"", std::nullopt, "(file)", check.name, SeverityName(check.severity), FindingText(finding)},
                          options.json);
         reported = true;
     }
@@ -44,17 +35,19 @@ bool RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err)
         std::optional<std::string_view> section;
         if (entry.message.Section != KeySections::kUnqualified)
             section = t.Sections.Name(entry.message.Section);
-        const auto report = [&](CheckId id, std::string_view message) {
-            const CheckDescription& check = DescribeCheck(id);
-            WriteCheckReport(out, {key, section, shownKey, check.name, SeverityName(check.severity), message},
-                             options.json);
+        const auto report = [&](const Finding& finding) {
+            const CheckDescription& check = DescribeCheck(finding.check);
+            WriteCheckReport(
+                out, {key, section, shownKey, check.name, SeverityName(check.severity), FindingText(finding)},
+                options.json);
             reported = true;
         };
         if (marks & MessageMarks::kFindings)
             for (const Finding& finding : t.DescribeFindings(position))
-                report(finding.check, finding.message);
+                report(finding);
+        // The text before the change, so that a log shows what to look at again.
         if (marks & MessageMarks::kChanged)
-            report(CheckId::SourceChanged, SourceChangeSentence(t.PreviousText(position).value_or("")));
+            report(SourceChangeFinding(t.PreviousText(position).value_or("")));
     }
     return reported;
 }

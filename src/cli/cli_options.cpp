@@ -116,21 +116,100 @@ TFileKind FileKindOfPath(const std::string& path)
     return fkAny;
 }
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
-{
-    ParsedCommandLine parsed;
-    CliOptions& o = parsed.options;
+namespace {
+
+// What the arguments say before the command is known.
+struct ArgumentsRead {
     std::optional<TFileKind> kind;
     std::optional<TIdentifierKind> keys;
     std::vector<std::string> positional;
     std::vector<std::string> commandOnlySeen;
     bool changedOnly = false;  // --status changed
+};
 
+// One option: its name, its value when written "--opt=VALUE", and the
+// arguments after it, from which a value is taken as "--opt VALUE".
+class OptionReader {
+public:
+    OptionReader(const std::vector<std::string>& args, std::size_t& i) : args_(args), i_(i)
+    {
+        const std::string& arg = args[i];
+        const auto equals = arg.find('=');
+        name_ = arg.substr(0, equals);
+        if (equals != std::string::npos)
+            inlineValue_ = arg.substr(equals + 1);
+    }
+
+    const std::string& Name() const noexcept { return name_; }
+
+    void Flag(bool& target) const
+    {
+        if (inlineValue_)
+            throw UsageError("option '" + name_ + "' takes no value");
+        target = true;
+    }
+
+    std::string Value() const
+    {
+        if (inlineValue_)
+            return *inlineValue_;
+        if (i_ + 1 >= args_.size())
+            throw UsageError("option '" + name_ + "' needs a value");
+        return args_[++i_];
+    }
+
+private:
+    const std::vector<std::string>& args_;
+    std::size_t& i_;
+    std::string name_;
+    std::optional<std::string> inlineValue_;
+};
+
+void ApplyOption(const OptionReader& option, CliOptions& o, ArgumentsRead& read, const std::string& arg)
+{
+    const std::string& name = option.Name();
+    if (name == "--kind")
+        read.kind = ParseKind(option.Value());
+    else if (name == "--keys")
+        read.keys = ParseKeys(option.Value());
+    else if (name == "--check-dup")
+        option.Flag(o.checkDup);
+    else if (name == "--charset")
+        o.charset = option.Value();
+    else if (name == "--json")
+        option.Flag(o.json);
+    else if (name == "--status") {
+        const std::string status = option.Value();
+        o.previousOnly = status == "previous-only";
+        o.filterItem = o.previousOnly ? 0 : ParseStatus(status);
+        read.changedOnly = status == "changed";
+    }
+    else if (name == "--output")
+        o.output = FileNameValue(name, option.Value());
+    else if (name == "--previous")
+        o.previous = FileNameValue(name, option.Value());
+    else if (name == "--quiet")
+        option.Flag(o.quiet);
+    else if (name == "--force")
+        option.Flag(o.force);
+    else
+        throw UsageError("unknown option '" + arg + "'");
+
+    for (const auto& only : kCommandOnlyOptions)
+        if (only.name == name)
+            read.commandOnlySeen.push_back(name);
+}
+
+// Options and the positional arguments; stops at --help and --version,
+// whose action it sets.
+ArgumentsRead ReadArguments(const std::vector<std::string>& args, ParsedCommandLine& parsed)
+{
+    ArgumentsRead read;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            positional.push_back(arg);
+            read.positional.push_back(arg);
             continue;
         }
         if (arg == "--") {
@@ -139,77 +218,39 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
         }
         if (arg == "--help" || arg == "-h") {
             parsed.action = ParsedCommandLine::Action::Help;
-            return parsed;
+            return read;
         }
         if (arg == "--version") {
             parsed.action = ParsedCommandLine::Action::Version;
-            return parsed;
+            return read;
         }
-
-        const auto equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        const std::optional<std::string> inlineValue =
-            equals == std::string::npos ? std::nullopt : std::optional<std::string>(arg.substr(equals + 1));
-
-        const auto flag = [&](bool& target) {
-            if (inlineValue)
-                throw UsageError("option '" + name + "' takes no value");
-            target = true;
-        };
-        const auto value = [&]() -> std::string {
-            if (inlineValue)
-                return *inlineValue;
-            if (i + 1 >= args.size())
-                throw UsageError("option '" + name + "' needs a value");
-            return args[++i];
-        };
-
-        if (name == "--kind")
-            kind = ParseKind(value());
-        else if (name == "--keys")
-            keys = ParseKeys(value());
-        else if (name == "--check-dup")
-            flag(o.checkDup);
-        else if (name == "--charset")
-            o.charset = value();
-        else if (name == "--json")
-            flag(o.json);
-        else if (name == "--status") {
-            const std::string status = value();
-            o.previousOnly = status == "previous-only";
-            o.filterItem = o.previousOnly ? 0 : ParseStatus(status);
-            changedOnly = status == "changed";
-        }
-        else if (name == "--output")
-            o.output = FileNameValue(name, value());
-        else if (name == "--previous")
-            o.previous = FileNameValue(name, value());
-        else if (name == "--quiet")
-            flag(o.quiet);
-        else if (name == "--force")
-            flag(o.force);
-        else
-            throw UsageError("unknown option '" + arg + "'");
-
-        for (const auto& only : kCommandOnlyOptions)
-            if (only.name == name)
-                commandOnlySeen.push_back(name);
+        ApplyOption(OptionReader(args, i), parsed.options, read, arg);
     }
+    return read;
+}
 
-    if (positional.empty())
+// The command, and the options that belong to other commands.
+void TakeCommand(const ArgumentsRead& read, CliOptions& o)
+{
+    if (read.positional.empty())
         throw UsageError("missing command (stats, list, update or check)");
-    const std::optional<Command> command = CommandNamed(positional.front());
+    const std::optional<Command> command = CommandNamed(read.positional.front());
     if (!command)
-        throw UsageError("unknown command '" + positional.front() + "' (expected stats, list, update or check)");
+        throw UsageError("unknown command '" + read.positional.front() + "' (expected stats, list, update or check)");
     o.command = *command;
 
-    for (const auto& name : commandOnlySeen)
+    for (const auto& name : read.commandOnlySeen)
         for (const auto& only : kCommandOnlyOptions)
             if (only.name == name &&
                 std::find(only.commands.begin(), only.commands.end(), o.command) == only.commands.end())
                 throw UsageError("option '" + name + "' belongs to " + std::string(only.owners) + ", not to " +
                                  std::string(CommandName(o.command)));
+}
 
+// REFERENCE and CUSTOM, and what needs the previous reference.
+void TakeFiles(const ArgumentsRead& read, CliOptions& o)
+{
+    const std::vector<std::string>& positional = read.positional;
     if (positional.size() < 2)
         throw UsageError("missing REFERENCE and CUSTOM files");
     if (positional.size() < 3)
@@ -221,12 +262,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
     if (o.previousOnly && o.previous.empty())
         throw UsageError("--status previous-only needs --previous FILE");
     // Without a previous reference no message is changed: an empty list would look like none.
-    if (changedOnly && o.previous.empty())
+    if (read.changedOnly && o.previous.empty())
         throw UsageError("--status changed needs --previous FILE");
+}
 
-    o.fileKind = kind.value_or(FileKindOfPath(o.reference));
-    o.kindGiven = kind.has_value();
-    o.givenKeys = keys;
+// The file kind, given or from REFERENCE's extension, and the identifier kind it implies.
+void TakeKinds(const ArgumentsRead& read, CliOptions& o)
+{
+    o.fileKind = read.kind.value_or(FileKindOfPath(o.reference));
+    o.kindGiven = read.kind.has_value();
+    o.givenKeys = read.keys;
     switch (o.fileKind) {
     case fkLng:
         o.identifierKind = idNumeric;
@@ -235,9 +280,22 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
         o.identifierKind = idAlpha;
         break;
     default:
-        o.identifierKind = keys.value_or(idAlpha);
+        o.identifierKind = read.keys.value_or(idAlpha);
         break;
     }
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
+{
+    ParsedCommandLine parsed;
+    const ArgumentsRead read = ReadArguments(args, parsed);
+    if (parsed.action != ParsedCommandLine::Action::Run)
+        return parsed;
+    TakeCommand(read, parsed.options);
+    TakeFiles(read, parsed.options);
+    TakeKinds(read, parsed.options);
     return parsed;
 }
 

@@ -39,31 +39,31 @@ bool AllZero(std::string_view digits)
 std::vector<Finding> CheckLangOptions(const IslLangOptions& options)
 {
     std::vector<Finding> findings;
-    const auto report = [&findings](std::string message) {
-        findings.push_back(Finding{CheckId::LangOptions, std::move(message)});
+    const auto report = [&findings](LangOptionsWording wording, std::vector<std::string> arguments = {}) {
+        findings.push_back(MakeFinding(CheckId::LangOptions, wording, std::move(arguments)));
     };
     if (options.languageId) {
         const std::string_view id = Trimmed(*options.languageId);
         // 0 is how a language without an identifier of its own says so.
         if (!(id.size() >= 2 && id.front() == '$' && IsHexDigits(id.substr(1))) && !(!id.empty() && AllZero(id)))
-            report("LanguageID \"" + std::string(id) + "\" is not $ and hexadecimal digits, or 0");
+            report(kLanguageIdMalformed, {std::string(id)});
     }
     if (!options.ansiBeyondAscii)
         return findings;
     if (!options.languageCodePage) {
-        report("LanguageCodePage is missing in a file of characters beyond ASCII");
+        report(kCodePageMissing);
         return findings;
     }
     const std::string_view text = Trimmed(*options.languageCodePage);
     int page = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        report("LanguageCodePage \"" + std::string(text) + "\" is no number");
+        report(kCodePageNoNumber, {std::string(text)});
     } else if (page == 0) {
-        report("LanguageCodePage is 0 in a file of characters beyond ASCII");
+        report(kCodePageZero);
     } else if (IsWindowsCodePage(page) && options.textsConvertTo && !options.textsConvertTo(page)) {
         // A page we do not know is left alone: we cannot tell.
-        report("the texts do not convert into code page " + std::to_string(page));
+        report(kTextsDoNotConvert, {std::to_string(page)});
     }
     return findings;
 }
@@ -74,11 +74,9 @@ std::vector<Finding> CheckCharset(const LngCharsetFacts& facts)
         return {};
     const bool saysUtf8 = facts.charset.substr(0, 3) == "utf";
     if (saysUtf8 && !facts.wellFormedUtf8)
-        return {Finding{CheckId::Charset, "the Charset header says " + std::string(facts.charset) +
-                                              " but the texts are not UTF-8"}};
+        return {MakeFinding(CheckId::Charset, kSaysUtf8ButIsNot, {std::string(facts.charset)})};
     if (!saysUtf8 && facts.wellFormedUtf8)
-        return {Finding{CheckId::Charset, "the Charset header says " + std::string(facts.charset) +
-                                              " but the texts are UTF-8"}};
+        return {MakeFinding(CheckId::Charset, kSaysOtherButIsUtf8, {std::string(facts.charset)})};
     return {};
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "translation/message_checks.h"
+#include "translation/translate_noop.h"
 
 namespace glossator {
 
@@ -25,6 +27,21 @@ struct IslLangOptions {
 // page its texts do not convert into. A UTF-8 file may name any page.
 std::vector<Finding> CheckLangOptions(const IslLangOptions& options);
 
+enum LangOptionsWording : std::uint8_t {
+    kLanguageIdMalformed,
+    kCodePageMissing,
+    kCodePageNoNumber,
+    kCodePageZero,
+    kTextsDoNotConvert,
+};
+inline constexpr const char* kLangOptionsWordings[] = {
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "LanguageID \"%1\" is not $ and hexadecimal digits, or 0"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "LanguageCodePage is missing in a file of characters beyond ASCII"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "LanguageCodePage \"%1\" is no number"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "LanguageCodePage is 0 in a file of characters beyond ASCII"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the texts do not convert into code page %1"),
+};
+
 // What the lng charset check looks at: the Charset header, and how the
 // file's bytes read.
 struct LngCharsetFacts {
@@ -37,5 +54,11 @@ struct LngCharsetFacts {
 // charset: the Charset header says UTF-8 and the bytes are not, or names
 // another charset and the bytes beyond ASCII are well-formed UTF-8.
 std::vector<Finding> CheckCharset(const LngCharsetFacts& facts);
+
+enum CharsetWording : std::uint8_t { kSaysUtf8ButIsNot, kSaysOtherButIsUtf8 };
+inline constexpr const char* kCharsetWordings[] = {
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the Charset header says %1 but the texts are not UTF-8"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the Charset header says %1 but the texts are UTF-8"),
+};
 
 }  // namespace glossator

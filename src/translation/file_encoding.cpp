@@ -2,6 +2,7 @@
 
 #include "platform/key_compare.h"
 #include "platform/text_codec.h"
+#include "translation/line_format.h"
 #include "translation/line_grammar.h"
 
 namespace glossator {

@@ -1,5 +1,9 @@
 #include "translation/line_format.h"
 
+#include "platform/text_codec.h"
+#include "platform/text_encoding.h"
+#include "platform/text_lines.h"
+
 namespace glossator {
 
 bool LineFormat::IsMessage(std::string_view line) const noexcept
@@ -35,6 +39,19 @@ ClassifiedLine LineFormat::Classify(std::string_view line) const noexcept
     if (SectionNameOf(line))
         return {LineKind::Section};
     return {LineKind::Other};
+}
+
+int CharsetDeclaration(const TextLines& lines)
+{
+    const TextCodec ansi(kAnsiEncoding);
+    const LineFormat format(fkLng, idNumeric);
+    int utf8 = -1;
+    for (int i = 0; i < lines.Count(); ++i) {
+        const std::string_view line = lines[static_cast<std::size_t>(i)];
+        if (format.Classify(line).header == HeaderKind::Charset)
+            utf8 = IsUtf8Charset(HeaderFieldValue(HeaderKind::Charset, line, ansi)) ? 1 : 0;
+    }
+    return utf8;
 }
 
 }  // namespace glossator

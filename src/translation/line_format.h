@@ -43,4 +43,8 @@ private:
     TIdentifierKind identifierKind_;
 };
 
+// What the last "Charset=" header line of a .lng file says: 1 UTF-8,
+// 0 anything else, -1 when it has none.
+int CharsetDeclaration(const class TextLines& lines);
+
 }  // namespace glossator

@@ -1,7 +1,5 @@
 #include "translation/line_grammar.h"
 
-#include "translation/line_format.h"
-
 #include "platform/arena.h"
 #include "platform/case_mapping.h"
 #include "platform/text_codec.h"
@@ -112,19 +110,6 @@ std::string SingleLineText(std::string_view text)
         }
     }
     return out;
-}
-
-int CharsetDeclaration(const TextLines& lines)
-{
-    const TextCodec ansi(kAnsiEncoding);
-    const LineFormat format(fkLng, idNumeric);
-    int utf8 = -1;
-    for (int i = 0; i < lines.Count(); ++i) {
-        const std::string_view line = lines[static_cast<std::size_t>(i)];
-        if (format.Classify(line).header == HeaderKind::Charset)
-            utf8 = IsUtf8Charset(HeaderFieldValue(HeaderKind::Charset, line, ansi)) ? 1 : 0;
-    }
-    return utf8;
 }
 
 }  // namespace glossator

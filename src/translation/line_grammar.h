@@ -80,8 +80,4 @@ inline bool BreaksLine(std::string_view text) noexcept
     return FindLineEnd(text, 0) != text.size();
 }
 
-// What the last "Charset=" header line of a .lng file says: 1 UTF-8,
-// 0 anything else, -1 when it has none.
-int CharsetDeclaration(const class TextLines& lines);
-
 }  // namespace glossator

@@ -1,47 +1,21 @@
 #include "translation/message_checks.h"
 
 #include "platform/byte_scan.h"
+#include "translation/file_checks.h"
+#include "translation/translate_noop.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 namespace glossator {
-
-namespace {
-constexpr CheckDescription kChecks[kCheckCount] = {
-    {CheckId::Placeholders, "placeholders", CheckSeverity::Error},
-    {CheckId::Constants, "constants", CheckSeverity::Error},
-    {CheckId::LineBreaks, "line-breaks", CheckSeverity::Error},
-    {CheckId::Accelerator, "accelerator", CheckSeverity::Warning},
-    {CheckId::Whitespace, "whitespace", CheckSeverity::Warning},
-    {CheckId::EndPunctuation, "end-punctuation", CheckSeverity::Warning},
-    {CheckId::Empty, "empty", CheckSeverity::Warning},
-    {CheckId::LangOptions, "lang-options", CheckSeverity::Error},
-    {CheckId::Charset, "charset", CheckSeverity::Error},
-    {CheckId::SourceChanged, "source-changed", CheckSeverity::Warning},
-};
-}  // namespace
-
-const CheckDescription& DescribeCheck(CheckId id) noexcept { return kChecks[static_cast<int>(id)]; }
-
-std::optional<CheckId> CheckFromName(std::string_view name) noexcept
-{
-    for (const CheckDescription& d : kChecks)
-        if (d.name == name)
-            return d.id;
-    return std::nullopt;
-}
-
-std::string_view SeverityName(CheckSeverity severity) noexcept
-{
-    return severity == CheckSeverity::Error ? "error" : "warning";
-}
 
 namespace {
 
@@ -334,89 +308,88 @@ inline bool ReadStar(std::string_view s, std::size_t& j, int& argument) noexcept
     return true;
 }
 
-// %[n$][flags][width][.precision][length]type at i (s[i] == '%'). The blank
-// flag is left out: "50 % off" is text.
-bool ParseConversion(std::string_view s, std::size_t i, Conversion& out) noexcept
+// The n$ of %n$ at j, moving j past it; 0 where none stands, -1 for a
+// position out of range.
+inline int ReadPosition(std::string_view s, std::size_t& j) noexcept
 {
-    const std::size_t n = s.size();
-    std::size_t j = i + 1;
-    {
-        std::size_t k = j;
-        int value = 0;
-        if (ReadNumber(s, k, value) > 0 && k < n && s[k] == '$') {
-            if (value < 1 || value > kMaxArgument)
-                return false;
-            out.position = value;
-            j = k + 1;
-        }
-    }
-    while (j < n && (s[j] == '-' || s[j] == '+' || s[j] == '#' || s[j] == '0' || s[j] == '\''))
+    std::size_t k = j;
+    int value = 0;
+    if (ReadNumber(s, k, value) == 0 || k >= s.size() || s[k] != '$')
+        return 0;
+    if (value < 1 || value > kMaxArgument)
+        return -1;
+    j = k + 1;
+    return value;
+}
+
+inline void SkipFlags(std::string_view s, std::size_t& j) noexcept
+{
+    while (j < s.size() && (s[j] == '-' || s[j] == '+' || s[j] == '#' || s[j] == '0' || s[j] == '\''))
         ++j;
+}
+
+// A width or precision: digits, or a '*' that takes an argument. False for
+// a '*' whose position is out of range.
+inline bool ReadField(std::string_view s, std::size_t& j, int& argument) noexcept
+{
+    if (j < s.size() && s[j] == '*')
+        return ReadStar(s, j, argument);
     int ignored = 0;
-    if (j < n && s[j] == '*') {
-        if (!ReadStar(s, j, out.widthArgument))
-            return false;
-    } else {
-        ReadNumber(s, j, ignored);
-    }
-    if (j < n && s[j] == '.') {
-        ++j;
-        if (j < n && s[j] == '*') {
-            if (!ReadStar(s, j, out.precisionArgument))
-                return false;
-        } else {
-            ReadNumber(s, j, ignored);
-        }
-    }
-    ArgumentSize size = kPlain;
-    if (j < n) {
-        switch (s[j]) {
-        case 'h':  // promoted to int
-            ++j;
-            if (j < n && s[j] == 'h')
-                ++j;
-            break;
-        case 'l':
-            ++j;
-            size = kLong;
-            if (j < n && s[j] == 'l') {
-                ++j;
-                size = kLongLong;
-            }
-            break;
-        case 'q':
-        case 'j':
-            ++j;
-            size = kLongLong;
-            break;
-        case 'z':
-        case 't':
-            ++j;
-            size = kSizeT;
-            break;
-        case 'L':
-            ++j;
-            size = kLongDouble;
-            break;
-        case 'I':  // Microsoft: I (size_t), I32, I64
-            if (s.substr(j, 3) == "I64") {
-                j += 3;
-                size = kLongLong;
-            } else if (s.substr(j, 3) == "I32") {
-                j += 3;
-            } else {
-                ++j;
-                size = kSizeT;
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    if (j >= n)
-        return false;
-    ArgumentType type;
+    ReadNumber(s, j, ignored);
+    return true;
+}
+
+// The length modifier at j (hh, h, l, ll, q, j, z, t, L, I, I32, I64),
+// moving j past it.
+ArgumentSize ReadLength(std::string_view s, std::size_t& j) noexcept
+{
+    if (j >= s.size())
+        return kPlain;
     switch (s[j]) {
+    case 'h':  // promoted to int
+        ++j;
+        if (j < s.size() && s[j] == 'h')
+            ++j;
+        return kPlain;
+    case 'l':
+        ++j;
+        if (j < s.size() && s[j] == 'l') {
+            ++j;
+            return kLongLong;
+        }
+        return kLong;
+    case 'q':
+    case 'j':
+        ++j;
+        return kLongLong;
+    case 'z':
+    case 't':
+        ++j;
+        return kSizeT;
+    case 'L':
+        ++j;
+        return kLongDouble;
+    case 'I':  // Microsoft: I (size_t), I32, I64
+        if (s.substr(j, 3) == "I64") {
+            j += 3;
+            return kLongLong;
+        }
+        if (s.substr(j, 3) == "I32") {
+            j += 3;
+            return kPlain;
+        }
+        ++j;
+        return kSizeT;
+    default:
+        return kPlain;
+    }
+}
+
+// The argument key of a conversion character under its length modifier; 0
+// for a character that makes no conversion.
+std::uint8_t ConversionKey(char type, ArgumentSize size) noexcept
+{
+    switch (type) {
     case 'd':
     case 'i':
     case 'u':
@@ -424,14 +397,9 @@ bool ParseConversion(std::string_view s, std::size_t i, Conversion& out) noexcep
     case 'x':
     case 'X':
     case 'c':
-        type = kInt;
-        if (size == kLongDouble)
-            size = kPlain;
-        break;
+        return ArgumentKey(kInt, size == kLongDouble ? kPlain : size);
     case 'C':  // wint_t
-        type = kInt;
-        size = kLong;
-        break;
+        return ArgumentKey(kInt, kLong);
     case 'f':
     case 'F':
     case 'e':
@@ -440,28 +408,41 @@ bool ParseConversion(std::string_view s, std::size_t i, Conversion& out) noexcep
     case 'G':
     case 'a':
     case 'A':
-        type = kFloat;
-        if (size != kLongDouble)
-            size = kPlain;
-        break;
+        return ArgumentKey(kFloat, size == kLongDouble ? kLongDouble : kPlain);
     case 's':
-        type = kString;
-        if (size != kLong)
-            size = kPlain;
-        break;
+        return ArgumentKey(kString, size == kLong ? kLong : kPlain);
     case 'S':
-        type = kString;
-        size = kLong;
-        break;
+        return ArgumentKey(kString, kLong);
     case 'p':
-        type = kPointer;
-        size = kPlain;
-        break;
+        return ArgumentKey(kPointer, kPlain);
     default:  // %n is left out on purpose: no message writes through it
-        return false;
+        return 0;
     }
+}
+
+// %[n$][flags][width][.precision][length]type at i (s[i] == '%'). The blank
+// flag is left out: "50 % off" is text.
+bool ParseConversion(std::string_view s, std::size_t i, Conversion& out) noexcept
+{
+    std::size_t j = i + 1;
+    out.position = ReadPosition(s, j);
+    if (out.position < 0)
+        return false;
+    SkipFlags(s, j);
+    if (!ReadField(s, j, out.widthArgument))
+        return false;
+    if (j < s.size() && s[j] == '.') {
+        ++j;
+        if (!ReadField(s, j, out.precisionArgument))
+            return false;
+    }
+    const ArgumentSize size = ReadLength(s, j);
+    if (j >= s.size())
+        return false;
+    out.key = ConversionKey(s[j], size);
+    if (out.key == 0)
+        return false;
     out.length = j + 1 - i;
-    out.key = ArgumentKey(type, size);
     return true;
 }
 
@@ -550,122 +531,161 @@ inline std::size_t SkipText(std::string_view s, std::size_t i, bool isl) noexcep
 //   doubled or followed by a blank or the end.
 // A '%' followed by a blank or the end is text ("50% done"), and so is one
 // right after a digit of the text ("50%ige"), which printf texts never need.
+// Each token reader starts at its token's first byte and returns where the
+// scan goes on.
+template <class Sink>
+class Scanner {
+public:
+    Scanner(TFileKind kind, std::string_view s, Sink& sink) noexcept
+        : s_(s), sink_(sink), isl_(kind == fkIsl), percentBreaks_(kind != fkLng)
+    {
+    }
+
+    void Run()
+    {
+        std::size_t i = 0;
+        while (i < s_.size()) {
+            i = SkipText(s_, i, isl_);
+            if (i >= s_.size())
+                break;
+            switch (s_[i]) {
+            case '%':
+                i = Percent(i);
+                break;
+            case '\\':
+                i = Backslash(i);
+                break;
+            case '&':
+                i = Ampersand(i);
+                break;
+            case '{':
+                i = Brace(i);
+                break;
+            case '[':
+                i = Bracket(i);
+                break;
+            default:
+                ++i;
+                break;
+            }
+        }
+    }
+
+private:
+    char Next(std::size_t i) const noexcept { return i + 1 < s_.size() ? s_[i + 1] : '\0'; }
+
+    // A token ends at end: the text before the next one is text.
+    std::size_t TokenEnd(std::size_t end) noexcept
+    {
+        tokenEnd_ = end;
+        return end;
+    }
+
+    std::size_t Percent(std::size_t i)
+    {
+        const char next = Next(i);
+        if (next == '%')
+            return i + 2;
+        if (next == 'n' && percentBreaks_) {
+            sink_.LineBreak();
+            return TokenEnd(i + 2);
+        }
+        Conversion conv;
+        if (!isl_ && next != ' ' && next != '\t' && ParseConversion(s_, i, conv) && !AfterDigitOfText(i)) {
+            TakeConversion(conv, s_.substr(i, conv.length));
+            return TokenEnd(i + conv.length);
+        }
+        if (next >= '1' && next <= '9') {
+            sink_.Numbered(next - '0');
+            return TokenEnd(i + 2);
+        }
+        return i + 1;
+    }
+
+    bool AfterDigitOfText(std::size_t i) const noexcept
+    {
+        return i > tokenEnd_ && s_[i - 1] >= '0' && s_[i - 1] <= '9';
+    }
+
+    // The arguments a conversion reads: its '*' width and precision first.
+    void TakeConversion(const Conversion& conv, std::string_view spelling)
+    {
+        const auto take = [&](int given, std::uint8_t key) {
+            const int argument = given > 0 ? given : nextArgument_++;
+            if (argument <= kMaxArgument)
+                sink_.Conversion(argument, key, spelling);
+        };
+        if (conv.widthArgument != 0)
+            take(conv.widthArgument, ArgumentKey(kInt, kPlain));
+        if (conv.precisionArgument != 0)
+            take(conv.precisionArgument, ArgumentKey(kInt, kPlain));
+        take(conv.position, conv.key);
+    }
+
+    std::size_t Backslash(std::size_t i)
+    {
+        const char next = Next(i);
+        if (next == 'n') {
+            sink_.LineBreak();
+            return TokenEnd(i + 2);
+        }
+        return i + (next == '\\' ? 2 : 1);
+    }
+
+    std::size_t Ampersand(std::size_t i)
+    {
+        if (Next(i) == '&')
+            return i + 2;
+        if (i + 1 < s_.size() && BlankAt(s_, i + 1) == 0)
+            sink_.AccessKey();
+        return i + 1;
+    }
+
+    std::size_t Brace(std::size_t i)
+    {
+        if (Next(i) == '{')
+            return i + 2;
+        std::size_t j = i + 1;
+        int value = 0;
+        const int digits = ReadNumber(s_, j, value);
+        if (digits == 0 || digits > 2 || value > kMaxBraceMarker || j >= s_.size())
+            return i + 1;
+        if (s_[j] == '}') {
+            sink_.Brace(value);
+            return TokenEnd(j + 1);
+        }
+        // {0:N2}, {1,8}: a marker with a format, when it is closed soon.
+        if (s_[j] == ':' || s_[j] == ',') {
+            const std::size_t close = s_.substr(j, 32).find_first_of("{}");
+            if (close != std::string_view::npos && s_[j + close] == '}') {
+                sink_.Brace(value);
+                return TokenEnd(j + close + 1);
+            }
+        }
+        return i + 1;
+    }
+
+    std::size_t Bracket(std::size_t i)
+    {
+        const int k = ConstantAt(s_, i);
+        if (k < 0)
+            return i + 1;
+        sink_.Constant(k);
+        return TokenEnd(i + kConstants[k].size());
+    }
+
+    std::string_view s_;
+    Sink& sink_;
+    bool isl_;
+    bool percentBreaks_;
+    std::size_t tokenEnd_ = 0;
+    int nextArgument_ = 1;
+};
+
 template <class Sink>
 void Scan(TFileKind kind, std::string_view s, Sink& sink)
 {
-    const bool isl = kind == fkIsl;
-    const bool percentBreaks = kind != fkLng;
-    const std::size_t n = s.size();
-    std::size_t tokenEnd = 0;  // where the last token ended: the text before it is text
-    int nextArgument = 1;
-    std::size_t i = 0;
-    while (i < n) {
-        i = SkipText(s, i, isl);
-        if (i >= n)
-            break;
-        const unsigned char c = Byte(s, i);
-        const char next = i + 1 < n ? s[i + 1] : '\0';
-        switch (c) {
-        case '%': {
-            if (next == '%') {
-                i += 2;
-                continue;
-            }
-            if (next == 'n' && percentBreaks) {
-                sink.LineBreak();
-                i += 2;
-                tokenEnd = i;
-                continue;
-            }
-            Conversion conv;
-            if (!isl && next != ' ' && next != '\t' && ParseConversion(s, i, conv) &&
-                !(i > tokenEnd && s[i - 1] >= '0' && s[i - 1] <= '9')) {
-                const std::string_view spelling = s.substr(i, conv.length);
-                const auto take = [&](int given, std::uint8_t key) {
-                    const int argument = given > 0 ? given : nextArgument++;
-                    if (argument <= kMaxArgument)
-                        sink.Conversion(argument, key, spelling);
-                };
-                if (conv.widthArgument != 0)
-                    take(conv.widthArgument, ArgumentKey(kInt, kPlain));
-                if (conv.precisionArgument != 0)
-                    take(conv.precisionArgument, ArgumentKey(kInt, kPlain));
-                take(conv.position, conv.key);
-                i += conv.length;
-                tokenEnd = i;
-                continue;
-            }
-            if (next >= '1' && next <= '9') {
-                sink.Numbered(next - '0');
-                i += 2;
-                tokenEnd = i;
-                continue;
-            }
-            ++i;
-            continue;
-        }
-        case '\\':
-            if (next == 'n') {
-                sink.LineBreak();
-                i += 2;
-                tokenEnd = i;
-            } else {
-                i += next == '\\' ? 2 : 1;
-            }
-            continue;
-        case '&':
-            if (next == '&') {
-                i += 2;
-                continue;
-            }
-            if (i + 1 < n && BlankAt(s, i + 1) == 0)
-                sink.AccessKey();
-            ++i;
-            continue;
-        case '{': {
-            if (next == '{') {
-                i += 2;
-                continue;
-            }
-            std::size_t j = i + 1;
-            int value = 0;
-            const int digits = ReadNumber(s, j, value);
-            ++i;
-            if (digits == 0 || digits > 2 || value > kMaxBraceMarker || j >= n)
-                continue;
-            if (s[j] == '}') {
-                sink.Brace(value);
-                i = j + 1;
-                tokenEnd = i;
-                continue;
-            }
-            // {0:N2}, {1,8}: a marker with a format, when it is closed soon.
-            if (s[j] == ':' || s[j] == ',') {
-                const std::size_t close = s.substr(j, 32).find_first_of("{}");
-                if (close != std::string_view::npos && s[j + close] == '}') {
-                    sink.Brace(value);
-                    i = j + close + 1;
-                    tokenEnd = i;
-                }
-            }
-            continue;
-        }
-        case '[': {
-            const int k = ConstantAt(s, i);
-            if (k < 0) {
-                ++i;
-                continue;
-            }
-            sink.Constant(k);
-            i += kConstants[k].size();
-            tokenEnd = i;
-            continue;
-        }
-        default:
-            ++i;
-            continue;
-        }
-    }
+    Scanner<Sink>(kind, s, sink).Run();
 }
 
 // ---------------------------------------------------------------------------
@@ -765,7 +785,7 @@ BlankEnds BlanksDiffer(std::string_view reference, std::string_view translation)
 }
 
 // ---------------------------------------------------------------------------
-// The detailed comparison, for the sentences
+// The detailed comparison, for what the findings name
 
 struct Details {
     std::uint64_t braces = 0;
@@ -791,136 +811,366 @@ struct Details {
     void AccessKey() { ++accessKeys; }
 };
 
-// Text pieces one after the other (GCC 12 sees overlapping copies in chains
-// of std::string operator+ at -O3).
-std::string Join(std::initializer_list<std::string_view> pieces)
+// ---------------------------------------------------------------------------
+// The two texts as the checks see them: summaries for the fast tests,
+// details for the full ones.
+
+template <class Tokens>
+struct TextPair {
+    TextPair(TFileKind k, std::string_view ref, std::string_view tr) : kind(k), reference(ref), translation(tr)
+    {
+        Scan(kind, reference, r);
+        Scan(kind, translation, t);
+    }
+
+    TFileKind kind;
+    std::string_view reference;
+    std::string_view translation;
+    Tokens r;
+    Tokens t;
+};
+using QuickPair = TextPair<Summary>;
+using DetailedPair = TextPair<Details>;
+
+// What a full test found; empty when the check passes.
+using Clauses = std::vector<FindingClause>;
+
+// Adds a clause unless it is there already: a difference is named once.
+void Say(Clauses& clauses, std::uint8_t wording, std::vector<std::string> arguments = {})
 {
-    std::string s;
-    for (std::string_view p : pieces)
-        s += p;
+    FindingClause clause {wording, std::move(arguments)};
+    if (std::find(clauses.begin(), clauses.end(), clause) == clauses.end())
+        clauses.push_back(std::move(clause));
+}
+
+std::string Spelled(char before, int number, char after)
+{
+    std::string s(1, before);
+    s += std::to_string(number);
+    if (after != '\0')
+        s += after;
     return s;
 }
 
-// The differences one finding names, each once, joined by commas.
-class Parts {
-public:
-    void Add(std::string part)
-    {
-        for (const std::string& p : parts_)
-            if (p == part)
-                return;
-        parts_.push_back(std::move(part));
-    }
-    std::string Sentence() const
-    {
-        std::string sentence;
-        for (const std::string& p : parts_) {
-            if (!sentence.empty())
-                sentence += ", ";
-            sentence += p;
-        }
-        return sentence;
-    }
+// ---------------------------------------------------------------------------
+// The checks, each a fast test on the summaries and a full test that says
+// what differs. Their wordings are listed beside them, in the order their
+// enumerations give.
 
-private:
-    std::vector<std::string> parts_;
+// placeholders: %1..%9, printf conversions by argument, {n} markers.
+enum PlaceholderWording : std::uint8_t { kPlaceholderMissing, kPlaceholderAdded, kPlaceholderReplaced };
+constexpr const char* kPlaceholderWordings[] = {
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "%1 is missing"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "%1 is added"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "%1 where the reference has %2"),
 };
 
-std::string PlaceholderSentence(const Details& r, const Details& t)
+bool PlaceholdersFail(const QuickPair& p)
 {
-    Parts parts;
+    const bool argumentsDiffer = p.r.argumentsOverflow || p.t.argumentsOverflow
+                                     ? ArgumentsDifferSlowly(p.kind, p.reference, p.translation)
+                                     : p.r.arguments != p.t.arguments;
+    return argumentsDiffer || p.r.numbered != p.t.numbered || p.r.braces != p.t.braces;
+}
+
+Clauses PlaceholdersFound(const DetailedPair& p)
+{
+    Clauses clauses;
     for (int number = 1; number <= 9; ++number) {
-        const bool inR = (r.numbered >> number) & 1u;
-        const bool inT = (t.numbered >> number) & 1u;
+        const bool inR = (p.r.numbered >> number) & 1u;
+        const bool inT = (p.t.numbered >> number) & 1u;
         if (inR != inT)
-            parts.Add(Join({"%", std::to_string(number), inR ? " is missing" : " is added"}));
+            Say(clauses, inR ? kPlaceholderMissing : kPlaceholderAdded, {Spelled('%', number, '\0')});
     }
     for (int argument = 1; argument <= kMaxArgument; ++argument) {
-        const Details::Argument& a = r.arguments[argument];
-        const Details::Argument& b = t.arguments[argument];
+        const Details::Argument& a = p.r.arguments[argument];
+        const Details::Argument& b = p.t.arguments[argument];
         if (a.key == b.key)
             continue;
         if (b.key == 0)
-            parts.Add(Join({a.spelling, " is missing"}));
+            Say(clauses, kPlaceholderMissing, {std::string(a.spelling)});
         else if (a.key == 0)
-            parts.Add(Join({b.spelling, " is added"}));
+            Say(clauses, kPlaceholderAdded, {std::string(b.spelling)});
         else
-            parts.Add(Join({b.spelling, " where the reference has ", a.spelling}));
+            Say(clauses, kPlaceholderReplaced, {std::string(b.spelling), std::string(a.spelling)});
     }
     for (int number = 0; number <= kMaxBraceMarker; ++number) {
-        const bool inR = (r.braces >> number) & 1u;
-        const bool inT = (t.braces >> number) & 1u;
+        const bool inR = (p.r.braces >> number) & 1u;
+        const bool inT = (p.t.braces >> number) & 1u;
         if (inR != inT)
-            parts.Add(Join({"{", std::to_string(number), inR ? "} is missing" : "} is added"}));
+            Say(clauses, inR ? kPlaceholderMissing : kPlaceholderAdded, {Spelled('{', number, '}')});
     }
-    return parts.Sentence();
+    return clauses;
 }
 
-std::string Times(int count) { return count == 1 ? "once" : Join({std::to_string(count), " times"}); }
+// constants: Inno's [name], [name/ver], [kb], [mb], [gb], each counted.
+enum ConstantWording : std::uint8_t {
+    kConstantMissing,
+    kConstantAdded,
+    kConstantCountsDiffer,
+    kConstantOnceInReference,
+    kConstantOnceInTranslation,
+};
+constexpr const char* kConstantWordings[] = {
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "%1 is missing"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "%1 is added"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the reference has %1 %2 times and the translation %3 times"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the reference has %1 once and the translation %2 times"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the reference has %1 %2 times and the translation once"),
+};
 
-std::string ConstantSentence(const Details& r, const Details& t)
+bool ConstantsFail(const QuickPair& p) { return p.r.constants != p.t.constants; }
+
+Clauses ConstantsFound(const DetailedPair& p)
 {
-    Parts parts;
+    Clauses clauses;
     for (int k = 0; k < kConstantCount; ++k) {
-        const int inR = r.constants[k];
-        const int inT = t.constants[k];
+        const int inR = p.r.constants[k];
+        const int inT = p.t.constants[k];
+        const std::string constant(kConstants[k]);
         if (inR == inT)
             continue;
         if (inT == 0)
-            parts.Add(Join({kConstants[k], " is missing"}));
+            Say(clauses, kConstantMissing, {constant});
         else if (inR == 0)
-            parts.Add(Join({kConstants[k], " is added"}));
+            Say(clauses, kConstantAdded, {constant});
+        else if (inR == 1)
+            Say(clauses, kConstantOnceInReference, {constant, std::to_string(inT)});
+        else if (inT == 1)
+            Say(clauses, kConstantOnceInTranslation, {constant, std::to_string(inR)});
         else
-            parts.Add(Join({"the reference has ", kConstants[k], " ", Times(inR), " and the translation ", Times(inT)}));
+            Say(clauses, kConstantCountsDiffer, {constant, std::to_string(inR), std::to_string(inT)});
     }
-    return parts.Sentence();
+    return clauses;
 }
 
-std::string_view LineBreakSpelling(TFileKind kind)
+// line-breaks: fewer breaks written in the text; more are the translator's
+// choice, to fit a longer text in its dialog.
+enum LineBreakWording : std::uint8_t { kOneBreak, kBreaks, kOneBreakEitherWay, kBreaksEitherWay };
+constexpr const char* kLineBreakWordings[] = {
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the reference has %1 line break (%2) and the translation %3"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the reference has %1 line breaks (%2) and the translation %3"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the reference has %1 line break (%2 or %3) and the translation %4"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the reference has %1 line breaks (%2 or %3) and the translation %4"),
+};
+
+template <class Tokens>
+bool BreaksLost(const TextPair<Tokens>& p) noexcept
 {
-    switch (kind) {
-    case fkIsl:
-        return "%n";
-    case fkLng:
-        return "\\n";
-    default:
-        return "\\n or %n";
-    }
+    return p.t.lineBreaks < p.r.lineBreaks;
+}
+
+Clauses LineBreaksFound(const DetailedPair& p)
+{
+    Clauses clauses;
+    if (!BreaksLost(p))
+        return clauses;
+    const bool one = p.r.lineBreaks == 1;
+    const std::string inR = std::to_string(p.r.lineBreaks);
+    const std::string inT = std::to_string(p.t.lineBreaks);
+    if (p.kind == fkIsl || p.kind == fkLng)
+        Say(clauses, one ? kOneBreak : kBreaks, {inR, p.kind == fkIsl ? "%n" : "\\n", inT});
+    else
+        Say(clauses, one ? kOneBreakEitherWay : kBreaksEitherWay, {inR, "\\n", "%n", inT});
+    return clauses;
+}
+
+// accelerator: the reference marks one access key, the translation none or several.
+enum AcceleratorWording : std::uint8_t { kNoAccessKey, kAccessKeys };
+constexpr const char* kAcceleratorWordings[] = {
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "no access key (&) where the reference has 1"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "%1 access keys (&) where the reference has 1"),
+};
+
+template <class Tokens>
+bool AccessKeyLost(const TextPair<Tokens>& p) noexcept
+{
+    return p.r.accessKeys == 1 && p.t.accessKeys != 1;
+}
+
+Clauses AcceleratorFound(const DetailedPair& p)
+{
+    Clauses clauses;
+    if (!AccessKeyLost(p))
+        return clauses;
+    if (p.t.accessKeys == 0)
+        Say(clauses, kNoAccessKey);
+    else
+        Say(clauses, kAccessKeys, {std::to_string(p.t.accessKeys)});
+    return clauses;
+}
+
+// whitespace: the blanks at either end.
+enum WhitespaceWording : std::uint8_t { kBothEnds, kStart, kEnd };
+constexpr const char* kWhitespaceWordings[] = {
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "blanks at the start and at the end differ"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "blanks at the start differ"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "blanks at the end differ"),
+};
+
+template <class Tokens>
+bool WhitespaceFails(const TextPair<Tokens>& p) noexcept
+{
+    const BlankEnds blanks = BlanksDiffer(p.reference, p.translation);
+    return blanks.start || blanks.end;
+}
+
+Clauses WhitespaceFound(const DetailedPair& p)
+{
+    Clauses clauses;
+    const BlankEnds blanks = BlanksDiffer(p.reference, p.translation);
+    if (blanks.start || blanks.end)
+        Say(clauses, blanks.start && blanks.end ? kBothEnds : blanks.start ? kStart : kEnd);
+    return clauses;
+}
+
+// end-punctuation: . : ? ! ... and their full-width and other scripts' twins.
+enum EndPunctuationWording : std::uint8_t { kMarkAdded, kMarkMissing, kMarkReplaced };
+constexpr const char* kEndPunctuationWordings[] = {
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the translation ends with '%1' where the reference has no end punctuation"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the translation has no end punctuation where the reference ends with '%1'"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the reference ends with '%1' and the translation with '%2'"),
+};
+
+template <class Tokens>
+bool EndPunctuationFails(const TextPair<Tokens>& p) noexcept
+{
+    return EndMarksDiffer(EndMarkOf(p.reference), EndMarkOf(p.translation));
+}
+
+Clauses EndPunctuationFound(const DetailedPair& p)
+{
+    Clauses clauses;
+    const EndMark markR = EndMarkOf(p.reference);
+    const EndMark markT = EndMarkOf(p.translation);
+    if (!EndMarksDiffer(markR, markT))
+        return clauses;
+    const std::string nameR(EndMarkName(markR));
+    const std::string nameT(EndMarkName(markT));
+    if (markR == kNoMark)
+        Say(clauses, kMarkAdded, {nameT});
+    else if (markT == kNoMark)
+        Say(clauses, kMarkMissing, {nameR});
+    else
+        Say(clauses, kMarkReplaced, {nameR, nameT});
+    return clauses;
+}
+
+// empty: a text of blanks counts as empty.
+constexpr const char* kEmptyWordings[] = {
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the translation is empty"),
+};
+
+template <class Tokens>
+bool EmptyFails(const TextPair<Tokens>& p) noexcept
+{
+    return IsBlank(p.translation) && !IsBlank(p.reference);
+}
+
+Clauses EmptyFound(const DetailedPair& p)
+{
+    Clauses clauses;
+    if (EmptyFails(p))
+        Say(clauses, 0);
+    return clauses;
+}
+
+// source-changed: what the reference said before.
+constexpr const char* kSourceChangedWordings[] = {
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the reference text changed; it was \"%1\""),
+};
+
+// ---------------------------------------------------------------------------
+// The table
+
+struct CheckDescriptor {
+    CheckDescription description;
+    // The message checks, the first kMessageCheckCount rows, only: the fast
+    // test on the summaries, run for every message, and the full test that
+    // names what differs. They agree.
+    bool (*fails)(const QuickPair&) = nullptr;
+    Clauses (*found)(const DetailedPair&) = nullptr;
+    // When it fails, its finding is the only one: every other would repeat it.
+    bool alone = false;
+};
+
+constexpr CheckDescriptor kChecks[kCheckCount] = {
+    {{CheckId::Placeholders, "placeholders", CheckSeverity::Error, kPlaceholderWordings},
+     PlaceholdersFail, PlaceholdersFound},
+    {{CheckId::Constants, "constants", CheckSeverity::Error, kConstantWordings}, ConstantsFail, ConstantsFound},
+    {{CheckId::LineBreaks, "line-breaks", CheckSeverity::Error, kLineBreakWordings},
+     BreaksLost<Summary>, LineBreaksFound},
+    {{CheckId::Accelerator, "accelerator", CheckSeverity::Warning, kAcceleratorWordings},
+     AccessKeyLost<Summary>, AcceleratorFound},
+    {{CheckId::Whitespace, "whitespace", CheckSeverity::Warning, kWhitespaceWordings},
+     WhitespaceFails<Summary>, WhitespaceFound},
+    {{CheckId::EndPunctuation, "end-punctuation", CheckSeverity::Warning, kEndPunctuationWordings},
+     EndPunctuationFails<Summary>, EndPunctuationFound},
+    {{CheckId::Empty, "empty", CheckSeverity::Warning, kEmptyWordings}, EmptyFails<Summary>, EmptyFound, true},
+    {{CheckId::LangOptions, "lang-options", CheckSeverity::Error, kLangOptionsWordings}},
+    {{CheckId::Charset, "charset", CheckSeverity::Error, kCharsetWordings}},
+    {{CheckId::SourceChanged, "source-changed", CheckSeverity::Warning, kSourceChangedWordings}},
+};
+
+constexpr bool TableInIdOrder()
+{
+    for (int i = 0; i < kCheckCount; ++i)
+        if (static_cast<int>(kChecks[i].description.id) != i || kChecks[i].description.wordings.empty())
+            return false;
+    return true;
+}
+static_assert(TableInIdOrder(), "one row per CheckId, in its order, each with its wordings");
+
+// The fast tests of the rows that are alone or not, unrolled so that each
+// call goes straight to its function.
+template <bool Alone, std::size_t... I>
+CheckMask FastTests(const QuickPair& p, std::index_sequence<I...>)
+{
+    CheckMask mask = 0;
+    const auto run = [&](const CheckDescriptor& check) {
+        if (check.fails != nullptr && check.alone == Alone && check.fails(p))
+            mask = static_cast<CheckMask>(mask | CheckBit(check.description.id));
+    };
+    (run(kChecks[I]), ...);
+    return mask;
 }
 
 }  // namespace
+
+const CheckDescription& DescribeCheck(CheckId id) noexcept { return kChecks[static_cast<int>(id)].description; }
+
+std::optional<CheckId> CheckFromName(std::string_view name) noexcept
+{
+    for (const CheckDescriptor& check : kChecks)
+        if (check.description.name == name)
+            return check.description.id;
+    return std::nullopt;
+}
+
+std::string_view SeverityName(CheckSeverity severity) noexcept
+{
+    return severity == CheckSeverity::Error ? "error" : "warning";
+}
+
+Finding MakeFinding(CheckId check, std::uint8_t wording, std::vector<std::string> arguments)
+{
+    return Finding {check, {FindingClause {wording, std::move(arguments)}}};
+}
+
+Finding SourceChangeFinding(std::string_view previousText)
+{
+    return MakeFinding(CheckId::SourceChanged, 0, {std::string(previousText)});
+}
 
 CheckMask CheckMessage(TFileKind kind, std::string_view reference, std::string_view translation)
 {
     if (reference == translation)
         return 0;
-    // An empty translation is that one finding: every other would repeat it.
-    if (IsBlank(translation) && !IsBlank(reference))
-        return CheckBit(CheckId::Empty);
-
-    CheckMask mask = 0;
-    Summary r, t;
-    Scan(kind, reference, r);
-    Scan(kind, translation, t);
-
-    bool argumentsDiffer;
-    if (r.argumentsOverflow || t.argumentsOverflow)
-        argumentsDiffer = ArgumentsDifferSlowly(kind, reference, translation);
-    else
-        argumentsDiffer = r.arguments != t.arguments;
-    if (argumentsDiffer || r.numbered != t.numbered || r.braces != t.braces)
-        mask |= CheckBit(CheckId::Placeholders);
-    if (r.constants != t.constants)
-        mask |= CheckBit(CheckId::Constants);
-    if (t.lineBreaks < r.lineBreaks)
-        mask |= CheckBit(CheckId::LineBreaks);
-    if (r.accessKeys == 1 && t.accessKeys != 1)
-        mask |= CheckBit(CheckId::Accelerator);
-    if (const BlankEnds blanks = BlanksDiffer(reference, translation); blanks.start || blanks.end)
-        mask |= CheckBit(CheckId::Whitespace);
-    if (EndMarksDiffer(EndMarkOf(reference), EndMarkOf(translation)))
-        mask |= CheckBit(CheckId::EndPunctuation);
-    return mask;
+    const QuickPair pair(kind, reference, translation);
+    constexpr auto kRows = std::make_index_sequence<kMessageCheckCount>();
+    if (const CheckMask alone = FastTests<true>(pair, kRows))
+        return alone;
+    return FastTests<false>(pair, kRows);
 }
 
 std::vector<Finding> DescribeMessageFindings(TFileKind kind, std::string_view reference, std::string_view translation)
@@ -928,45 +1178,14 @@ std::vector<Finding> DescribeMessageFindings(TFileKind kind, std::string_view re
     std::vector<Finding> findings;
     if (reference == translation)
         return findings;
-    if (IsBlank(translation) && !IsBlank(reference)) {
-        findings.push_back({CheckId::Empty, "the translation is empty"});
-        return findings;
-    }
-
-    Details r, t;
-    Scan(kind, reference, r);
-    Scan(kind, translation, t);
-
-    if (std::string s = PlaceholderSentence(r, t); !s.empty())
-        findings.push_back({CheckId::Placeholders, std::move(s)});
-    if (std::string s = ConstantSentence(r, t); !s.empty())
-        findings.push_back({CheckId::Constants, std::move(s)});
-    if (t.lineBreaks < r.lineBreaks)
-        findings.push_back({CheckId::LineBreaks,
-                            Join({"the reference has ", std::to_string(r.lineBreaks),
-                                  r.lineBreaks == 1 ? " line break (" : " line breaks (", LineBreakSpelling(kind),
-                                  ") and the translation ", std::to_string(t.lineBreaks)})});
-    if (r.accessKeys == 1 && t.accessKeys != 1)
-        findings.push_back({CheckId::Accelerator, t.accessKeys == 0
-                                                      ? std::string("no access key (&) where the reference has 1")
-                                                      : Join({std::to_string(t.accessKeys),
-                                                              " access keys (&) where the reference has 1"})});
-    if (const BlankEnds blanks = BlanksDiffer(reference, translation); blanks.start || blanks.end)
-        findings.push_back({CheckId::Whitespace, blanks.start && blanks.end ? "blanks at the start and at the end differ"
-                                                 : blanks.start             ? "blanks at the start differ"
-                                                                            : "blanks at the end differ"});
-    const EndMark markR = EndMarkOf(reference);
-    const EndMark markT = EndMarkOf(translation);
-    if (EndMarksDiffer(markR, markT)) {
-        const auto quoted = [](EndMark m) { return Join({"'", EndMarkName(m), "'"}); };
-        std::string sentence;
-        if (markR == kNoMark)
-            sentence = Join({"the translation ends with ", quoted(markT), " where the reference has no end punctuation"});
-        else if (markT == kNoMark)
-            sentence = Join({"the translation has no end punctuation where the reference ends with ", quoted(markR)});
-        else
-            sentence = Join({"the reference ends with ", quoted(markR), " and the translation with ", quoted(markT)});
-        findings.push_back({CheckId::EndPunctuation, std::move(sentence)});
+    const DetailedPair pair(kind, reference, translation);
+    for (const bool alone : {true, false}) {
+        for (int i = 0; i < kMessageCheckCount; ++i)
+            if (kChecks[i].alone == alone)
+                if (Clauses clauses = kChecks[i].found(pair); !clauses.empty())
+                    findings.push_back({kChecks[i].description.id, std::move(clauses)});
+        if (alone && !findings.empty())
+            break;
     }
     return findings;
 }

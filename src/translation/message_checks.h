@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +31,16 @@ inline constexpr int kCheckCount = 10;
 // error: the program that uses the file misbehaves; warning: it looks wrong.
 enum class CheckSeverity : std::uint8_t { Error, Warning };
 
+// The context the window translates check wordings in.
+inline constexpr const char* kChecksContext = "Checks";
+
 struct CheckDescription {
     CheckId id;
     std::string_view name;  // "placeholders", "end-punctuation", ...
     CheckSeverity severity;
+    // The English sentences a finding of this check is made of, with %1, %2,
+    // ... for its arguments; a finding names them by index.
+    std::span<const char* const> wordings;
 };
 
 const CheckDescription& DescribeCheck(CheckId id) noexcept;
@@ -44,20 +51,37 @@ std::string_view SeverityName(CheckSeverity severity) noexcept;  // "error", "wa
 using CheckMask = std::uint16_t;
 constexpr CheckMask CheckBit(CheckId id) noexcept { return static_cast<CheckMask>(1u << static_cast<unsigned>(id)); }
 
+// One difference a finding names: a wording of its check and the texts
+// that fill its %1, %2, ...
+struct FindingClause {
+    std::uint8_t wording = 0;
+    std::vector<std::string> arguments;
+
+    bool operator==(const FindingClause&) const = default;
+};
+
+// What a check found, as data: the window words it in the translator's
+// language, the CLI in English (finding_text.h).
 struct Finding {
     CheckId check;
-    // Names what differs: "%2 is missing", "2 access keys (&) where the reference has 1".
-    std::string message;
+    std::vector<FindingClause> clauses;  // at least one
 
     bool operator==(const Finding&) const = default;
 };
+
+// A finding of one clause.
+Finding MakeFinding(CheckId check, std::uint8_t wording, std::vector<std::string> arguments = {});
+
+// What `source-changed` says: the reference text as it was.
+Finding SourceChangeFinding(std::string_view previousText);
 
 // The message checks a translation fails against its reference text, under
 // the file kind's formats (texts UTF-8, as the document holds them). Fast:
 // run for every message after a merge.
 CheckMask CheckMessage(TFileKind kind, std::string_view reference, std::string_view translation);
 
-// The same findings with their sentences, in CheckId order.
+// The same checks with what they found, in CheckId order. Each check's full
+// test runs apart from its fast one, so tests can hold the two together.
 std::vector<Finding> DescribeMessageFindings(TFileKind kind, std::string_view reference, std::string_view translation);
 
 }  // namespace glossator

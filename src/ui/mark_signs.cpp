@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "translation/finding_text.h"
 #include "translation/translation_state.h"
 #include "ui/status_color.h"
 
@@ -13,11 +14,16 @@ namespace glossator::ui {
 
 namespace {
 
+// A finding in the translator's language; the check's name stays as
+// scripts and the review file know it.
 QString FindingLine(const Finding& finding)
 {
     const std::string_view name = DescribeCheck(finding.check).name;
+    const std::string sentence = FindingText(finding, [](const char* wording) {
+        return QCoreApplication::translate(kChecksContext, wording).toStdString();
+    });
     return QStringLiteral("%1: %2").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-                                        QString::fromStdString(finding.message));
+                                        QString::fromStdString(sentence));
 }
 
 QString ToolTipLines(const QStringList& lines)

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
+#include "translation/finding_text.h"
 #include "translation/message_checks.h"
 #include "translation/word_diff.h"
 
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CheckMask mask = CheckMessage(kind, reference, translation);
     CheckMask described = 0;
     for (const Finding& finding : DescribeMessageFindings(kind, reference, translation)) {
-        FUZZ_CHECK(!finding.message.empty(), fuzz::Show(reference) + " / " + fuzz::Show(translation));
+        FUZZ_CHECK(!FindingText(finding).empty(), fuzz::Show(reference) + " / " + fuzz::Show(translation));
         described |= CheckBit(finding.check);
     }
     FUZZ_CHECK(mask == described, fuzz::Show(reference) + " / " + fuzz::Show(translation));

@@ -1,8 +1,15 @@
 #include "translation/message_checks.h"
 
+#include "translation/file_checks.h"
+#include "translation/finding_text.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <optional>
+#include <set>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -214,7 +221,7 @@ TEST_P(MessageCheckTest, FindsExactlyTheExpectedChecks)
     EXPECT_EQ(MaskOf(findings), c.expected);
     if (!c.sentence.empty()) {
         ASSERT_EQ(findings.size(), 1u);
-        EXPECT_EQ(findings[0].message, c.sentence);
+        EXPECT_EQ(FindingText(findings[0]), c.sentence);
     }
 }
 
@@ -244,9 +251,10 @@ TEST(MessageChecksAgreementTest, DescribedChecksAreTheCheckedOnes)
                     for (std::size_t i = 1; i < findings.size(); ++i)
                         EXPECT_LT(findings[i - 1].check, findings[i].check) << reference << " / " << translation;
                     for (const Finding& f : findings) {
-                        ASSERT_FALSE(f.message.empty());
-                        EXPECT_FALSE(std::isupper(static_cast<unsigned char>(f.message.front()))) << f.message;
-                        EXPECT_NE(f.message.back(), '.') << f.message;
+                        const std::string message = FindingText(f);
+                        ASSERT_FALSE(message.empty());
+                        EXPECT_FALSE(std::isupper(static_cast<unsigned char>(message.front()))) << message;
+                        EXPECT_NE(message.back(), '.') << message;
                     }
                 }
 }
@@ -333,6 +341,144 @@ TEST(CheckNamesTest, EveryCheckHasItsNameAndSeverity)
     EXPECT_EQ(CheckFromName(""), std::nullopt);
     EXPECT_EQ(SeverityName(CheckSeverity::Error), "error");
     EXPECT_EQ(SeverityName(CheckSeverity::Warning), "warning");
+}
+
+// The markers a wording holds: %1..%k, each at least once.
+int MarkerCount(std::string_view wording)
+{
+    int highest = 0;
+    for (std::size_t i = 0; i + 1 < wording.size(); ++i)
+        if (wording[i] == '%' && wording[i + 1] >= '1' && wording[i + 1] <= '9')
+            highest = std::max(highest, wording[i + 1] - '0');
+    return highest;
+}
+
+// Every text of the tables against every other, under every kind: for each
+// check of the table, its fast test fails exactly where its full test names
+// something, with a wording it has and an argument for each marker.
+TEST(CheckTableTest, EveryFastTestAgreesWithItsFullTest)
+{
+    std::set<std::string> texts;
+    for (const std::vector<CheckCase>* table : kAllTables)
+        for (const CheckCase& c : *table) {
+            texts.insert(c.reference);
+            texts.insert(c.translation);
+        }
+    std::array<int, kMessageCheckCount> failures {};
+    for (const TFileKind kind : {fkNone, fkLng, fkIsl, fkAny})
+        for (const std::string& reference : texts)
+            for (const std::string& translation : texts) {
+                const CheckMask fast = CheckMessage(kind, reference, translation);
+                const std::vector<Finding> findings = DescribeMessageFindings(kind, reference, translation);
+                for (int id = 0; id < kMessageCheckCount; ++id) {
+                    const CheckId check = static_cast<CheckId>(id);
+                    const auto found = std::find_if(findings.begin(), findings.end(),
+                                                    [check](const Finding& f) { return f.check == check; });
+                    const bool fails = (fast & CheckBit(check)) != 0;
+                    ASSERT_EQ(fails, found != findings.end())
+                        << DescribeCheck(check).name << ", kind " << int(kind) << " '" << reference << "' / '"
+                        << translation << "'";
+                    failures[static_cast<std::size_t>(id)] += fails;
+                    if (!fails)
+                        continue;
+                    ASSERT_FALSE(found->clauses.empty());
+                    for (const FindingClause& clause : found->clauses) {
+                        ASSERT_LT(clause.wording, DescribeCheck(check).wordings.size());
+                        EXPECT_EQ(static_cast<int>(clause.arguments.size()),
+                                  MarkerCount(DescribeCheck(check).wordings[clause.wording]))
+                            << DescribeCheck(check).wordings[clause.wording];
+                    }
+                }
+            }
+    for (int id = 0; id < kMessageCheckCount; ++id)
+        EXPECT_GT(failures[static_cast<std::size_t>(id)], 0) << DescribeCheck(static_cast<CheckId>(id)).name;
+}
+
+// The window translates each wording: every check has wordings, each with
+// markers %1..%k and no gap, and no two wordings of one check are the same.
+TEST(CheckTableTest, EveryCheckHasItsWordings)
+{
+    for (int id = 0; id < kCheckCount; ++id) {
+        const CheckDescription& check = DescribeCheck(static_cast<CheckId>(id));
+        ASSERT_FALSE(check.wordings.empty()) << check.name;
+        std::set<std::string_view> seen;
+        for (const char* wording : check.wordings) {
+            EXPECT_TRUE(seen.insert(wording).second) << wording;
+            for (int marker = 1; marker <= MarkerCount(wording); ++marker)
+                EXPECT_NE(std::string_view(wording).find("%" + std::to_string(marker)), std::string_view::npos)
+                    << wording;
+        }
+    }
+}
+
+TEST(FindingTextTest, ArgumentsFillTheirMarkersInOnePass)
+{
+    const std::vector<std::string> two = {"%2$s", "%1$d"};
+    EXPECT_EQ(FillWording("%1 where the reference has %2", two), "%2$s where the reference has %1$d");
+    EXPECT_EQ(FillWording("%2 before %1", two), "%1$d before %2$s");
+    EXPECT_EQ(FillWording("%1 and %3, 100%", two), "%2$s and %3, 100%");
+    EXPECT_EQ(FillWording("no markers", {}), "no markers");
+}
+
+// The English words of findings the tables above do not reach: printf
+// spellings that look like markers, the file checks, the source change.
+TEST(FindingTextTest, FindingsReadInEnglishAsTheyAlwaysHave)
+{
+    const std::vector<Finding> swapped = DescribeMessageFindings(fkLng, "%1$s of %2$d", "%1$d di %2$s");
+    ASSERT_EQ(swapped.size(), 1u);
+    EXPECT_EQ(FindingText(swapped[0]), "%1$d where the reference has %1$s, %2$s where the reference has %2$d");
+
+    const std::vector<Finding> counted = DescribeMessageFindings(fkIsl, "[kb] [kb] [mb]", "[kb] [kb] [kb] [mb] [mb]");
+    ASSERT_EQ(counted.size(), 1u);
+    EXPECT_EQ(FindingText(counted[0]), "the reference has [kb] 2 times and the translation 3 times, "
+                                       "the reference has [mb] once and the translation 2 times");
+
+    const struct {
+        std::optional<std::string_view> id;
+        std::optional<std::string_view> codePage;
+        bool converts;
+        const char* sentence;
+    } langOptions[] = {
+        {"0410x", "1252", true, "LanguageID \"0410x\" is not $ and hexadecimal digits, or 0"},
+        {"$0419", std::nullopt, true, "LanguageCodePage is missing in a file of characters beyond ASCII"},
+        {"$0419", "cp1251", true, "LanguageCodePage \"cp1251\" is no number"},
+        {"$0419", "0", true, "LanguageCodePage is 0 in a file of characters beyond ASCII"},
+        {"$0419", "1252", false, "the texts do not convert into code page 1252"},
+    };
+    for (const auto& c : langOptions) {
+        const bool converts = c.converts;
+        const std::vector<Finding> findings =
+            CheckLangOptions({c.id, c.codePage, true, [converts](int) { return converts; }});
+        ASSERT_EQ(findings.size(), 1u) << c.sentence;
+        EXPECT_EQ(FindingText(findings[0]), c.sentence);
+    }
+    EXPECT_EQ(FindingText(CheckCharset({"utf-8", true, true, false})[0]),
+              "the Charset header says utf-8 but the texts are not UTF-8");
+    EXPECT_EQ(FindingText(CheckCharset({"iso-8859-1", true, true, true})[0]),
+              "the Charset header says iso-8859-1 but the texts are UTF-8");
+    EXPECT_EQ(FindingText(SourceChangeFinding("Old %1 text")), "the reference text changed; it was \"Old %1 text\"");
+}
+
+// A translator gets each wording, the list's included, and its words are
+// filled with the same arguments.
+TEST(FindingTextTest, ATranslatorWordsEveryClauseAndTheList)
+{
+    const std::vector<Finding> findings = DescribeMessageFindings(fkIsl, "%1 of %2", "%1 di %3");
+    ASSERT_EQ(findings.size(), 1u);
+    std::vector<std::string> asked;
+    const std::string text = FindingText(findings[0], [&asked](const char* wording) {
+        asked.emplace_back(wording);
+        const std::string_view english = wording;
+        if (english == "%1 is missing")
+            return std::string("manca %1");
+        if (english == "%1 is added")
+            return std::string("%1 \xC3\xA8 in pi\xC3\xB9");
+        if (english == "%1, %2")
+            return std::string("%1; %2");
+        return std::string("?");
+    });
+    EXPECT_EQ(text, "manca %2; %3 \xC3\xA8 in pi\xC3\xB9");
+    EXPECT_EQ(asked, (std::vector<std::string> {"%1 is missing", "%1 is added", "%1, %2"}));
 }
 
 }  // namespace
