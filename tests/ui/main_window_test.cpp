@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, StartsWithEveryControlInItsInitialState)
         EXPECT_TRUE(counter->text().isEmpty());
     EXPECT_TRUE(window->LBL_FileFindings->isHidden());
     EXPECT_TRUE(window->PNL_Findings->isHidden());
-    EXPECT_EQ(Original().rowCount(), 1);
+    EXPECT_EQ(Model().rowCount(), 1);
     EXPECT_EQ(Custom().rowCount(), 1);
     EXPECT_EQ(Column(Custom(), kText), QStringList({""}));
     EXPECT_TRUE(window->SGR_FileUtente->isColumnHidden(TMessageGridModel::KeyColumn));
