@@ -62,13 +62,23 @@ QItemSelectionModel::SelectionFlags TMessageGridView::selectionCommand(const QMo
     return flags;
 }
 
+QModelIndex TMessageGridView::OwnCell(const QModelIndex& index) const
+{
+    return index.isValid() && isColumnHidden(index.column()) ? index.siblingAtColumn(workColumn_) : index;
+}
+
+void TMessageGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(OwnCell(current), OwnCell(previous));
+}
+
 QModelIndex TMessageGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     // The move starts from this grid's own column; quietly, since the row stays.
     const QModelIndex current = currentIndex();
-    if (current.isValid() && isColumnHidden(current.column()) && model()) {
+    if (OwnCell(current) != current) {
         const QSignalBlocker quiet(selectionModel());
-        selectionModel()->setCurrentIndex(model()->index(current.row(), workColumn_), QItemSelectionModel::NoUpdate);
+        selectionModel()->setCurrentIndex(OwnCell(current), QItemSelectionModel::NoUpdate);
     }
     return QTableView::moveCursor(action, modifiers);
 }

@@ -31,6 +31,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The shared current cell may stand in a column this grid hides: the keys move from its own.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // The shared current cell may stand in a column this grid hides: the
+    // grid shows, and scrolls to, its row as if it stood in its own column.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     // No jumping to rows by typed letters.
     void keyboardSearch(const QString&) override {}
     // The current cell stays selected: Ctrl never deselects it.
@@ -38,6 +41,9 @@ protected:
                                                          const QEvent* event = nullptr) const override;
 
 private:
+    // The cell of the index's row in the work column when this grid hides the index's column.
+    QModelIndex OwnCell(const QModelIndex& index) const;
+
     int workColumn_ = 0;
 };
 
