@@ -27,6 +27,7 @@
 #include "ui/elided_label.h"
 #include "ui/file_names.h"
 #include "ui/filter_combo.h"
+#include "ui/grid_pair.h"
 #include "ui/mark_signs.h"
 #include "ui/message_grid_model.h"
 #include "ui/message_grid_view.h"
@@ -287,14 +288,7 @@ void TFRM_Glossator::BuildGrids(const QFont& fixedBold)
         grid->setFont(fixedBold);
         grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(fixedBold).height() + 4);
     }
-    SGR_FileOriginale->SetGridModel(originalModel_);
-    SGR_FileUtente->SetGridModel(customModel_);
-    // The reference grid shows keys, the translation grid the signs of the marks.
-    SGR_FileOriginale->setColumnHidden(TMessageGridModel::MarkerColumn, true);
-    SGR_FileUtente->setColumnHidden(TMessageGridModel::KeyColumn, true);
-    SGR_FileUtente->SetWorkColumn(TMessageGridModel::TextColumn);
-    SGR_FileOriginale->SetSelectionRow(0);
-    SGR_FileUtente->SetSelectionRow(0);
+    grids_->Attach(SGR_FileOriginale, SGR_FileUtente);
 }
 
 void TFRM_Glossator::BuildBrowseMenus()

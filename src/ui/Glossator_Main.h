@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "translation/translation_state.h"
+#include "ui/handler_guard.h"
 #include "ui/open_dialog.h"
 #include "ui/window_settings.h"
 
@@ -29,12 +30,16 @@ class TCommentLabel;
 class TElidedLabel;
 class TDialogs;
 class TFilterComboBox;
+class TFindReplace;
+class TGridPair;
 class TJournalScheduler;
 class TMessageGridModel;
 class TMessageGridView;
 class TRecentPairsMenu;
 class TReplaceDialog;
+class TRowEditor;
 class TTranslationMemo;
+class TUndoRedo;
 
 // The editor's one window: the reference and its translation side by side,
 // the row being edited below, the commands on the right. It owns the
@@ -60,10 +65,13 @@ public:
     // Whether anything would be lost without a save (the document's mark,
     // which counts the memo's uncommitted text). Save is enabled exactly then.
     bool Unsaved() const { return state_.Unsaved(); }
-    int CurrentRow() const noexcept { return CurrentRow_; }
-    bool SearchActive() const noexcept { return SearchActive_; }
-    TMessageGridModel* OriginalModel() const noexcept { return originalModel_; }
-    TMessageGridModel* CustomModel() const noexcept { return customModel_; }
+    int CurrentRow() const noexcept;
+    bool SearchActive() const noexcept;
+    // The one model of both grids, and the grids as one.
+    TMessageGridModel* GridModel() const noexcept;
+    TGridPair& Grids() const noexcept { return *grids_; }
+    // Where the grids stand side by side.
+    QWidget* GridArea() const noexcept { return gridArea_; }
 
     // The controls, by the names the handlers use.
     QPushButton* BTN_Esci;
@@ -154,19 +162,13 @@ public:
     // A header field's text goes to the document as it is typed.
     void HeaderFieldEdited(THeaderField field);
     void MEM_UtenteEnter();
-    bool MEM_UtenteKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void CBX_FilterChange();
-    void SGR_FileOriginaleSelectCell(int row);
+    // The select-cell of either grid: they share the current row.
     void SGR_FileUtenteSelectCell(int row);
-    void SGR_FileOriginaleTopLeftChanged();
-    void SGR_FileUtenteTopLeftChanged();
-    void DLG_ReplaceShow();
     void DLG_ReplaceFind();
-    void DLG_ReplaceReplace();
     // Take back or make again an edit of the translation, and show the message it changed.
     void UndoEdit();
     void RedoEdit();
-    void SGR_FileUtenteContextMenu(const QPoint& at);
     // The custom grid's context menu: undo and redo, named after their edits, and accepting findings.
     std::unique_ptr<QMenu> CustomGridMenu();
     // Where the journal of unsaved changes goes (tests point it elsewhere).
@@ -176,6 +178,10 @@ public:
     // Ctrl+G: asks for a key and makes its row current, showing every
     // status when the filter hides it.
     void GoToKey();
+    // The filter goes back to "All".
+    void ShowEveryStatus();
+    // Runs a handler's steps; an error ends them and shows in the error box.
+    void Guarded(const std::function<void()>& steps);
 
     // Operations.
     void EnableControls(bool on);
@@ -194,7 +200,9 @@ public:
     // Stores the memo's edit. review: the translator confirmed the message
     // (Enter), which clears a source-change mark, edited or not.
     void CommitEdit(bool review = false);
-    void PreselectTranslation();
+    void ShowUnsaved();
+    // As if the key were pressed in the custom grid.
+    void SendKeyToCustomGrid(int key, Qt::KeyboardModifiers modifiers);
     // Asks the save question when something is unsaved; false when the
     // command that asked is cancelled. closing: the question comes before the
     // translation goes (Exit, closing, opening another file): Yes, No, or
@@ -204,16 +212,10 @@ public:
     // Saves after the questions a save may need first (the file changed on
     // disk, a NUL byte, far fewer messages); false when No to one cancels it.
     bool SaveTranslation();
-    void ClearGrid(TMessageGridView* grid);
-    void FillOriginalGrid();
-    void FillCustomGrid();
-    int FindNextRow();
+    // Both grids lose their rows; the empty row is current, as the user would make it.
+    void ClearGrids();
+    // Makes a row current at the top of both grids and loads it.
     void GotoRow(int row);
-    int MatchInRow(int row) const;
-    void ReplaceInRow(int row, int position);
-    // A row's text with the match at position (1-based) replaced.
-    std::string ReplacedText(int row, int position) const;
-    bool ReplaceAll();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -250,16 +252,6 @@ private:
     void SetTabOrder();
     void ConnectHandlers();
     void FormResize();
-    // Runs a handler's steps; an error ends them and shows in the error box.
-    void Guarded(const std::function<void()>& steps);
-    // Both models give up their rows, before any table is freed or rebuilt.
-    void DetachGrids();
-    void SendKeyToCustomGrid(int key, Qt::KeyboardModifiers modifiers);
-    // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y, of the translation's history.
-    static bool IsUndoKey(int key, Qt::KeyboardModifiers modifiers);
-    static bool IsRedoKey(int key, Qt::KeyboardModifiers modifiers);
-    // Ctrl+Shift+A.
-    static bool IsAcceptKey(int key, Qt::KeyboardModifiers modifiers);
     // The translation's unsaved edits are being given up: their journal goes.
     void DiscardJournal();
     // After a save: the review file goes with the translation; failing to
@@ -269,21 +261,9 @@ private:
     void ReportReviewFileProblem();
     // The previous file's row can be used while a reference is open.
     void EnablePreviousFile(bool on);
-    // Selects the message an undone or redone edit changed, under "All" if its row is hidden.
-    void ShowEditedMessage(const TEditRecord& record);
-    void SettleMemo();
-    // Keeps the find dialog clear of the current row.
-    void PlaceFindDialog();
-    // The memo holds an edit that leaving the row would store as a new text.
-    bool MemoEdited() const;
-    // Tells the document whether the memo holds uncommitted text, and the
-    // journal what it is.
-    void ReportMemoEdit();
     // A translation open read-only can be read, searched and copied from;
     // every control that would edit it refuses.
     void ShowReadOnly(bool readOnly);
-    void ShowUnsaved();
-    std::vector<int> FilteredPositions(const TMsgList& table) const;
     // A reference picked as an Opera language file that does not look like
     // one opens under "All files": at once when it came from the command
     // line, after a question when from the dialog. True when it does; the
@@ -291,30 +271,23 @@ private:
     bool OpenAsAnyKind(const TextLines& lines, TIdentifierKind& identifierKind);
 
     TDialogs& dialogs_;
+    THandlerGuard guard_;
     TWindowSettings settings_;
     TranslationState state_;
-    TMessageGridModel* originalModel_;
-    TMessageGridModel* customModel_;
+    TGridPair* grids_;
+    TFindReplace* findReplace_ = nullptr;
     TJournalScheduler* journal_;
+    std::unique_ptr<TRowEditor> rowEditor_;
+    TUndoRedo* undoRedo_ = nullptr;
     QString baseTitle_;
     QWidget* gridArea_ = nullptr;
     bool exitConfirmed_ = false;
     bool openingFromCommandLine_ = false;
-    int guardDepth_ = 0;
 
-    bool SearchActive_ = false;
-    int CurrentRow_ = 0;
-    std::u32string SearchText_;
-    QString RowSavedText_;
-    // What the memo held when its row was loaded or its edit last stored.
-    QString MemoStoredText_;
     // Counts the visits of the header fields: the keystrokes of one are one edit.
     unsigned headerVisit_ = 1;
-    QString lastKey_;
     // The filter the reference was read under, remembered with its pair.
     TFileKind referenceKind_ = fkNone;
-    // The memo's own text is on its way to the document.
-    bool storingMemo_ = false;
 };
 
 }  // namespace glossator::ui

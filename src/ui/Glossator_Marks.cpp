@@ -15,7 +15,9 @@
 #include "ui/dialogs.h"
 #include "ui/elided_label.h"
 #include "ui/file_names.h"
+#include "ui/grid_pair.h"
 #include "ui/mark_signs.h"
+#include "ui/row_editor.h"
 #include "ui/message_grid_model.h"
 #include "ui/message_grid_view.h"
 #include "ui/status_color.h"
@@ -25,20 +27,20 @@ namespace glossator::ui {
 
 void TFRM_Glossator::MarksChanged(const std::vector<int>& positions)
 {
-    customModel_->MarksChanged(positions);
-    const int current = customModel_->TablePosition(CurrentRow_);
+    GridModel()->MarksChanged(positions);
+    const int current = GridModel()->TablePosition(CurrentRow());
     if (current < 0)
         return;
     // All of them: the previous file came or went, and with it the changes the reference memo shows.
     if (positions.empty())
-        ShowReferenceText(CurrentRow_);
+        ShowReferenceText(CurrentRow());
     if (positions.empty() || std::binary_search(positions.begin(), positions.end(), current))
         ShowFindings();
 }
 
 void TFRM_Glossator::ShowFindings()
 {
-    const int position = customModel_->TablePosition(CurrentRow_);
+    const int position = GridModel()->TablePosition(CurrentRow());
     const CheckMask marks = state_.Marks(position);
     const bool findings = marks & MessageMarks::kFindings;
     const QString text = findings ? QString(kWarningSign) + QLatin1Char(' ') +
@@ -83,14 +85,14 @@ void TFRM_Glossator::ShowPreviousOnlyKeys()
 
 void TFRM_Glossator::ShowReferenceText(int row)
 {
-    const int position = originalModel_->TablePosition(row);
+    const int position = GridModel()->TablePosition(row);
     const std::optional<std::string_view> previous = position >= 0 ? state_.PreviousText(position)
                                                                     : std::optional<std::string_view>();
     if (!previous) {
-        MEM_Originale->SetText(originalModel_->Text(row));
+        MEM_Originale->SetText(GridModel()->ReferenceText(row));
         return;
     }
-    const std::string text = originalModel_->TextBytes(row);
+    const std::string text = GridModel()->ReferenceTextBytes(row);
     MEM_Originale->ShowChange(WordDiff(*previous, text),
                               QString::fromUtf8(previous->data(), static_cast<qsizetype>(previous->size())),
                               QString::fromStdString(text), ChangedMarkColor());
@@ -102,9 +104,9 @@ void TFRM_Glossator::BTN_AcceptClick()
         if (!SGR_FileUtente->isEnabled())
             return;
         // What the memo holds is what the translator accepts.
-        if (MemoEdited())
+        if (rowEditor_->MemoEdited())
             CommitEdit();
-        const int position = customModel_->TablePosition(CurrentRow_);
+        const int position = GridModel()->TablePosition(CurrentRow());
         if (state_.Marks(position) & MessageMarks::kFindings)
             state_.Edit(TranslationEdit::Accept(position));
     });

@@ -6,14 +6,14 @@
 
 namespace glossator::ui {
 
-TMessageGridModel::TMessageGridModel(const TranslationState& state, const TMsgList& table, QObject* parent)
-    : QAbstractTableModel(parent), state_(state), table_(table)
+TMessageGridModel::TMessageGridModel(const TranslationState& state, QObject* parent)
+    : QAbstractTableModel(parent), state_(state)
 {
 }
 
 int TMessageGridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : std::max(1, FilledCount());
+    return parent.isValid() ? 0 : std::max(1, FilteredCount());
 }
 
 int TMessageGridModel::columnCount(const QModelIndex& parent) const
@@ -25,22 +25,27 @@ QVariant TMessageGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
+    const int row = index.row();
+    const bool referenceSide = index.column() == KeyColumn || index.column() == ReferenceColumn;
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
         case KeyColumn:
-            return Key(index.row());
+            return Key(row);
         case MarkerColumn:
-            return MarkSigns(state_.Marks(TablePosition(index.row())));
+            return MarkSigns(state_.Marks(TablePosition(row)));
+        case TextColumn:
+            return Text(row);
         default:
-            return Text(index.row());
+            return ReferenceText(row);
         }
     case Qt::ToolTipRole:
-        return index.column() == MarkerColumn ? MarksToolTip(state_, TablePosition(index.row())) : QVariant();
+        return index.column() == MarkerColumn ? MarksToolTip(state_, TablePosition(row)) : QVariant();
     case MarksRole:
-        return static_cast<int>(state_.Marks(TablePosition(index.row())));
+        return static_cast<int>(state_.Marks(TablePosition(row)));
     case StatusRole: {
-        const TMsgElement* message = Message(index.row());
+        // The reference's messages have no status of their own and show in the plain colour.
+        const TMsgElement* message = MessageIn(referenceSide ? ReferenceTable() : TranslationTable(), row);
         return message ? QVariant(static_cast<int>(message->Status)) : QVariant();
     }
     default:
@@ -54,6 +59,20 @@ void TMessageGridModel::Clear()
     positions_.clear();
     positions_.shrink_to_fit();
     endResetModel();
+}
+
+void TMessageGridModel::ShowFilter(int filterItem)
+{
+    const int count = PairedCount();
+    std::vector<int> positions;
+    if (filterItem == 0)
+        positions.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        if (filterItem == 0 || state_.InFilter(i, filterItem))
+            positions.push_back(i);
+    }
+    positions.shrink_to_fit();
+    Fill(std::move(positions));
 }
 
 void TMessageGridModel::Fill(std::vector<int> positions)
@@ -72,12 +91,17 @@ std::vector<int> TMessageGridModel::TakePositions()
     return taken;
 }
 
+int TMessageGridModel::PairedCount() const noexcept
+{
+    return std::min(ReferenceTable().Count(), TranslationTable().Count());
+}
+
 int TMessageGridModel::TablePosition(int row) const noexcept
 {
-    if (row < 0 || row >= FilledCount())
+    if (row < 0 || row >= FilteredCount())
         return -1;
     const int position = positions_[static_cast<std::size_t>(row)];
-    return position < table_.Count() ? position : -1;
+    return position < PairedCount() ? position : -1;
 }
 
 int TMessageGridModel::RowOf(int position) const noexcept
@@ -87,10 +111,15 @@ int TMessageGridModel::RowOf(int position) const noexcept
     return at != positions_.end() && *at == position ? static_cast<int>(at - positions_.begin()) : -1;
 }
 
-const TMsgElement* TMessageGridModel::Message(int row) const
+const TMsgElement* TMessageGridModel::MessageIn(const TMsgList& table, int row) const
 {
     const int position = TablePosition(row);
-    return position < 0 ? nullptr : table_.Objects(position);
+    return position < 0 ? nullptr : table.Objects(position);
+}
+
+const TMsgElement* TMessageGridModel::Message(int row) const
+{
+    return MessageIn(TranslationTable(), row);
 }
 
 QString TMessageGridModel::Key(int row) const
@@ -99,8 +128,18 @@ QString TMessageGridModel::Key(int row) const
     if (position < 0)
         return QString();
     // Keys are file bytes, shown as ANSI characters; a key of several sections with its own.
-    return QString::fromStdString(state_.ShownKey(table_.Entries()[static_cast<std::size_t>(position)]));
+    return QString::fromStdString(state_.ShownKey(ReferenceTable().Entries()[static_cast<std::size_t>(position)]));
 }
+
+namespace {
+
+QString Shown(const TMsgElement* message)
+{
+    return message ? QString::fromUtf8(message->Text.data(), static_cast<qsizetype>(message->Text.size()))
+                   : QString();
+}
+
+}  // namespace
 
 std::string TMessageGridModel::TextBytes(int row) const
 {
@@ -110,20 +149,23 @@ std::string TMessageGridModel::TextBytes(int row) const
 
 QString TMessageGridModel::Text(int row) const
 {
-    const TMsgElement* message = Message(row);
-    return message ? QString::fromUtf8(message->Text.data(), static_cast<qsizetype>(message->Text.size()))
-                   : QString();
+    return Shown(Message(row));
 }
 
-void TMessageGridModel::RowChanged(int row)
+std::string TMessageGridModel::ReferenceTextBytes(int row) const
 {
-    if (row >= 0 && row < rowCount())
-        emit dataChanged(index(row, KeyColumn), index(row, TextColumn));
+    const TMsgElement* message = MessageIn(ReferenceTable(), row);
+    return message ? std::string(message->Text) : std::string();
+}
+
+QString TMessageGridModel::ReferenceText(int row) const
+{
+    return Shown(MessageIn(ReferenceTable(), row));
 }
 
 void TMessageGridModel::PositionsChanged(const std::vector<int>& positions)
 {
-    RowsChanged(positions, KeyColumn, TextColumn);
+    RowsChanged(positions, MarkerColumn, TextColumn);
 }
 
 void TMessageGridModel::MarksChanged(const std::vector<int>& positions)
@@ -146,11 +188,6 @@ void TMessageGridModel::RowsChanged(const std::vector<int>& positions, int first
         if (const int row = RowOf(position); row >= 0)
             emit dataChanged(index(row, firstColumn), index(row, lastColumn));
     }
-}
-
-void TMessageGridModel::AllRowsChanged()
-{
-    emit dataChanged(index(0, KeyColumn), index(rowCount() - 1, TextColumn));
 }
 
 }  // namespace glossator::ui

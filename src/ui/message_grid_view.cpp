@@ -3,9 +3,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "ui/grid_cell_delegate.h"
-#include "ui/message_grid_model.h"
 
 namespace glossator::ui {
 
@@ -30,54 +30,10 @@ TMessageGridView::TMessageGridView(QWidget* parent) : QTableView(parent)
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TMessageGridView::TopRowChanged);
 }
 
-void TMessageGridView::SetGridModel(TMessageGridModel* model)
-{
-    model_ = model;
-    setModel(model);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &TMessageGridView::OnCurrentChanged);
-}
-
-void TMessageGridView::OnCurrentChanged(const QModelIndex& current, const QModelIndex& previous)
-{
-    if (silent_ || !current.isValid())
-        return;
-    if (previous.isValid() && previous.row() == current.row())
-        return;
-    emit CurrentRowChanged(current.row());
-}
-
 int TMessageGridView::CurrentRow() const
 {
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.row() : 0;
-}
-
-void TMessageGridView::SetCurrent(int row, bool report)
-{
-    if (!model_ || row < 0 || row >= model_->rowCount())
-        return;
-    const bool wasSilent = silent_;
-    const bool wasAutoScroll = hasAutoScroll();
-    silent_ = !report;
-    if (!report)
-        setAutoScroll(false);
-    const QItemSelection cells(model_->index(row, 0), model_->index(row, TMessageGridModel::TextColumn));
-    selectionModel()->select(cells, QItemSelectionModel::ClearAndSelect);
-    selectionModel()->setCurrentIndex(model_->index(row, workColumn_), QItemSelectionModel::NoUpdate);
-    setAutoScroll(wasAutoScroll);
-    silent_ = wasSilent;
-}
-
-void TMessageGridView::SelectRow(int row)
-{
-    SetCurrent(row, true);
-    if (model_ && row >= 0 && row < model_->rowCount())
-        scrollTo(model_->index(row, workColumn_));
-}
-
-void TMessageGridView::SetSelectionRow(int row)
-{
-    SetCurrent(row, false);
 }
 
 int TMessageGridView::TopRow() const
@@ -104,6 +60,27 @@ QItemSelectionModel::SelectionFlags TMessageGridView::selectionCommand(const QMo
         flags = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
     }
     return flags;
+}
+
+QModelIndex TMessageGridView::OwnCell(const QModelIndex& index) const
+{
+    return index.isValid() && isColumnHidden(index.column()) ? index.siblingAtColumn(workColumn_) : index;
+}
+
+void TMessageGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(OwnCell(current), OwnCell(previous));
+}
+
+QModelIndex TMessageGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // The move starts from this grid's own column; quietly, since the row stays.
+    const QModelIndex current = currentIndex();
+    if (OwnCell(current) != current) {
+        const QSignalBlocker quiet(selectionModel());
+        selectionModel()->setCurrentIndex(OwnCell(current), QItemSelectionModel::NoUpdate);
+    }
+    return QTableView::moveCursor(action, modifiers);
 }
 
 void TMessageGridView::keyPressEvent(QKeyEvent* event)

@@ -128,7 +128,7 @@ TEST_F(ChecksWindowTest, FaultyMessagesCarryAMarkerAndTheWarningsFilterShowsExac
     EXPECT_EQ(window->LBL_WarningMessages->text(), "0");
     EXPECT_FALSE(window->PNL_Findings->isVisible());
     ChooseFilter(kWarningsFilter);
-    EXPECT_EQ(Custom().FilledCount(), 0);
+    EXPECT_EQ(Custom().FilteredCount(), 0);
     EXPECT_EQ(window->LBL_FilteredMessages->text(), "0");
 }
 
@@ -269,7 +269,7 @@ TEST_F(ChecksWindowTest, AReviewFileThatCannotBeReadIsReportedAndTheTranslationO
     OpenIsl(kFaultyIsl);
     ASSERT_EQ(dialogs.warnings.size(), 1);
     EXPECT_TRUE(dialogs.warnings.front().contains("italiano.isl.glossator.json"));
-    EXPECT_EQ(Custom().FilledCount(), 8);
+    EXPECT_EQ(Custom().FilteredCount(), 8);
     EXPECT_EQ(window->LBL_WarningMessages->text(), "5");
 }
 

@@ -58,8 +58,8 @@ TEST_F(FileCommandsTest, OpeningAReferenceEntersReferenceOnlyByItsKind)
         EXPECT_FALSE(window->BTN_Salva->isEnabled());
         EXPECT_FALSE(AnyWorkingControlEnabled(*window));
         EXPECT_EQ(window->EDT_FileOriginale->text().toStdString(), path);
-        EXPECT_EQ(Original().rowCount(), 1);
-        EXPECT_EQ(Column(Original(), kText), QStringList({""}));
+        EXPECT_EQ(Model().rowCount(), 1);
+        EXPECT_EQ(Column(Model(), kReferenceText), QStringList({""}));
         EXPECT_EQ(window->State().TotalCount, 1);
     }
 }
@@ -438,7 +438,7 @@ TEST_F(FileCommandsTest, AReferenceThatCannotBeReadEndsInAnEmptyReferenceOnly)
     EXPECT_TRUE(dialogs.errors.front().startsWith("Cannot open file"));
     EXPECT_EQ(window->EDT_FileOriginale->text().toStdString(), dir.path());
     EXPECT_TRUE(window->EDT_FileUtente->text().isEmpty());
-    EXPECT_EQ(Original().rowCount(), 1);
+    EXPECT_EQ(Model().rowCount(), 1);
     EXPECT_EQ(Custom().rowCount(), 1);
     EXPECT_TRUE(window->State().LST_MsgUtente.Empty());
     EXPECT_FALSE(window->BTN_SfogliaFileUtente->isEnabled());
@@ -459,7 +459,7 @@ TEST_F(FileCommandsTest, ACustomFileThatCannotBeReadLeavesTheTranslationAsItWas)
     EXPECT_EQ(window->EDT_FileUtente->text(), oldPath);
     EXPECT_EQ(window->State().FileKind, fkLng);
     EXPECT_EQ(Column(Custom(), kText), QStringList({"Uno", "Dieci", "Cento"}));
-    EXPECT_EQ(Column(Original(), kText), QStringList({"One", "Ten", "Hundred"}));
+    EXPECT_EQ(Column(Model(), kReferenceText), QStringList({"One", "Ten", "Hundred"}));
     EXPECT_EQ(window->SGR_FileUtente->currentIndex().row(), 1);
     EXPECT_EQ(window->MEM_Utente->Text(), "Dieci");
     EXPECT_TRUE(window->BTN_Salva->isEnabled());

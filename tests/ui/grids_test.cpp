@@ -15,8 +15,7 @@ using GridsTest = WindowTest;
 
 TEST_F(GridsTest, ModelsPassTheItemModelTesterThroughFillsAndClears)
 {
-    QAbstractItemModelTester original(&Original(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QAbstractItemModelTester custom(&Custom(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tester(&Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     OpenPair();
     for (int filter : {1, 2, 4, 0})
         ChooseFilter(filter);
@@ -28,9 +27,9 @@ TEST_F(GridsTest, ModelsPassTheItemModelTesterThroughFillsAndClears)
 TEST_F(GridsTest, FilterAllShowsEveryMessageInKeyOrderWithTheCounters)
 {
     OpenPair();
-    EXPECT_EQ(Column(Original(), 0), QStringList({"  1", "  2", "  3", " 10", "100"}));
-    EXPECT_EQ(Column(Original(), kText), QStringList({"One", "Two", "Three", "Ten", "Hundred"}));
-    EXPECT_EQ(Column(Custom(), 0), Column(Original(), 0));
+    EXPECT_EQ(Column(Model(), 0), QStringList({"  1", "  2", "  3", " 10", "100"}));
+    EXPECT_EQ(Column(Model(), kReferenceText), QStringList({"One", "Two", "Three", "Ten", "Hundred"}));
+    EXPECT_EQ(Column(Custom(), 0), Column(Model(), 0));
     EXPECT_EQ(Column(Custom(), kText), QStringList({"Uno", "Two", "Three", "Dieci", "Cento"}));
     EXPECT_EQ(window->LBL_TotalMessages->text(), "5");
     EXPECT_EQ(window->LBL_DeletedMessages->text(), "1");
@@ -55,13 +54,13 @@ TEST_F(GridsTest, EachFilterShowsItsStatusFromRowZeroAtTheTop)
     };
     OpenPair();
     for (const auto& c : cases) {
-        ClickRow(window->SGR_FileOriginale, Original().rowCount() - 1);
+        ClickRow(window->SGR_FileOriginale, Model().rowCount() - 1);
         ChooseFilter(c.filter);
-        EXPECT_EQ(Column(Original(), 0), c.keys) << c.filter;
+        EXPECT_EQ(Column(Model(), 0), c.keys) << c.filter;
         EXPECT_EQ(Column(Custom(), 0), c.keys) << c.filter;
         EXPECT_EQ(Column(Custom(), kText), c.texts) << c.filter;
         const int matching = c.keys == QStringList({""}) ? 0 : static_cast<int>(c.keys.size());
-        EXPECT_EQ(window->State().FilteredCount, matching);
+        EXPECT_EQ(Model().FilteredCount(), matching);
         EXPECT_EQ(window->LBL_FilteredMessages->text(), QString::number(matching));
         EXPECT_EQ(window->CurrentRow(), 0);
         EXPECT_EQ(window->SGR_FileOriginale->currentIndex().row(), 0);
@@ -88,8 +87,8 @@ TEST_F(GridsTest, CellsAreColouredByStatusAndSelection)
     for (int row = 0; row < 5; ++row) {
         EXPECT_EQ(Custom().index(row, kText).data(TMessageGridModel::StatusRole).toInt(), statuses[row]);
         EXPECT_EQ(TGridCellDelegate::Foreground(option, Custom().index(row, kText)), expected[row]) << row;
-        EXPECT_EQ(TGridCellDelegate::Foreground(option, Custom().index(row, 0)), expected[row]) << row;
-        EXPECT_EQ(TGridCellDelegate::Foreground(option, Original().index(row, kText)), black) << row;
+        EXPECT_EQ(TGridCellDelegate::Foreground(option, Model().index(row, TMessageGridModel::KeyColumn)), black) << row;
+        EXPECT_EQ(TGridCellDelegate::Foreground(option, Model().index(row, kReferenceText)), black) << row;
     }
     option.state = QStyle::State_Selected;
     EXPECT_EQ(TGridCellDelegate::Background(option), QColor(160, 160, 164));
@@ -109,7 +108,7 @@ TEST_F(GridsTest, TheKeyColumnTakesAtMostAThirdAndCutTextsShowWholeAsTooltips)
     OpenReference(Write("r.isl", "Short=Short text\n" + longKey.toStdString() + "=" + longText.toStdString() + "\n"), 2);
     OpenCustom(dir.File("c.isl"), 2);
     TMessageGridView* grid = window->SGR_FileOriginale;
-    const int row = Column(Original(), 0).indexOf(longKey);
+    const int row = Column(Model(), 0).indexOf(longKey);
     ASSERT_GE(row, 0);
 
     // The tooltip the cell shows where the mouse rests, or none.
@@ -134,7 +133,7 @@ TEST_F(GridsTest, TheKeyColumnTakesAtMostAThirdAndCutTextsShowWholeAsTooltips)
         SCOPED_TRACE(width);
         // What fits has no tooltip.
         EXPECT_EQ(shown(grid, 1 - row, 0), "Short");
-        EXPECT_EQ(tooltip(grid, 1 - row, kText), "");
+        EXPECT_EQ(tooltip(grid, 1 - row, kReferenceText), "");
         EXPECT_LE(grid->columnWidth(0), grid->width() / 3);
         EXPECT_GT(grid->columnWidth(0), grid->width() / 3 - 2);
         // Both ends of a cut key stay readable.
@@ -245,6 +244,78 @@ TEST_F(GridsTest, ScrollingEitherGridScrollsTheOther)
     EXPECT_GT(window->SGR_FileUtente->TopRow(), 40);
     EXPECT_EQ(window->SGR_FileOriginale->TopRow(), window->SGR_FileUtente->TopRow());
     EXPECT_EQ(window->SGR_FileOriginale->currentIndex().row(), 101);
+}
+
+TEST_F(GridsTest, BothGridsAreOneModelThroughOneSelectionAndCannotDrift)
+{
+    // Every third message is missing from the translation, so the filters choose rows apart.
+    std::string reference, custom;
+    for (int i = 1; i <= 300; ++i) {
+        const std::string n = std::to_string(i);
+        reference += "K" + std::string(3 - n.size(), '0') + n + "=English " + n + "\n";
+        if (i % 3 != 0)
+            custom += "K" + std::string(3 - n.size(), '0') + n + "=Deutsch " + n + "\n";
+    }
+    OpenReference(Write("big.isl", reference), 2);
+    OpenCustom(Write("gross.isl", custom), 2);
+    TMessageGridView* const left = window->SGR_FileOriginale;
+    TMessageGridView* const right = window->SGR_FileUtente;
+    ASSERT_EQ(left->model(), right->model());
+    ASSERT_EQ(left->model(), &Model());
+    ASSERT_EQ(left->selectionModel(), right->selectionModel());
+
+    // Each row pairs its key with that key's texts, one row current and selected, one top row.
+    const auto inStep = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const int current = window->CurrentRow();
+        EXPECT_EQ(left->currentIndex().row(), current);
+        EXPECT_EQ(right->currentIndex(), Model().index(current, kText));
+        EXPECT_EQ(left->TopRow(), right->TopRow());
+        EXPECT_LE(right->TopRow(), current);
+        EXPECT_LT(current, right->TopRow() + right->VisibleRowCount());
+        EXPECT_EQ(left->selectionModel()->selectedRows().size(), 1);
+        EXPECT_TRUE(left->selectionModel()->isRowSelected(current, {}));
+        for (int row = 0; row < Model().rowCount(); ++row) {
+            const QString number = QString::number(Model().Key(row).mid(1).toInt());
+            const bool isNew = Model().Key(row).mid(1).toInt() % 3 == 0;
+            ASSERT_EQ(Model().index(row, kReferenceText).data().toString(), "English " + number) << row;
+            ASSERT_EQ(Model().index(row, kText).data().toString(), (isNew ? "English " : "Deutsch ") + number) << row;
+        }
+        EXPECT_EQ(window->MEM_Originale->Text(), Model().ReferenceText(current));
+        EXPECT_EQ(window->MEM_Utente->Text(), Model().Text(current));
+        EXPECT_EQ(window->LBL_FilteredMessages->text(), QString::number(Model().FilteredCount()));
+    };
+    inStep("opened");
+    ClickRow(right, 5);
+    right->verticalScrollBar()->setValue(150);
+    EXPECT_EQ(left->TopRow(), 150);
+    ClickRow(left, 155);
+    inStep("scrolled, then a click in the reference grid");
+    // The reference grid's keys move from the row the translation grid made current.
+    ClickRow(right, 157);
+    Press(left, Qt::Key_Down);
+    EXPECT_EQ(window->CurrentRow(), 158);
+    Press(left, Qt::Key_PageDown);
+    EXPECT_GT(window->CurrentRow(), 158);
+    inStep("keys in the reference grid");
+    Press(right, Qt::Key_Up);
+    Press(right, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(window->CurrentRow(), 299);
+    inStep("keys in the translation grid");
+
+    ChooseFilter(1);  // New
+    EXPECT_EQ(Model().FilteredCount(), 100);
+    EXPECT_EQ(Keys().front(), "K003");
+    inStep("filter New");
+    Press(left, Qt::Key_End, Qt::ControlModifier);
+    inStep("filter New, last row");
+    ChooseFilter(2);  // Done
+    EXPECT_EQ(Model().FilteredCount(), 200);
+    ClickRow(left, 7);
+    inStep("filter Done");
+    ChooseFilter(0);
+    EXPECT_EQ(Model().FilteredCount(), 300);
+    inStep("filter All");
 }
 
 }  // namespace

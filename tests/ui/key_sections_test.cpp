@@ -35,8 +35,8 @@ TEST_F(KeySectionsTest, FilesFromTheCommandLineOpenUnderAllFilesAndKeepEachSecti
     EXPECT_FALSE(window->LBL_KindNotice->text().isEmpty());
     EXPECT_FALSE(window->EDT_Charset->isEnabled());
 
-    EXPECT_EQ(Column(Original(), 0), QStringList({"[General] 001", "[Error] 001", "[General] 002", "[Error] 002"}));
-    EXPECT_EQ(Column(Original(), kText), QStringList({"WebP animated image", "Error", "File exists", "Missing files"}));
+    EXPECT_EQ(Column(Model(), 0), QStringList({"[General] 001", "[Error] 001", "[General] 002", "[Error] 002"}));
+    EXPECT_EQ(Column(Model(), kReferenceText), QStringList({"WebP animated image", "Error", "File exists", "Missing files"}));
     EXPECT_EQ(Column(Custom(), kText),
               QStringList({"Immagine WebP animata", "Errore", "Il file esiste", "File mancanti"}));
     EXPECT_EQ(window->LBL_TotalMessages->text(), "4");
@@ -75,7 +75,7 @@ TEST_F(KeySectionsTest, FromTheDialogTheUserDecidesAndTheChosenFilterStandsOnNo)
     EXPECT_EQ(window->State().FileKind, fkLng);
     EXPECT_TRUE(window->LBL_KindNotice->text().isEmpty());
     OpenCustom(customPath, 1);
-    EXPECT_EQ(Column(Original(), kText), QStringList({"ebP animated imag", "rro", "ile exist", "issing file"}));
+    EXPECT_EQ(Column(Model(), kReferenceText), QStringList({"ebP animated imag", "rro", "ile exist", "issing file"}));
 }
 
 TEST_F(KeySectionsTest, OperaFilesAndOtherKindsOpenWithoutAQuestion)
@@ -105,11 +105,11 @@ TEST_F(KeySectionsTest, FilterFindAndReplaceTellTheSectionsApart)
     window->RGP_IdentifierItems->button(0)->setChecked(true);  // numeric keys
     OpenReference(referencePath, 3);
     OpenCustom(customPath, 3);
-    EXPECT_EQ(Column(Original(), 0), QStringList({"[General] 001", "[Error] 001", "002", "003", "004"}));
+    EXPECT_EQ(Column(Model(), 0), QStringList({"[General] 001", "[Error] 001", "002", "003", "004"}));
     EXPECT_EQ(window->LBL_InsertedMessages->text(), "1");
 
     ChooseFilter(1);  // New
-    EXPECT_EQ(Column(Original(), 0), QStringList({"[Error] 001"}));
+    EXPECT_EQ(Column(Model(), 0), QStringList({"[Error] 001"}));
     EXPECT_EQ(Column(Custom(), kText), QStringList({"Error"}));
     EXPECT_EQ(window->LBL_FilteredMessages->text(), "1");
     ChooseFilter(0);

@@ -107,8 +107,8 @@ TEST_F(KeysTest, GoToKeyFindsAKeyAsTheGridShowsItAndShowsAKeyTheFilterHides)
         EXPECT_EQ(window->CBX_Filter->currentIndex(), c.filterAfter);
         EXPECT_EQ(window->CurrentRow(), c.row);
         EXPECT_EQ(window->SGR_FileOriginale->currentIndex().row(), c.row);
-        EXPECT_EQ(Column(Original(), 0).at(c.row).trimmed(), QString(c.typed).trimmed());
-        EXPECT_EQ(window->MEM_Originale->Text(), Column(Original(), kText).at(c.row));
+        EXPECT_EQ(Column(Model(), 0).at(c.row).trimmed(), QString(c.typed).trimmed());
+        EXPECT_EQ(window->MEM_Originale->Text(), Column(Model(), kReferenceText).at(c.row));
         EXPECT_EQ(QApplication::focusWidget(), window->MEM_Utente);
     }
     // The box shows the key last asked for; cancelling changes nothing.
@@ -123,7 +123,7 @@ TEST_F(KeysTest, GoToKeyTakesTheSectionOfAKeyThatStandsInSeveral)
 {
     OpenReference(Write("r.isl", "[Setup]\nTitle=Setup\nName=N\n[Error]\nTitle=Error\n"), 2);
     OpenCustom(dir.File("c.isl"), 2);
-    const QStringList keys = Column(Original(), 0);
+    const QStringList keys = Column(Model(), 0);
     for (const QString& typed : {QString("[error] title"), QString("[Setup] Title"), QString("title")}) {
         dialogs.AnswerKey(typed);
         Key(window->SGR_FileUtente, Qt::Key_G, Qt::ControlModifier);

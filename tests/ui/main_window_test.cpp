@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, StartsWithEveryControlInItsInitialState)
         EXPECT_TRUE(counter->text().isEmpty());
     EXPECT_TRUE(window->LBL_FileFindings->isHidden());
     EXPECT_TRUE(window->PNL_Findings->isHidden());
-    EXPECT_EQ(Original().rowCount(), 1);
+    EXPECT_EQ(Model().rowCount(), 1);
     EXPECT_EQ(Custom().rowCount(), 1);
     EXPECT_EQ(Column(Custom(), kText), QStringList({""}));
     EXPECT_TRUE(window->SGR_FileUtente->isColumnHidden(TMessageGridModel::KeyColumn));
@@ -128,7 +128,7 @@ TEST_F(MainWindowTest, LaysOutTheSideColumnRightTheStripOnTopAndTheGridsSharingT
     EXPECT_EQ(global(window->EDT_LanguageCode).left(), codeX + 200);
     EXPECT_EQ(window->EDT_FileOriginale->width(), pathWidth + 200);
     EXPECT_EQ(window->SGR_FileOriginale->columnWidth(0), keyWidth);
-    EXPECT_EQ(window->SGR_FileOriginale->columnWidth(kText), window->SGR_FileOriginale->viewport()->width() - keyWidth);
+    EXPECT_EQ(window->SGR_FileOriginale->columnWidth(kReferenceText), window->SGR_FileOriginale->viewport()->width() - keyWidth);
     // The custom grid's marker column keeps its width, the text takes the rest.
     const int markerWidth = window->SGR_FileUtente->columnWidth(TMessageGridModel::MarkerColumn);
     EXPECT_GT(markerWidth, 0);

@@ -444,10 +444,8 @@ public:
         ModelTesterComplaints().clear();
         previousMessageHandler = qInstallMessageHandler(CollectModelTesterComplaints);
         window_ = std::make_unique<TFRM_Glossator>(dialogs_);
-        originalTester_ = std::make_unique<QAbstractItemModelTester>(
-            window_->OriginalModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
-        customTester_ = std::make_unique<QAbstractItemModelTester>(
-            window_->CustomModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
+        modelTester_ = std::make_unique<QAbstractItemModelTester>(
+            window_->GridModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
         window_->show();
         if (!QTest::qWaitForWindowExposed(window_.get()))
             opened_ = "the window was not exposed";
@@ -466,8 +464,7 @@ public:
     ~TMonkeySession()
     {
         window_->DLG_Replace->close();
-        customTester_.reset();
-        originalTester_.reset();
+        modelTester_.reset();
         window_.reset();
         qInstallMessageHandler(previousMessageHandler);
     }
@@ -538,8 +535,7 @@ private:
     glossator::testing::TempDir dir_;
     TScriptedDialogs dialogs_;
     std::unique_ptr<TFRM_Glossator> window_;
-    std::unique_ptr<QAbstractItemModelTester> originalTester_;
-    std::unique_ptr<QAbstractItemModelTester> customTester_;
+    std::unique_ptr<QAbstractItemModelTester> modelTester_;
     std::string referencePath_;
     std::string customPath_;
     std::string opened_;
@@ -981,27 +977,23 @@ std::string TMonkeySession::Check()
 {
     std::ostringstream out;
     const auto text = [](const std::string& utf8) { return Quoted(QString::fromStdString(utf8)); };
-    TMessageGridModel& original = *window_->OriginalModel();
-    TMessageGridModel& custom = *window_->CustomModel();
+    TMessageGridModel& model = *window_->GridModel();
 
-    // The grids pair row by row and show the rows the filter chose.
-    if (original.rowCount() != Rows() || custom.rowCount() != Rows()) {
-        out << "row counts: reference " << original.rowCount() << ", custom " << custom.rowCount()
-            << ", expected " << Rows();
+    // The grids show the rows the filter chose.
+    if (model.rowCount() != Rows()) {
+        out << "row count " << model.rowCount() << ", expected " << Rows();
         return out.str();
     }
     for (int row = 0; row < Rows(); ++row) {
         const std::string key = row < static_cast<int>(shown_.size()) ? shown_[row] : std::string();
-        const std::string referenceKey = original.Key(row).toStdString();
-        const std::string customKey = custom.Key(row).toStdString();
-        if (!KeysEqual(referenceKey, customKey) || customKey != key) {
-            out << "row " << row << " pairs key " << text(referenceKey) << " with " << text(customKey)
-                << ", expected " << text(key);
+        const std::string shownKey = model.Key(row).toStdString();
+        if (!KeysEqual(shownKey, key)) {
+            out << "row " << row << " shows key " << text(shownKey) << ", expected " << text(key);
             return out.str();
         }
-        const std::string shownText = custom.index(row, TMessageGridModel::TextColumn).data().toString().toStdString();
+        const std::string shownText = model.index(row, TMessageGridModel::TextColumn).data().toString().toStdString();
         const std::string shownReference =
-            original.index(row, TMessageGridModel::TextColumn).data().toString().toStdString();
+            model.index(row, TMessageGridModel::ReferenceColumn).data().toString().toStdString();
         if (shownText != RowText(row) || shownReference != RowReferenceText(row)) {
             out << "row " << row << " shows " << text(shownReference) << " / " << text(shownText) << ", expected "
                 << text(RowReferenceText(row)) << " / " << text(RowText(row));
@@ -1071,9 +1063,9 @@ std::string TMonkeySession::Check()
             return out.str();
         }
     }
-    if (state.FilteredCount != static_cast<int>(shown_.size()) ||
+    if (model.FilteredCount() != static_cast<int>(shown_.size()) ||
         window_->LBL_FilteredMessages->text() != QString::number(shown_.size())) {
-        out << "filtered count " << state.FilteredCount << " shown as "
+        out << "filtered count " << model.FilteredCount() << " shown as "
             << window_->LBL_FilteredMessages->text().toStdString() << ", expected " << shown_.size();
         return out.str();
     }

@@ -199,7 +199,7 @@ TEST_F(JournalWindowTest, ASecondWindowOnOneTranslationOpensItReadOnlyOrNotAtAll
     EXPECT_EQ(dialogs.readOnlyOffers.size(), 2);
     EXPECT_EQ(dialogs.questions.size(), 2) << "no Recover question: the journal is the other window's";
     EXPECT_EQ(second->State().CustomPath(), customPath);
-    EXPECT_EQ(Column(*second->CustomModel(), kText), QStringList({"cat", "dog", "cat cat"}));
+    EXPECT_EQ(Column(*second->GridModel(), kText), QStringList({"cat", "dog", "cat cat"}));
     EXPECT_TRUE(second->windowTitle().endsWith("c.lng (read-only)")) << second->windowTitle().toStdString();
     EXPECT_TRUE(second->MEM_Utente->isReadOnly());
     EXPECT_TRUE(second->EDT_LanguageName->isReadOnly());
@@ -215,7 +215,7 @@ TEST_F(JournalWindowTest, ASecondWindowOnOneTranslationOpensItReadOnlyOrNotAtAll
     EXPECT_TRUE(second->DLG_Replace->BTN_FindNext->isEnabled());
     EXPECT_FALSE(second->DLG_Replace->BTN_ReplaceAll->isEnabled());
     second->State().Edit(TranslationEdit::MessageText(1, "cane"));
-    EXPECT_EQ(Column(*second->CustomModel(), kText), QStringList({"cat", "dog", "cat cat"}));
+    EXPECT_EQ(Column(*second->GridModel(), kText), QStringList({"cat", "dog", "cat cat"}));
     EXPECT_FALSE(second->BTN_Salva->isEnabled());
     second->BTN_SalvaClick();
     EXPECT_THROW(second->State().SaveCustomFile(), PlatformError);

@@ -129,7 +129,7 @@ TEST_F(RememberedTest, ThePairsKeepTheirFiltersAndTheNewestEightOnceEach)
     MenuEntry(1)->trigger();
     EXPECT_EQ(window->State().FileKind, fkAny);
     EXPECT_EQ(window->EDT_FileUtente->text().toStdString(), dir.File("c9.txt"));
-    EXPECT_EQ(Column(Original(), kText), QStringList({"One", "Two"}));
+    EXPECT_EQ(Column(Model(), kReferenceText), QStringList({"One", "Two"}));
 }
 
 TEST_F(RememberedTest, APairAsksBeforeItDropsUnsavedWorkAndOneWithoutItsReferenceIsOff)

@@ -54,8 +54,9 @@ inline const char* kCustomLng =
 
 class WindowTest : public ::testing::Test {
 public:
-    // The model column of the texts.
+    // The model columns of the translations and of the reference texts.
     static constexpr int kText = TMessageGridModel::TextColumn;
+    static constexpr int kReferenceText = TMessageGridModel::ReferenceColumn;
 
     void SetUp() override
     {
@@ -96,8 +97,9 @@ public:
         ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
     }
 
-    TMessageGridModel& Original() { return *window->OriginalModel(); }
-    TMessageGridModel& Custom() { return *window->CustomModel(); }
+    // The one model of both grids; Custom() where the translation's columns are read.
+    TMessageGridModel& Model() { return *window->GridModel(); }
+    TMessageGridModel& Custom() { return Model(); }
 
     QStringList Column(TMessageGridModel& model, int column)
     {
@@ -115,7 +117,7 @@ public:
     }
 
     // The keys of the rows on show, and the marker signs of the same rows.
-    QStringList Keys() { return Column(Original(), TMessageGridModel::KeyColumn); }
+    QStringList Keys() { return Column(Model(), TMessageGridModel::KeyColumn); }
     QStringList Signs() { return Column(Custom(), TMessageGridModel::MarkerColumn); }
     QString SignsOf(const QString& key) { return Signs().at(Keys().indexOf(key)); }
 

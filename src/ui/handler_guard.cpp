@@ -1,0 +1,36 @@
+#include "ui/handler_guard.h"
+
+#include <QString>
+#include <exception>
+
+#include "ui/dialogs.h"
+
+namespace glossator::ui {
+
+void THandlerGuard::Run(const std::function<void()>& steps)
+{
+    if (depth_ > 0) {
+        steps();
+        return;
+    }
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    };
+    QString failure;
+    {
+        Depth inside(depth_);
+        try {
+            steps();
+            return;
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+    }
+    dialogs_.Error(parent_, failure);
+}
+
+}  // namespace glossator::ui
