@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "translation/translation_session.h"
 #include "translation/translation_state.h"
 #include "ui/open_dialog.h"
 #include "ui/window_settings.h"
@@ -34,6 +35,7 @@ class TMessageGridModel;
 class TMessageGridView;
 class TRecentPairsMenu;
 class TReplaceDialog;
+class TSessionQuestions;
 class TTranslationMemo;
 
 // The editor's one window: the reference and its translation side by side,
@@ -57,10 +59,14 @@ public:
     void RestoreLayout();
 
     TranslationState& State() noexcept { return state_; }
+    // The translation's commands, which ask through the window's dialogs.
+    TranslationSession& Session() noexcept { return session_; }
     // Whether anything would be lost without a save (the document's mark,
     // which counts the memo's uncommitted text). Save is enabled exactly then.
     bool Unsaved() const { return state_.Unsaved(); }
     int CurrentRow() const noexcept { return CurrentRow_; }
+    // Rows on show under the filter.
+    int FilteredCount() const;
     bool SearchActive() const noexcept { return SearchActive_; }
     TMessageGridModel* OriginalModel() const noexcept { return originalModel_; }
     TMessageGridModel* CustomModel() const noexcept { return customModel_; }
@@ -201,9 +207,6 @@ public:
     // Cancel, which cancels; No lets the command give the unsaved changes up.
     // Without closing (Save) it is Yes or No, and No does nothing.
     bool ConfirmSave(bool closing = false);
-    // Saves after the questions a save may need first (the file changed on
-    // disk, a NUL byte, far fewer messages); false when No to one cancels it.
-    bool SaveTranslation();
     void ClearGrid(TMessageGridView* grid);
     void FillOriginalGrid();
     void FillCustomGrid();
@@ -221,14 +224,13 @@ protected:
 
 private:
     // What the document says changed.
-    void MessagesChanged(const std::vector<int>& positions) override;
+    void MessagesChanged(const std::vector<int>& positions, const void* origin) override;
     void MarksChanged(const std::vector<int>& positions) override;
-    void HeaderFieldChanged(THeaderField field) override;
+    void HeaderFieldChanged(THeaderField field, const void* origin) override;
     void FileChanged() override;
     void KeysChanged() override;
     void CountersChanged() override;
     void UnsavedChanged(bool unsaved) override;
-    void HistoryChanged() override;
 
     QLineEdit* HeaderEdit(THeaderField field) const;
 
@@ -250,11 +252,6 @@ private:
     static bool IsRedoKey(int key, Qt::KeyboardModifiers modifiers);
     // Ctrl+Shift+A.
     static bool IsAcceptKey(int key, Qt::KeyboardModifiers modifiers);
-    // The translation's unsaved edits are being given up: their journal goes.
-    void DiscardJournal();
-    // After a save: the review file goes with the translation; failing to
-    // write it is reported and changes nothing of the save.
-    void WriteReviewFile();
     // After an open: a review file that could not be read is reported.
     void ReportReviewFileProblem();
     // The previous file's row can be used while a reference is open.
@@ -275,21 +272,22 @@ private:
     void ShowUnsaved();
     std::vector<int> FilteredPositions(const TMsgList& table) const;
     // A reference picked as an Opera language file that does not look like
-    // one opens under "All files": at once when it came from the command
-    // line, after a question when from the dialog. True when it does; the
-    // identifier kind is then the one its keys suggest.
-    bool OpenAsAnyKind(const TextLines& lines, TIdentifierKind& identifierKind);
+    // one was opened under "All files", with these keys: the controls say so.
+    void ShowReadAsAnyKind(TIdentifierKind identifierKind);
+    // The language code, name and charset fields, which only .lng files have.
+    void SetHeadersEnabled(bool on);
 
     TDialogs& dialogs_;
     TWindowSettings settings_;
     TranslationState state_;
+    std::unique_ptr<TSessionQuestions> questions_;
+    TranslationSession session_;
     TMessageGridModel* originalModel_;
     TMessageGridModel* customModel_;
     TJournalScheduler* journal_;
     QString baseTitle_;
     QWidget* gridArea_ = nullptr;
     bool exitConfirmed_ = false;
-    bool openingFromCommandLine_ = false;
     int guardDepth_ = 0;
 
     bool SearchActive_ = false;
@@ -303,8 +301,6 @@ private:
     QString lastKey_;
     // The filter the reference was read under, remembered with its pair.
     TFileKind referenceKind_ = fkNone;
-    // The memo's own text is on its way to the document.
-    bool storingMemo_ = false;
 };
 
 }  // namespace glossator::ui

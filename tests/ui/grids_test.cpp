@@ -61,7 +61,7 @@ TEST_F(GridsTest, EachFilterShowsItsStatusFromRowZeroAtTheTop)
         EXPECT_EQ(Column(Custom(), 0), c.keys) << c.filter;
         EXPECT_EQ(Column(Custom(), kText), c.texts) << c.filter;
         const int matching = c.keys == QStringList({""}) ? 0 : static_cast<int>(c.keys.size());
-        EXPECT_EQ(window->State().FilteredCount, matching);
+        EXPECT_EQ(window->FilteredCount(), matching);
         EXPECT_EQ(window->LBL_FilteredMessages->text(), QString::number(matching));
         EXPECT_EQ(window->CurrentRow(), 0);
         EXPECT_EQ(window->SGR_FileOriginale->currentIndex().row(), 0);
