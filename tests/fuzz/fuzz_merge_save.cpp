@@ -782,7 +782,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         again.SetKinds(options.customKind, again.IdentifierKind());
         again.SetCustomPath(outPath);
         again.MergeCustomFile(outPath);
-        const std::string rewritten = again.BuildCustomFile();
+        // Saved over the file it read: the same bytes again, or the check below fails.
+        again.SaveCustomFile();
+        const std::string rewritten = testing::ReadBytes(outPath);
         FUZZ_CHECK(rewritten == written, Show(rewritten) + " vs " + Show(written));
     }
 
