@@ -112,7 +112,7 @@ void Timed(const char* name, Step step)
 class ToJournal : public glossator::TranslationListener {
 public:
     explicit ToJournal(glossator::JournalWriter& writer) : writer_(writer) {}
-    void MessagesChanged(const std::vector<int>& positions) override { writer_.MessagesChanged(positions); }
+    void MessagesChanged(const std::vector<int>& positions, const void*) override { writer_.MessagesChanged(positions); }
 
 private:
     glossator::JournalWriter& writer_;
@@ -137,12 +137,12 @@ void Journal(const std::string& dir, TranslationState& t)
 {
     glossator::JournalWriter writer(dir, t.CustomPath());
     ToJournal forward(writer);
-    t.SetListener(&forward);
+    t.AddListener(&forward);
     Timed("replace", [&] {
         std::vector<glossator::TranslationEdit::NewText> texts;
-        texts.reserve(static_cast<std::size_t>(t.LST_MsgUtente.Count()));
-        for (int position = 0; position < t.LST_MsgUtente.Count(); ++position)
-            texts.push_back({position, std::string(t.LST_MsgUtente.Objects(position)->Text) + " (r)"});
+        texts.reserve(static_cast<std::size_t>(t.LST_MsgUtente().Count()));
+        for (int position = 0; position < t.LST_MsgUtente().Count(); ++position)
+            texts.push_back({position, std::string(t.LST_MsgUtente().Objects(position)->Text) + " (r)"});
         t.Edit(glossator::TranslationEdit::ReplaceAll(std::move(texts)));
     });
     TimedWrite("journal", writer, t);
@@ -158,7 +158,7 @@ void Journal(const std::string& dir, TranslationState& t)
     std::printf("journal of %zu messages\n", read);
     t.Undo();
     TimedWrite("undo all", writer, t);
-    t.SetListener(nullptr);
+    t.RemoveListener(&forward);
 }
 
 int Run(const std::string& dir)
@@ -176,11 +176,11 @@ int Run(const std::string& dir)
     // What the checks cost inside the merge: the same work again, alone.
     std::size_t findings = 0;
     Timed("checks", [&] {
-        const auto& reference = t.LST_MsgOriginale.Entries();
-        const auto& custom = t.LST_MsgUtente.Entries();
+        const auto& reference = t.LST_MsgOriginale().Entries();
+        const auto& custom = t.LST_MsgUtente().Entries();
         for (std::size_t i = 0; i < custom.size(); ++i)
             if (custom[i].message.Status != glossator::msNew)
-                findings += glossator::CheckMessage(t.FileKind, reference[i].message.Text, custom[i].message.Text) != 0;
+                findings += glossator::CheckMessage(t.FileKind(), reference[i].message.Text, custom[i].message.Text) != 0;
     });
     {
         // The floor of the next step: the same file read as a reference.
@@ -197,8 +197,8 @@ int Run(const std::string& dir)
         t.SetCustomPath(dir + "/saved.lng");
         t.SaveCustomFile();
     });
-    std::printf("messages %d, deleted %d, inserted %d\n", t.TotalCount, t.DeletedCount,
-                t.InsertedCount);
+    std::printf("messages %d, deleted %d, inserted %d\n", t.TotalCount(), t.DeletedCount(),
+                t.InsertedCount());
     return 0;
 }
 

@@ -99,7 +99,7 @@ void ReadAndParse(benchmark::State& state, SyntheticKind kind)
         auto t = std::make_unique<glossator::TranslationState>();
         state.ResumeTiming();
         t->LoadReference(path, setting.fileKind, setting.identifierKind);
-        benchmark::DoNotOptimize(t->TotalCount);
+        benchmark::DoNotOptimize(t->TotalCount());
         state.PauseTiming();
         t.reset();
         state.ResumeTiming();
@@ -118,7 +118,7 @@ void FirstTrimAndPad(benchmark::State& state, SyntheticKind kind)
         state.ResumeTiming();
         t->TrimKeys();
         t->PadKeys();
-        benchmark::DoNotOptimize(t->LST_MsgOriginale.Count());
+        benchmark::DoNotOptimize(t->LST_MsgOriginale().Count());
         state.PauseTiming();
         t.reset();
         state.ResumeTiming();

@@ -136,14 +136,14 @@ int main(int argc, char* argv[])
         }));
     }
 
-    // Memory of the raw lines, to tell them from the message tables.
-    const double heapBeforeLines = HeapMegabytes();
-    state.LST_FileOriginale = glossator::TextLines();
-    const double lines = heapBeforeLines - HeapMegabytes();
+    // Memory of the raw lines (their bytes and line starts), to tell them from the message tables.
+    const double lines = static_cast<double>(state.LST_FileOriginale().Content().size() +
+                                             8 * static_cast<std::size_t>(state.LST_FileOriginale().Count())) /
+                         (1024.0 * 1024.0);
     const double tables = heapTables - heapStart - lines;
     const double grids = heapGrids - heapTables;
 
-    std::printf("window_bench: %d messages (%d rows on show), Qt %s\n", messages, state.FilteredCount, qVersion());
+    std::printf("window_bench: %d messages (%d rows on show), Qt %s\n", messages, window->FilteredCount(), qVersion());
     std::printf("  open reference (read + parse)          %9.1f ms\n", openReference);
     std::printf("  merge                                  %9.1f ms\n", merge);
     std::printf("  fill both grids through the filter     %9.1f ms\n", fill);

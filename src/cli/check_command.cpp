@@ -22,8 +22,8 @@ bool RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err)
         reported = true;
     }
 
-    const auto& reference = t.LST_MsgOriginale.Entries();
-    const std::size_t rows = std::min(reference.size(), t.LST_MsgUtente.Entries().size());
+    const auto& reference = t.LST_MsgOriginale().Entries();
+    const std::size_t rows = std::min(reference.size(), t.LST_MsgUtente().Entries().size());
     for (std::size_t i = 0; i < rows; ++i) {
         const int position = static_cast<int>(i);
         const CheckMask marks = t.Marks(position);
@@ -34,7 +34,7 @@ bool RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err)
         const std::string shownKey = t.ShownKey(entry);
         std::optional<std::string_view> section;
         if (entry.message.Section != KeySections::kUnqualified)
-            section = t.Sections.Name(entry.message.Section);
+            section = t.Sections().Name(entry.message.Section);
         const auto report = [&](const Finding& finding) {
             const CheckDescription& check = DescribeCheck(finding.check);
             WriteCheckReport(

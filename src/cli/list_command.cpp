@@ -17,8 +17,8 @@ void RunList(const CliOptions& options, std::ostream& out, std::ostream& err)
     }
     // After a merge both tables pair row by row, as the two grids do; the key
     // shown is the reference grid's.
-    const auto& reference = t.LST_MsgOriginale.Entries();
-    const auto& custom = t.LST_MsgUtente.Entries();
+    const auto& reference = t.LST_MsgOriginale().Entries();
+    const auto& custom = t.LST_MsgUtente().Entries();
     const std::size_t rows = std::min(reference.size(), custom.size());
     for (std::size_t i = 0; i < rows; ++i) {
         const int position = static_cast<int>(i);
@@ -29,7 +29,7 @@ void RunList(const CliOptions& options, std::ostream& out, std::ostream& err)
         // A key that stands in several sections names its own.
         std::optional<std::string_view> section;
         if (original.Section != KeySections::kUnqualified)
-            section = t.Sections.Name(original.Section);
+            section = t.Sections().Name(original.Section);
         // Only a change still to review, so that the rows agree with --status changed.
         std::optional<std::string_view> previous;
         if (t.Marks(position) & MessageMarks::kChanged)

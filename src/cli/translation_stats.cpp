@@ -7,10 +7,10 @@ namespace glossator::cli {
 TranslationStats CollectStats(const TranslationState& t)
 {
     TranslationStats s;
-    s.total = t.TotalCount;
-    s.deleted = t.DeletedCount;
-    s.inserted = t.InsertedCount;
-    for (const auto& entry : t.LST_MsgUtente.Entries()) {
+    s.total = t.TotalCount();
+    s.deleted = t.DeletedCount();
+    s.inserted = t.InsertedCount();
+    for (const auto& entry : t.LST_MsgUtente().Entries()) {
         switch (entry.message.Status) {
         case msNew:
             ++s.newCount;

@@ -30,13 +30,13 @@ bool WritesOntoCustom(const CliOptions& options)
 // The kind options the reference was read under, and what else to try.
 std::string KindAndOthers(const TranslationState& t)
 {
-    switch (t.FileKind) {
+    switch (t.FileKind()) {
     case fkLng:
         return "--kind lng (try --kind isl or --kind any)";
     case fkIsl:
         return "--kind isl (try --kind lng or --kind any)";
     default:
-        return t.IdentifierKind == idNumeric ? "--kind any --keys numeric (try --keys alpha, or --kind lng or isl)"
+        return t.IdentifierKind() == idNumeric ? "--kind any --keys numeric (try --keys alpha, or --kind lng or isl)"
                                              : "--kind any --keys alpha (try --keys numeric, or --kind lng or isl)";
     }
 }

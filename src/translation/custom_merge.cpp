@@ -14,7 +14,71 @@
 
 namespace glossator {
 
+// What matching the lines of a custom file needs at hand, built once a merge.
+struct TranslationState::MergeContext {
+    MergeContext(const TranslationState& state, const TextCodec& customCodec)
+        : reference(state.referenceMessages_.Entries()),
+          keyAt{&state},
+          referenceIndex(reference.size(), keyAt),
+          codec(customCodec),
+          referenceCodec(state.referenceEncoding_.encoding),
+          // Keys are bytes; a key beyond ASCII in a file of another encoding
+          // is also looked for as the reference would spell it, so a
+          // translation saved in its own encoding reads back.
+          keysMayDiffer(state.customEncoding_.encoding.codePage != state.referenceEncoding_.encoding.codePage),
+          lng(state.fileKind_ == fkLng),
+          checkDup(lng && state.checkDup_),
+          watchCharset(lng && state.customEncoding_.declared),
+          // A key that stands in several sections of the reference matches
+          // the line of its own section.
+          sectioned(state.sections_.AnyQualified()),
+          qualified(sectioned ? QualifiedIndex(state.referenceMessages_) : QualifiedIndex())
+    {
+    }
+
+    struct KeyAt {
+        const TranslationState* state;
+        std::string_view operator()(std::size_t i) const
+        {
+            return state->MatchForm(state->referenceMessages_.Entries()[i].key);
+        }
+    };
+
+    const std::vector<TMsgList::Entry>& reference;
+    KeyAt keyAt;
+    KeyIndex referenceIndex;
+    const TextCodec& codec;
+    TextCodec referenceCodec;
+    bool keysMayDiffer;
+    bool lng;
+    bool checkDup;
+    bool watchCharset;
+    bool sectioned;
+    QualifiedIndex qualified;
+    std::string respelled;
+};
+
+// A message line of the custom file on its way through the lookups.
+struct TranslationState::MergeLine {
+    std::string_view key;  // as it matches
+    std::string_view rawKey;
+    std::string_view value;
+    std::uint32_t section;
+    std::size_t hash;
+};
+
 void TranslationState::MergeCustomFile(const std::string& path)
+{
+    const bool newTranslation = TakeCustomFile(path);
+    SeedCustomTable(newTranslation);
+    if (newTranslation)
+        StartNewTranslation();
+    else
+        MatchCustomLines();
+    FinishMerge();
+}
+
+bool TranslationState::TakeCustomFile(const std::string& path)
 {
     // Only a path that is not there starts a new translation; one that
     // cannot be checked is an error, not an empty file.
@@ -26,150 +90,93 @@ void TranslationState::MergeCustomFile(const std::string& path)
     // What a killed save left beside the file goes when it is opened.
     RemoveStaleTemporaries(path);
 
-    FreeMessages(LST_MsgUtente);
+    FreeMessages(customMessages_);
     customTexts_.Clear();
     // The custom table's keys and texts are views into the file from here on.
     customFile_ = std::move(read);
     customStamp_ = stamp;
     customHeldNul_ = customFile_.StoppedAtNul();
     customLinesAfterNul_ = customFile_.LinesAfterNul();
-    const TextLines& lines = customFile_;
     // A load is a clean point; what the merge changed keeps it unsaved below.
     StartHistory();
-    DeletedCount = 0;
-    FilteredCount = 0;
-    InsertedCount = 0;
+    deletedCount_ = 0;
+    insertedCount_ = 0;
+    messagesInFile_ = 0;
+    marks_.Reset();
+    readTexts_ = ReadTexts{};
     // The reference is sorted at its first merge; from then on keys are
     // matched through their trimmed form, which needs no sorting again.
-    if (!LST_MsgOriginale.Sorted())
+    if (!referenceMessages_.Sorted())
         PadKeys();
+    return newTranslation;
+}
 
-    const int count = LST_MsgOriginale.Count();
-    const auto& reference = LST_MsgOriginale.Entries();
-    LST_MsgUtente.SetSorted(false);
-    LST_MsgUtente.Reserve(static_cast<std::size_t>(count));
+void TranslationState::SeedCustomTable(bool newTranslation)
+{
     // Every custom message starts as its reference entry and takes its
     // place, so the table comes out in reference order and a repeated key
     // is seen at once; msNone marks one no line has filled yet.
-    for (const auto& entry : reference)
-        LST_MsgUtente.Add(entry.key, TMsgElement(entry.message.Text, newTranslation ? msNew : msNone,
-                                                 entry.message.Section));
+    customMessages_.SetSorted(false);
+    customMessages_.Reserve(static_cast<std::size_t>(referenceMessages_.Count()));
+    for (const auto& entry : referenceMessages_.Entries())
+        customMessages_.Add(entry.key, TMsgElement(entry.message.Text, newTranslation ? msNew : msNone,
+                                                   entry.message.Section));
+}
 
-    messagesInFile_ = 0;
-    if (newTranslation) {
-        // A new translation starts as a copy of the reference.
-        unsavedUntilSave_ = ReferenceHoldsMessages();
-        // It decodes as the reference did, and is saved in UTF-8 where the
-        // reference holds no text that decides otherwise.
-        CustomEncoding = FileEncoding{};
-        if (FileKind == fkLng)
-            TakeHeaders(LST_FileOriginale, ReferenceEncoding);
-        LST_MsgUtente.MarkSorted();
-        marks_.Reset();
-        readTexts_ = ReadTexts{};
-        FinishMerge();
-        return;
-    }
+void TranslationState::StartNewTranslation()
+{
+    // A new translation starts as a copy of the reference.
+    unsavedUntilSave_ = ReferenceHoldsMessages();
+    // It decodes as the reference did, and is saved in UTF-8 where the
+    // reference holds no text that decides otherwise.
+    customEncoding_ = FileEncoding{};
+    if (fileKind_ == fkLng)
+        TakeHeaders(referenceLines_, referenceEncoding_);
+    customMessages_.MarkSorted();
+}
 
-    const bool lng = FileKind == fkLng;
-    const bool checkDup = lng && checkDup_;
-    marks_.Reset();
-    CustomEncoding = DetectFileEncoding(lines, FileKind);
-    const TextCodec codec(CustomEncoding.encoding);
-    readTexts_ = ReadTexts{};
-    const bool watchCharset = lng && CustomEncoding.declared;
-    if (lng)
-        TakeHeaders(lines, CustomEncoding);
-    const auto referenceKeyAt = [this, &reference](std::size_t i) { return MatchForm(reference[i].key); };
-    const KeyIndex referenceIndex(reference.size(), referenceKeyAt);
-    // Keys are bytes; a key beyond ASCII in a file of another encoding is
-    // also looked for as the reference would spell it, so a translation
-    // saved in its own encoding reads back.
-    const TextCodec referenceCodec(ReferenceEncoding.encoding);
-    const bool keysMayDiffer = CustomEncoding.encoding.codePage != ReferenceEncoding.encoding.codePage;
-    std::string respelled;
-    // A key that stands in several sections of the reference matches the
-    // line of its own section; the section of a line is that of the last
-    // section line above it.
-    const bool sectioned = Sections.AnyQualified();
-    const QualifiedIndex qualified = sectioned ? QualifiedIndex(LST_MsgOriginale) : QualifiedIndex();
+void TranslationState::MatchCustomLines()
+{
+    const TextLines& lines = customFile_;
+    customEncoding_ = DetectFileEncoding(lines, fileKind_);
+    const TextCodec codec(customEncoding_.encoding);
+    if (fileKind_ == fkLng)
+        TakeHeaders(lines, customEncoding_);
+    MergeContext context(*this, codec);
+    const auto& reference = context.reference;
+    // The section of a line is that of the last section line above it.
     std::uint32_t section = KeySections::kAboveFirst;
 
-    // A message line of the custom file on its way through the lookups.
-    struct Pending {
-        std::string_view key;  // as it matches
-        std::string_view rawKey;
-        std::string_view value;
-        std::uint32_t section;
-        std::size_t hash;
-    };
-    const auto take = [&](const Pending& line) {
-        long at = referenceIndex.Find(line.key, line.hash, referenceKeyAt);
-        bool matchedRespelled = false;
-        if (at < 0 && keysMayDiffer && HasByteAbove127(line.key)) {
-            respelled.clear();
-            if (referenceCodec.Append(respelled, codec.Decode(line.key))) {
-                at = referenceIndex.Find(respelled, referenceKeyAt);
-                matchedRespelled = at >= 0;
-            }
-        }
-        if (at >= 0 && reference[static_cast<std::size_t>(at)].message.Section != KeySections::kUnqualified)
-            at = qualified.Find(at, line.section);
-        TMsgElement* message = at >= 0 ? LST_MsgUtente.Objects(static_cast<int>(at)) : nullptr;
-        if (checkDup && message && message->Status != msNone)
-            return;  // "Check dup": a repeated key is skipped without a count
-        if (!message || message->Status != msNone) {
-            ++DeletedCount;  // unknown key, or a repeat that will not be written
-            return;
-        }
-        const std::string_view raw = lng ? Unquote(line.value) : line.value;
-        const std::string_view text = DecodedText(raw, codec, customTexts_);
-        // The Charset check learns from the decoding: a text it changed is
-        // beyond ASCII, and under UTF-8 malformed.
-        if (text.data() != raw.data() && watchCharset) {
-            readTexts_.beyondAscii = true;
-            if (readTexts_.wellFormedUtf8)
-                readTexts_.wellFormedUtf8 = !codec.Encoding().IsUtf8() && IsWellFormedUtf8(raw);
-        }
-        message->Status = text == message->Text ? msToDo : msDone;
-        // Checked while both texts are at hand; a text the same as its reference has no findings.
-        if (message->Status == msDone)
-            marks_.Set(message->Marks, CheckMessage(FileKind, message->Text, text));
-        message->Text = text;
-        // The save finds the message under the reference's spelling.
-        if (!matchedRespelled)
-            LST_MsgUtente.SetKey(static_cast<int>(at), line.rawKey);
-    };
     // The lines are taken in file order, each a few lines after it is read:
     // meanwhile its index slot, then its entries, then its key and text are
     // fetched, so the waits for memory of several lookups overlap.
     constexpr std::size_t kAhead = 16;
-    std::array<Pending, kAhead> ring;
+    std::array<MergeLine, kAhead> ring;
     std::size_t pendingCount = 0;
-    const auto& custom = LST_MsgUtente.Entries();
-    const auto fetchEntries = [&](const Pending& line) {
-        if (const long likely = referenceIndex.LikelyPosition(line.hash); likely >= 0) {
+    const auto& custom = customMessages_.Entries();
+    const auto fetchEntries = [&](const MergeLine& line) {
+        if (const long likely = context.referenceIndex.LikelyPosition(line.hash); likely >= 0) {
             __builtin_prefetch(&reference[static_cast<std::size_t>(likely)]);
             __builtin_prefetch(&custom[static_cast<std::size_t>(likely)]);
         }
     };
-    const auto fetchTexts = [&](const Pending& line) {
-        if (const long likely = referenceIndex.LikelyPosition(line.hash); likely >= 0) {
+    const auto fetchTexts = [&](const MergeLine& line) {
+        if (const long likely = context.referenceIndex.LikelyPosition(line.hash); likely >= 0) {
             __builtin_prefetch(reference[static_cast<std::size_t>(likely)].key.data());
             __builtin_prefetch(reference[static_cast<std::size_t>(likely)].message.Text.data());
         }
     };
 
-    const LineFormat format(FileKind, IdentifierKind);
+    const LineFormat format(fileKind_, identifierKind_);
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string_view line = lines[static_cast<std::size_t>(i)];
         const LineKind kind = format.Classify(line).kind;
-        if (kind == LineKind::Section && sectioned) {
+        if (kind == LineKind::Section && context.sectioned) {
             // Like a key, a name beyond ASCII is also looked for as the reference spells it.
             const std::string_view name = *SectionNameOf(line);
-            section = Sections.Find(codec.Decode(name));
-            if (section == KeySections::kUnqualified && keysMayDiffer && HasByteAbove127(name))
-                section = Sections.Find(referenceCodec.Decode(name));
+            section = sections_.Find(codec.Decode(name));
+            if (section == KeySections::kUnqualified && context.keysMayDiffer && HasByteAbove127(name))
+                section = sections_.Find(context.referenceCodec.Decode(name));
         }
         if (kind != LineKind::Message)
             continue;
@@ -177,11 +184,11 @@ void TranslationState::MergeCustomFile(const std::string& path)
         // Matched as the reference's keys are, so a "12 =" line that a save
         // wrote reads back as key 12.
         const std::string_view key = MatchForm(kv.key);
-        Pending& pending = ring[pendingCount % kAhead];
+        MergeLine& pending = ring[pendingCount % kAhead];
         if (pendingCount >= kAhead)
-            take(pending);
-        pending = Pending{key, kv.key, kv.value, section, HashKey(key)};
-        referenceIndex.PrefetchSlot(pending.hash);
+            TakeCustomLine(context, pending);
+        pending = MergeLine{key, kv.key, kv.value, section, HashKey(key)};
+        context.referenceIndex.PrefetchSlot(pending.hash);
         ++pendingCount;
         if (pendingCount > kAhead / 2)
             fetchEntries(ring[(pendingCount - kAhead / 2 - 1) % kAhead]);
@@ -189,20 +196,64 @@ void TranslationState::MergeCustomFile(const std::string& path)
             fetchTexts(ring[(pendingCount - kAhead * 3 / 4 - 1) % kAhead]);
     }
     for (std::size_t n = pendingCount > kAhead ? pendingCount - kAhead : 0; n < pendingCount; ++n)
-        take(ring[n % kAhead]);
+        TakeCustomLine(context, ring[n % kAhead]);
     messagesInFile_ = static_cast<int>(pendingCount);
+    CountInserted();
+}
 
-    for (int i = 0; i < count; ++i) {
-        TMsgElement* message = LST_MsgUtente.Objects(i);
-        if (message->Status == msNone) {
-            message->Status = msNew;
-            ++InsertedCount;
+void TranslationState::TakeCustomLine(MergeContext& context, const MergeLine& line)
+{
+    const auto& reference = context.reference;
+    long at = context.referenceIndex.Find(line.key, line.hash, context.keyAt);
+    bool matchedRespelled = false;
+    if (at < 0 && context.keysMayDiffer && HasByteAbove127(line.key)) {
+        context.respelled.clear();
+        if (context.referenceCodec.Append(context.respelled, context.codec.Decode(line.key))) {
+            at = context.referenceIndex.Find(context.respelled, context.keyAt);
+            matchedRespelled = at >= 0;
         }
     }
-    LST_MsgUtente.MarkSorted();  // already in reference order
-    if ((DeletedCount != 0 || InsertedCount != 0) && ReferenceHoldsMessages())
+    if (at >= 0 && reference[static_cast<std::size_t>(at)].message.Section != KeySections::kUnqualified)
+        at = context.qualified.Find(at, line.section);
+    TMsgElement* message = at >= 0 ? customMessages_.Objects(static_cast<int>(at)) : nullptr;
+    if (context.checkDup && message && message->Status != msNone)
+        return;  // "Check dup": a repeated key is skipped without a count
+    if (!message || message->Status != msNone) {
+        ++deletedCount_;  // unknown key, or a repeat that will not be written
+        return;
+    }
+    const std::string_view raw = context.lng ? Unquote(line.value) : line.value;
+    const std::string_view text = DecodedText(raw, context.codec, customTexts_);
+    // The Charset check learns from the decoding: a text it changed is
+    // beyond ASCII, and under UTF-8 malformed.
+    if (text.data() != raw.data() && context.watchCharset) {
+        readTexts_.beyondAscii = true;
+        if (readTexts_.wellFormedUtf8)
+            readTexts_.wellFormedUtf8 = !context.codec.Encoding().IsUtf8() && IsWellFormedUtf8(raw);
+    }
+    message->Status = text == message->Text ? msToDo : msDone;
+    // Checked while both texts are at hand; a text the same as its reference has no findings.
+    if (message->Status == msDone)
+        marks_.Set(message->Marks, CheckMessage(fileKind_, message->Text, text));
+    message->Text = text;
+    // The save finds the message under the reference's spelling.
+    if (!matchedRespelled)
+        customMessages_.SetKey(static_cast<int>(at), line.rawKey);
+}
+
+void TranslationState::CountInserted()
+{
+    // Messages no line filled are new.
+    for (int i = 0; i < customMessages_.Count(); ++i) {
+        TMsgElement* message = customMessages_.Objects(i);
+        if (message->Status == msNone) {
+            message->Status = msNew;
+            ++insertedCount_;
+        }
+    }
+    customMessages_.MarkSorted();  // already in reference order
+    if ((deletedCount_ != 0 || insertedCount_ != 0) && ReferenceHoldsMessages())
         unsavedUntilSave_ = true;
-    FinishMerge();
 }
 
 void TranslationState::FinishMerge()
@@ -217,12 +268,14 @@ void TranslationState::FinishMerge()
     amended.reserve(reviews_.size());
     for (const auto& [position, state] : reviews_)
         amended.push_back(position);
-    RefreshMarks(amended);
+    AmendMarks(std::move(amended));
+    Notify([](TranslationListener& listener) { listener.MarksChanged({}); });
     ReportUnsaved();
-    if (listener_) {
-        listener_->FileChanged();
-        listener_->CountersChanged();
-    }
+    // The counters once, with everything the open found.
+    Notify([](TranslationListener& listener) {
+        listener.FileChanged();
+        listener.CountersChanged();
+    });
 }
 
 }  // namespace glossator

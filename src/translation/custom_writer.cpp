@@ -92,12 +92,43 @@ THeaderField FieldOf(HeaderKind header) noexcept
                                                 : THeaderField::Charset;
 }
 
+// A header line rebuilt from its field's value.
+void AppendHeaderLine(std::string& out, HeaderKind header, std::string_view value, const TextCodec& codec, bool lng)
+{
+    out.append(HeaderName(header));
+    out.push_back('"');
+    AppendEncoded(out, value, codec, lng, [header] {
+        return std::string(header == HeaderKind::LanguageCode   ? "the Language Code"
+                           : header == HeaderKind::LanguageName ? "the Language Name"
+                                                                : "the Charset");
+    });
+    out.push_back('"');
+}
+
+// The translator's own leading comments (credits, notes) take the place of
+// the reference's; a translation without any keeps the reference's. The
+// first reference line to write after them.
+int AppendOwnLeadingComments(std::string& out, const TextLines& translation, const FileEncoding& translationEncoding,
+                             const TextCodec& codec, const TextLines& reference)
+{
+    const LeadingComments own = LeadingCommentBlock(translation);
+    if (!own.anyComment)
+        return 0;
+    const TextCodec customCodec(translationEncoding.encoding);
+    const CopiedBytes fromTranslation(customCodec, codec);
+    for (int i = 0; i < own.lines; ++i) {
+        fromTranslation.Append(out, translation[static_cast<std::size_t>(i)]);
+        out.append("\r\n");
+    }
+    return LeadingCommentBlock(reference).lines;
+}
+
 }  // namespace
 
 void TranslationState::WriteCustomFile(const std::function<void(std::string_view)>& sink)
 {
-    const TextLines& lines = LST_FileOriginale;
-    const bool lng = FileKind == fkLng;
+    const TextLines& lines = referenceLines_;
+    const bool lng = fileKind_ == fkLng;
     const TextEncoding written = WrittenEncoding();
     // A file in UTF-16 is built in UTF-8 as any other and handed on in
     // UTF-16 behind its mark; each piece ends at a line end.
@@ -109,12 +140,12 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
     };
     const auto& put = written.IsUtf16() ? utf16Sink : sink;
     const TextCodec codec(written);
-    const TextCodec referenceCodec(ReferenceEncoding.encoding);
+    const TextCodec referenceCodec(referenceEncoding_.encoding);
     const CopiedBytes copied(referenceCodec, codec);
-    const auto& custom = LST_MsgUtente.Entries();
+    const auto& custom = customMessages_.Entries();
     // The reading noted each message line's entry; after a merge the custom
     // entry of the same place is its translation.
-    const bool merged = custom.size() == LST_MsgOriginale.Entries().size() && lineEntries_.size() == static_cast<std::size_t>(lines.Count());
+    const bool merged = custom.size() == referenceMessages_.Entries().size() && lineEntries_.size() == static_cast<std::size_t>(lines.Count());
     const auto customAt = [&](int line) -> long {
         return merged ? static_cast<long>(lineEntries_[static_cast<std::size_t>(line)]) - 1 : -1;
     };
@@ -130,9 +161,9 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
     constexpr std::size_t kChunk = 1 << 20;
     std::string out;
     // A .lng keeps the reference's mark whatever it is written in.
-    if (!written.IsUtf16() && (lng ? ReferenceHasBom : written.byteOrderMark))
+    if (!written.IsUtf16() && (lng ? referenceHasBom_ : written.byteOrderMark))
         out.append(kUtf8ByteOrderMark);
-    const LineFormat format(FileKind, IdentifierKind);
+    const LineFormat format(fileKind_, identifierKind_);
     // Per custom entry of a .lng: 0 until its first line is met, then 2 when
     // that line's value ends in a blank, else 1.
     std::vector<std::uint8_t> firstLineBlank(lng && merged ? custom.size() : 0);
@@ -149,18 +180,7 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
                 __builtin_prefetch(custom[static_cast<std::size_t>(at)].message.Text.data());
         }
     };
-    // The translator's own leading comments (credits, notes) take the place
-    // of the reference's; a translation without any keeps the reference's.
-    int firstLine = 0;
-    if (const LeadingComments own = LeadingCommentBlock(customFile_); own.anyComment) {
-        const TextCodec customCodec(CustomEncoding.encoding);
-        const CopiedBytes fromTranslation(customCodec, codec);
-        for (int i = 0; i < own.lines; ++i) {
-            fromTranslation.Append(out, customFile_[static_cast<std::size_t>(i)]);
-            out.append("\r\n");
-        }
-        firstLine = LeadingCommentBlock(lines).lines;
-    }
+    const int firstLine = AppendOwnLeadingComments(out, customFile_, customEncoding_, codec, lines);
     for (int i = firstLine; i < lines.Count(); ++i) {
         if (merged)
             fetchAhead(i);
@@ -168,14 +188,7 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
         const ClassifiedLine classified = format.Classify(line);
         const HeaderKind header = classified.header;
         if (header != HeaderKind::None) {
-            out.append(HeaderName(header));
-            out.push_back('"');
-            AppendEncoded(out, HeaderField(FieldOf(header)), codec, lng, [header] {
-                return std::string(header == HeaderKind::LanguageCode   ? "the Language Code"
-                                   : header == HeaderKind::LanguageName ? "the Language Name"
-                                                                        : "the Charset");
-            });
-            out.push_back('"');
+            AppendHeaderLine(out, header, HeaderField(FieldOf(header)), codec, lng);
         } else if (const KeyValue kv = SplitLine(line); classified.kind != LineKind::Message || kv.key.empty()) {
             copied.Append(out, line);  // a line without a key is never rebuilt: that would lose its text
         } else if (const long at = customAt(i); at < 0) {
@@ -185,7 +198,7 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
             const TMsgElement& message = custom[static_cast<std::size_t>(at)].message;
             const std::string_view text = message.Text;
             const auto name = [this, &kv, &message] {
-                return "message " + Sections.ShownKey(TrimKey(kv.key), message.Section);
+                return "message " + sections_.ShownKey(TrimKey(kv.key), message.Section);
             };
             copied.AppendKey(out, kv.key, isFree);
             out.push_back('=');
@@ -214,13 +227,6 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
     put(out);
 }
 
-std::string TranslationState::BuildCustomFile()
-{
-    std::string content;
-    WriteCustomFile([&content](std::string_view piece) { content.append(piece); });
-    return content;
-}
-
 void TranslationState::SaveCustomFile()
 {
     if (readOnly_)
@@ -237,8 +243,8 @@ void TranslationState::SaveCustomFile()
     // The file as written may have other findings than the file as read.
     const std::vector<Finding> fileFindings = fileFindings_;
     CheckFile(false);
-    if (listener_ && fileFindings != fileFindings_)
-        listener_->CountersChanged();
+    if (fileFindings != fileFindings_)
+        Notify([](TranslationListener& listener) { listener.CountersChanged(); });
 }
 
 }  // namespace glossator

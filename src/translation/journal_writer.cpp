@@ -56,7 +56,7 @@ void JournalWriter::Write(const TranslationState& state)
     changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
     changes.messages.reserve(changed_.size());
     for (const int position : changed_)
-        if (position >= 0 && position < state.LST_MsgUtente.Count())
+        if (position >= 0 && position < state.LST_MsgUtente().Count())
             changes.messages.push_back(JournalMessage(state, position));
     changes.pending = JournalPending(state, pending_);
     changes.savedAt = static_cast<std::int64_t>(std::time(nullptr));

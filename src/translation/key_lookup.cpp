@@ -15,7 +15,7 @@ int TranslationState::FindKey(std::string_view typed) const
         const std::size_t close = key.find(']');
         if (close == std::string_view::npos)
             return -1;
-        section = Sections.Find(TrimBlanks(key.substr(1, close - 1)));
+        section = sections_.Find(TrimBlanks(key.substr(1, close - 1)));
         key = TrimBlanks(key.substr(close + 1));
     }
     if (key.empty())
@@ -24,15 +24,15 @@ int TranslationState::FindKey(std::string_view typed) const
     std::string bytes(key);
     if (HasByteAbove127(key)) {
         std::string encoded;
-        if (TextCodec(ReferenceEncoding.encoding).Append(encoded, key))
+        if (TextCodec(referenceEncoding_.encoding).Append(encoded, key))
             bytes = std::move(encoded);
     }
     // A key of several sections has one entry per section: the one of the
     // section asked for, else the first.
     if (section != KeySections::kUnqualified)
-        if (const int at = LST_MsgOriginale.IndexOf(bytes, section); at >= 0)
+        if (const int at = referenceMessages_.IndexOf(bytes, section); at >= 0)
             return at;
-    return LST_MsgOriginale.FirstIndexOf(bytes);
+    return referenceMessages_.FirstIndexOf(bytes);
 }
 
 }  // namespace glossator

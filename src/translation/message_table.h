@@ -34,7 +34,6 @@ public:
 
     // How keys match and sort: right-aligned without their blanks (numeric) or as they are.
     void SetNumericKeys(bool numeric) noexcept;
-    bool NumericKeys() const noexcept { return numeric_; }
     // A key as it matches: without its blanks under numeric keys.
     std::string_view MatchForm(std::string_view key) const noexcept;
     // The order of two keys in this table.

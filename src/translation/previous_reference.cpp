@@ -35,16 +35,15 @@ std::string KindWords(TFileKind fileKind, TIdentifierKind identifierKind)
 
 void TranslationState::LoadPrevious(const std::string& path)
 {
-    std::unique_ptr<TranslationState> previous = ReadPrevious(path, FileKind, IdentifierKind);
+    std::unique_ptr<TranslationState> previous = ReadPrevious(path, fileKind_, identifierKind_);
     // Against one without a message every key would look removed, and nothing changed.
     if (!previous->ReferenceHoldsMessages())
         throw PlatformError("The previous reference " + path + " holds no message of the reference's kind (" +
-                            KindWords(FileKind, IdentifierKind) + ")");
+                            KindWords(fileKind_, identifierKind_) + ")");
     previous_ = std::move(previous);
     previousPath_ = path;
     RematchPrevious();
-    if (listener_)
-        listener_->FileChanged();
+    Notify([&](TranslationListener& listener) { listener.FileChanged(); });
 }
 
 void TranslationState::ClearPrevious()
@@ -52,8 +51,7 @@ void TranslationState::ClearPrevious()
     previous_.reset();
     previousPath_.clear();
     RematchPrevious();
-    if (listener_)
-        listener_->FileChanged();
+    Notify([&](TranslationListener& listener) { listener.FileChanged(); });
 }
 
 void TranslationState::RematchPrevious()
@@ -63,19 +61,23 @@ void TranslationState::RematchPrevious()
     for (const auto& [position, text] : previousTexts_)
         wereChanged.push_back(position);
     MatchPrevious();
-    RefreshMarks(std::move(wereChanged));
+    AmendMarks(std::move(wereChanged));
+    Notify([](TranslationListener& listener) {
+        listener.MarksChanged({});
+        listener.CountersChanged();
+    });
 }
 
 void TranslationState::MatchPrevious()
 {
     previousTexts_.clear();
     previousOnly_.clear();
-    if (!previous_ || !LST_MsgOriginale.Sorted() || LST_MsgUtente.Count() != LST_MsgOriginale.Count())
+    if (!previous_ || !referenceMessages_.Sorted() || customMessages_.Count() != referenceMessages_.Count())
         return;
-    if (previous_->FileKind != FileKind || previous_->IdentifierKind != IdentifierKind) {
+    if (previous_->fileKind_ != fileKind_ || previous_->identifierKind_ != identifierKind_) {
         // Read under the reference's kinds: a reference opened under others reads it again.
         try {
-            previous_ = ReadPrevious(previousPath_, FileKind, IdentifierKind);
+            previous_ = ReadPrevious(previousPath_, fileKind_, identifierKind_);
         } catch (const std::exception&) {
             previous_.reset();
             previousPath_.clear();
@@ -84,9 +86,9 @@ void TranslationState::MatchPrevious()
     }
     // Both tables are sorted alike, so one walk pairs their keys; the
     // entries of a key that stands in several sections pair by section name.
-    const auto& now = LST_MsgOriginale.Entries();
-    const auto& before = previous_->LST_MsgOriginale.Entries();
-    const TMsgList& order = LST_MsgOriginale;
+    const auto& now = referenceMessages_.Entries();
+    const auto& before = previous_->referenceMessages_.Entries();
+    const TMsgList& order = referenceMessages_;
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < now.size() || j < before.size()) {
@@ -111,7 +113,7 @@ void TranslationState::MatchPrevious()
         std::vector<bool> paired(jEnd - j, false);
         for (std::size_t a = i; a < iEnd; ++a) {
             // The place of this entry's section in the previous reference, by name.
-            const std::uint32_t section = previous_->Sections.FindSame(Sections, now[a].message.Section);
+            const std::uint32_t section = previous_->sections_.FindSame(sections_, now[a].message.Section);
             for (std::size_t b = j; b < jEnd; ++b) {
                 // A key in one section only pairs with the other's whatever its section.
                 const bool same = iEnd - i == 1 || jEnd - j == 1 || before[b].message.Section == section;
@@ -146,7 +148,7 @@ std::vector<std::string> TranslationState::PreviousOnlyKeys(std::size_t most) co
 {
     std::vector<std::string> keys;
     for (std::size_t i = 0; i < previousOnly_.size() && i < most; ++i)
-        keys.push_back(previous_->ShownKey(previous_->LST_MsgOriginale.Entries()[previousOnly_[i]]));
+        keys.push_back(previous_->ShownKey(previous_->referenceMessages_.Entries()[previousOnly_[i]]));
     return keys;
 }
 
@@ -154,10 +156,10 @@ std::vector<PreviousOnlyMessage> TranslationState::PreviousOnlyMessages() const
 {
     std::vector<PreviousOnlyMessage> messages;
     for (const std::size_t at : previousOnly_) {
-        const TMsgList::Entry& entry = previous_->LST_MsgOriginale.Entries()[at];
+        const TMsgList::Entry& entry = previous_->referenceMessages_.Entries()[at];
         PreviousOnlyMessage message{previous_->RestingKey(entry.key), std::nullopt, entry.message.Text};
         if (entry.message.Section != KeySections::kUnqualified)
-            message.section = previous_->Sections.Name(entry.message.Section);
+            message.section = previous_->sections_.Name(entry.message.Section);
         messages.push_back(std::move(message));
     }
     return messages;

@@ -1,10 +1,5 @@
 #include "translation/recovery_journal.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -14,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/file_system.h"
 #include "platform/platform_error.h"
 #include "platform/text_codec.h"
 #include "platform/text_lines.h"
@@ -273,26 +269,6 @@ private:
     std::vector<MessageId> order_;
 };
 
-std::string HomeFolder()
-{
-    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
-        return home;
-    // Without $HOME (a service, a stripped environment) the user database still knows.
-    if (const passwd* user = ::getpwuid(::geteuid()); user && user->pw_dir && user->pw_dir[0] == '/')
-        return user->pw_dir;
-    return {};
-}
-
-std::string DateStamp()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 }  // namespace
 
 std::size_t RecoveryJournal::ChangeCount() const
@@ -403,10 +379,10 @@ std::string JournalLockPath(const std::string& folder, const std::string& custom
 
 RecoveryJournal::Message JournalMessage(const TranslationState& state, int position)
 {
-    const TMsgList::Entry& entry = state.LST_MsgUtente.Entries()[static_cast<std::size_t>(position)];
+    const TMsgList::Entry& entry = state.LST_MsgUtente().Entries()[static_cast<std::size_t>(position)];
     RecoveryJournal::Message message{DecodeAnsi(entry.key), std::nullopt, std::nullopt, std::nullopt};
     if (entry.message.Section != KeySections::kUnqualified)
-        message.section = std::string(state.Sections.Name(entry.message.Section));
+        message.section = std::string(state.Sections().Name(entry.message.Section));
     // Compared with the clean point: an edit undone, or typed back, is no change.
     if (const CleanPoint::Message* clean = state.CleanValues().Find(position);
         clean && (clean->text != entry.message.Text || clean->status != entry.message.Status))
@@ -432,18 +408,18 @@ std::array<std::optional<std::string>, kHeaderFieldCount> JournalHeaders(const T
 std::optional<RecoveryJournal::Message> JournalPending(const TranslationState& state,
                                                        const std::optional<PendingText>& pending)
 {
-    if (!pending || pending->position < 0 || pending->position >= state.LST_MsgUtente.Count())
+    if (!pending || pending->position < 0 || pending->position >= state.LST_MsgUtente().Count())
         return std::nullopt;
-    const TMsgList::Entry& entry = state.LST_MsgUtente.Entries()[static_cast<std::size_t>(pending->position)];
+    const TMsgList::Entry& entry = state.LST_MsgUtente().Entries()[static_cast<std::size_t>(pending->position)];
     RecoveryJournal::Message message{DecodeAnsi(entry.key), std::nullopt, pending->text, std::nullopt};
     if (entry.message.Section != KeySections::kUnqualified)
-        message.section = std::string(state.Sections.Name(entry.message.Section));
+        message.section = std::string(state.Sections().Name(entry.message.Section));
     return message;
 }
 
 std::optional<RecoveryJournal> CollectJournal(const TranslationState& state, const std::optional<PendingText>& pending)
 {
-    if (state.CustomPath().empty() || state.LST_MsgUtente.Empty())
+    if (state.CustomPath().empty() || state.LST_MsgUtente().Empty())
         return std::nullopt;
     RecoveryJournal journal;
     for (const int position : state.CleanValues().Touched()) {
@@ -457,8 +433,8 @@ std::optional<RecoveryJournal> CollectJournal(const TranslationState& state, con
         return std::nullopt;
     journal.referencePath = state.ReferencePath();
     journal.customPath = state.CustomPath();
-    journal.fileKind = state.FileKind;
-    journal.identifierKind = state.IdentifierKind;
+    journal.fileKind = state.FileKind();
+    journal.identifierKind = state.IdentifierKind();
     journal.checkDup = state.CheckDup();
     journal.savedAt = static_cast<std::int64_t>(std::time(nullptr));
     return journal;
@@ -466,19 +442,29 @@ std::optional<RecoveryJournal> CollectJournal(const TranslationState& state, con
 
 void RemoveJournal(const std::string& folder, const std::string& customPath) noexcept
 {
-    std::remove(JournalPath(folder, customPath).c_str());
+    RemoveFile(JournalPath(folder, customPath));
 }
 
 std::optional<RecoveryJournal> ReadJournal(const std::string& path)
 {
-    if (::access(path.c_str(), F_OK) != 0)
+    if (!PathExists(path))
         return std::nullopt;
     return RecoveryJournal::FromJson(ReadFileContent(path));
 }
 
 void SetJournalAside(const std::string& path) noexcept
 {
-    std::rename(path.c_str(), (path + ".unreadable").c_str());
+    SetJournalAsideAs(path, ".unreadable");
+}
+
+std::string SetJournalAsideAs(const std::string& path, const std::string& suffix) noexcept
+{
+    try {
+        std::string aside = path + suffix;
+        return RenameFile(path, aside) ? aside : std::string();
+    } catch (...) {
+        return {};
+    }
 }
 
 std::vector<RecoveryJournal::Message> ApplyJournal(TranslationState& state, const RecoveryJournal& journal)
@@ -538,28 +524,8 @@ std::string SetUnplacedAside(const std::string& folder, const RecoveryJournal& j
         if (attempt > 1)
             path.append("-").append(std::to_string(attempt));
         path.append(".json");
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            throw FileCreateError("Cannot create file " + path);
-        }
-        std::string_view rest = content;
-        while (!rest.empty()) {
-            const ssize_t n = ::write(fd, rest.data(), rest.size());
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            rest.remove_prefix(static_cast<std::size_t>(n));
-        }
-        const bool written = rest.empty() && ::fsync(fd) == 0;
-        ::close(fd);
-        if (!written) {
-            ::unlink(path.c_str());
-            throw StreamWriteError();
-        }
-        return path;
+        if (CreateNewFile(path, content))
+            return path;
     }
     throw FileCreateError("Cannot create file " + stem + ".json");
 }

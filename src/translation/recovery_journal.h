@@ -102,6 +102,8 @@ void RemoveJournal(const std::string& folder, const std::string& customPath) noe
 std::optional<RecoveryJournal> ReadJournal(const std::string& path);
 // A journal that cannot be read goes aside (".unreadable"), never deleted.
 void SetJournalAside(const std::string& path) noexcept;
+// Renames a journal to path + suffix: the new path, or empty when it cannot.
+std::string SetJournalAsideAs(const std::string& path, const std::string& suffix) noexcept;
 
 // Applies a journal to the translation it was written for, as edits: the
 // header fields, then the texts (the pending one over its message's) as one

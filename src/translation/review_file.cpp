@@ -1,13 +1,9 @@
 // The review file beside a translation: what the translator accepted and reviewed.
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "platform/atomic_file_writer.h"
+#include "platform/file_system.h"
 #include "platform/platform_error.h"
 #include "platform/text_codec.h"
 #include "platform/text_lines.h"
@@ -21,14 +17,6 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* kFormat = "glossator-review";
-
-// A repository can ship the review file as a link to anything, the
-// translation or a key file included: it is never read or written through one.
-bool IsSymbolicLink(const std::string& path)
-{
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
-}
 
 std::string LinkRefusal(const std::string& path)
 {
@@ -44,12 +32,14 @@ void TranslationState::ReadReviewFile()
     const std::string path = ReviewFilePath();
     if (path.empty())
         return;
+    // A repository can ship the review file as a link to anything, the
+    // translation or a key file included: it is never read or written through one.
     if (IsSymbolicLink(path)) {
         reviewFileProblem_ = LinkRefusal(path);
         reviewLinkReported_ = path;
         return;
     }
-    if (::access(path.c_str(), F_OK) != 0)
+    if (!PathExists(path))
         return;
     // What is wrong is said in words of our own: the file may be anything,
     // and no byte of it belongs in a message.
@@ -100,17 +90,17 @@ void TranslationState::WriteReviewFile()
     }
     const std::vector<std::pair<int, ReviewState>> states = ReviewStates();
     if (states.empty()) {
-        if (std::remove(path.c_str()) != 0 && errno != ENOENT)
-            throw PlatformError("Cannot remove file " + path + ": " + std::strerror(errno));
+        if (const int error = RemoveFile(path); error != 0)
+            throw PlatformError("Cannot remove file " + path + ": " + std::strerror(error));
         return;
     }
     Json list = Json::array();
     for (const auto& [position, state] : states) {
-        const TMsgList::Entry& entry = LST_MsgUtente.Entries()[static_cast<std::size_t>(position)];
+        const TMsgList::Entry& entry = customMessages_.Entries()[static_cast<std::size_t>(position)];
         Json item;
         item["key"] = DecodeAnsi(MatchForm(entry.key));
         if (entry.message.Section != KeySections::kUnqualified)
-            item["section"] = std::string(Sections.Name(entry.message.Section));
+            item["section"] = std::string(sections_.Name(entry.message.Section));
         PutReviewState(item, state);
         list.push_back(item);
     }

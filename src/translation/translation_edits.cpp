@@ -43,10 +43,19 @@ std::string MessagesCount(std::size_t count)
 
 }  // namespace
 
-void TranslationState::Edit(TranslationEdit edit)
+void TranslationState::Edit(TranslationEdit edit, const void* origin)
 {
     if (readOnly_)
         return;
+    // The notifications of this edit name who made it; undo and redo name nobody.
+    struct OriginScope {
+        const void*& slot;
+        const void* before;
+        OriginScope(const void*& s, const void* origin) : slot(s), before(s) { slot = origin; }
+        ~OriginScope() { slot = before; }
+        OriginScope(const OriginScope&) = delete;
+        OriginScope& operator=(const OriginScope&) = delete;
+    } scope(editOrigin_, origin);
     if (edit.kind == TranslationEdit::Kind::HeaderField) {
         EditHeaderField(edit);
     } else {
@@ -57,7 +66,7 @@ void TranslationState::Edit(TranslationEdit edit)
         cleanPoint_.Expect(edit.texts.size());
         for (const TranslationEdit::NewText& change : edit.texts) {
             // Confirming a text unchanged reviews it and leaves its status.
-            if (edit.review && LST_MsgUtente.Objects(change.position)->Text == SingleLineText(change.text))
+            if (edit.review && customMessages_.Objects(change.position)->Text == SingleLineText(change.text))
                 continue;
             TEditRecord::MessageChange applied = SetText(change);
             if (applied.oldText != applied.newText || applied.oldStatus != applied.newStatus) {
@@ -94,13 +103,12 @@ void TranslationState::Edit(TranslationEdit edit)
         MessagesEdited(positions, before);
     }
     ReportUnsaved();
-    if (listener_)
-        listener_->HistoryChanged();
+    Notify([&](TranslationListener& listener) { listener.HistoryChanged(); });
 }
 
 TEditRecord::MessageChange TranslationState::SetText(const TranslationEdit::NewText& change)
 {
-    TMsgElement* message = LST_MsgUtente.Objects(change.position);
+    TMsgElement* message = customMessages_.Objects(change.position);
     if (!message)
         throw ListError("No message at " + std::to_string(change.position));
     // A line break would split the message's line in the file.
@@ -169,8 +177,8 @@ void TranslationState::CompactEditTexts()
         else
             views.push_back(&text);
     };
-    for (int i = 0, count = LST_MsgUtente.Count(); i < count; ++i)
-        collect(LST_MsgUtente.Objects(i)->Text);
+    for (int i = 0, count = customMessages_.Count(); i < count; ++i)
+        collect(customMessages_.Objects(i)->Text);
     history_.ForEachText(collect);
     cleanPoint_.ForEachText(collect);
     // Views of one stored text (or of parts of it) come together, the widest first.
@@ -224,7 +232,7 @@ void TranslationState::Apply(const TEditRecord& record, bool forward)
     } else {
         cleanPoint_.Expect(record.messages.size());
         const auto put = [this, forward](const TEditRecord::MessageChange& change) {
-            TMsgElement* message = LST_MsgUtente.Objects(change.position);
+            TMsgElement* message = customMessages_.Objects(change.position);
             // In the order applied, a message's first change meets it as it stands.
             cleanPoint_.Touch(change.position, message->Text, message->Status);
             message->Text = forward ? change.newText : change.oldText;
@@ -243,8 +251,7 @@ void TranslationState::Apply(const TEditRecord& record, bool forward)
         MessagesEdited(PositionsOf(record), before);
     }
     ReportUnsaved();
-    if (listener_)
-        listener_->HistoryChanged();
+    Notify([&](TranslationListener& listener) { listener.HistoryChanged(); });
 }
 
 std::string TranslationState::DescribeEdit(const TEditRecord& record) const
@@ -262,8 +269,8 @@ std::string TranslationState::DescribeEdit(const TEditRecord& record) const
     const std::vector<int> positions = PositionsOf(record);
     if (positions.empty())
         return "edit";
-    const TMsgList::Entry& entry = LST_MsgUtente.Entries()[static_cast<std::size_t>(positions.front())];
-    const std::string key = Sections.ShownKey(std::string(MatchForm(entry.key)), entry.message.Section);
+    const TMsgList::Entry& entry = customMessages_.Entries()[static_cast<std::size_t>(positions.front())];
+    const std::string key = sections_.ShownKey(std::string(MatchForm(entry.key)), entry.message.Section);
     if (record.kind == TranslationEdit::Kind::Accept)
         return "accepting the findings of " + key;
     return (record.messages.empty() ? "review of " : "edit of ") + key;

@@ -7,17 +7,27 @@
 namespace glossator {
 
 // What a view of the document hears about: it reads the new values from the
-// document itself. Every call comes after the change.
+// document itself. Every call comes after the change, one per change.
 class TranslationListener {
 public:
     virtual ~TranslationListener() = default;
 
     // Texts or statuses of these custom-table positions (ascending) changed.
-    virtual void MessagesChanged(const std::vector<int>& positions) { (void)positions; }
+    // origin is what the edit named as its maker (none for undo, redo and
+    // loads): a view that made the change has nothing to show again.
+    virtual void MessagesChanged(const std::vector<int>& positions, const void* origin)
+    {
+        (void)positions;
+        (void)origin;
+    }
     // Marks (findings, source changes) of these positions changed; all of
     // them when the list is empty.
     virtual void MarksChanged(const std::vector<int>& positions) { (void)positions; }
-    virtual void HeaderFieldChanged(THeaderField field) { (void)field; }
+    virtual void HeaderFieldChanged(THeaderField field, const void* origin)
+    {
+        (void)field;
+        (void)origin;
+    }
     // A path, or the encoding a save would write.
     virtual void FileChanged() {}
     // The reference's keys were read again: their shown width may differ.

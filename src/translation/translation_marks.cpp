@@ -40,7 +40,7 @@ bool TranslationState::InFilter(int position, int filterItem) const noexcept
     case kSourceChangedFilter:
         return (Marks(position) & MessageMarks::kChanged) != 0;
     default: {
-        const auto& custom = LST_MsgUtente.Entries();
+        const auto& custom = customMessages_.Entries();
         return position >= 0 && static_cast<std::size_t>(position) < custom.size() &&
                custom[static_cast<std::size_t>(position)].message.Status == filterItem;
     }
@@ -53,8 +53,8 @@ std::vector<Finding> TranslationState::DescribeFindings(int position) const
     if (shown == 0)
         return {};
     std::vector<Finding> findings = DescribeMessageFindings(
-        FileKind, LST_MsgOriginale.Entries()[static_cast<std::size_t>(position)].message.Text,
-        LST_MsgUtente.Entries()[static_cast<std::size_t>(position)].message.Text);
+        fileKind_, referenceMessages_.Entries()[static_cast<std::size_t>(position)].message.Text,
+        customMessages_.Entries()[static_cast<std::size_t>(position)].message.Text);
     std::erase_if(findings, [shown](const Finding& f) { return (shown & CheckBit(f.check)) == 0; });
     return findings;
 }
@@ -62,15 +62,15 @@ std::vector<Finding> TranslationState::DescribeFindings(int position) const
 void TranslationState::RefreshMarks(int position)
 {
     const auto at = static_cast<std::size_t>(position);
-    const auto& reference = LST_MsgOriginale.Entries();
-    const auto& custom = LST_MsgUtente.Entries();
+    const auto& reference = referenceMessages_.Entries();
+    const auto& custom = customMessages_.Entries();
     if (at >= reference.size() || at >= custom.size())
         return;
     const TMsgElement& message = custom[at].message;
     CheckMask marks = 0;
     if (message.Status != msNew) {
         const std::string_view referenceText = reference[at].message.Text;
-        marks = CheckMessage(FileKind, referenceText, message.Text);
+        marks = CheckMessage(fileKind_, referenceText, message.Text);
         const auto review = reviews_.empty() ? reviews_.end() : reviews_.find(position);
         if (review != reviews_.end() && marks != 0 && review->second.accepted != 0 &&
             review->second.acceptedHash == TextsHash(referenceText, message.Text))
@@ -82,10 +82,10 @@ void TranslationState::RefreshMarks(int position)
                 marks |= MessageMarks::kChanged;
         }
     }
-    marks_.Set(LST_MsgUtente.Objects(position)->Marks, marks);
+    marks_.Set(customMessages_.Objects(position)->Marks, marks);
 }
 
-void TranslationState::RefreshMarks(std::vector<int> positions)
+void TranslationState::AmendMarks(std::vector<int> positions)
 {
     // Only messages with a source change or a review state differ from
     // the findings of their texts.
@@ -93,10 +93,6 @@ void TranslationState::RefreshMarks(std::vector<int> positions)
         positions.push_back(position);
     for (const int position : positions)
         RefreshMarks(position);
-    if (listener_) {
-        listener_->MarksChanged({});
-        listener_->CountersChanged();
-    }
 }
 
 std::optional<TEditRecord::ReviewChange> TranslationState::AcceptFindings(int position) const
@@ -106,10 +102,10 @@ std::optional<TEditRecord::ReviewChange> TranslationState::AcceptFindings(int po
         return std::nullopt;
     const auto at = static_cast<std::size_t>(position);
     TEditRecord::ReviewChange change{position, ReviewOf(position), ReviewOf(position)};
-    const std::string_view referenceText = LST_MsgOriginale.Entries()[at].message.Text;
-    const std::string_view text = LST_MsgUtente.Entries()[at].message.Text;
+    const std::string_view referenceText = referenceMessages_.Entries()[at].message.Text;
+    const std::string_view text = customMessages_.Entries()[at].message.Text;
     // Every finding the texts have now, including those accepted before.
-    change.after.accepted = CheckMessage(FileKind, referenceText, text);
+    change.after.accepted = CheckMessage(fileKind_, referenceText, text);
     change.after.acceptedHash = TextsHash(referenceText, text);
     return change;
 }
@@ -121,7 +117,7 @@ std::optional<TEditRecord::ReviewChange> TranslationState::ReviewSource(int posi
     TEditRecord::ReviewChange change{position, ReviewOf(position), ReviewOf(position)};
     change.after.reviewed = true;
     change.after.reviewedHash =
-        TextHash(LST_MsgOriginale.Entries()[static_cast<std::size_t>(position)].message.Text);
+        TextHash(referenceMessages_.Entries()[static_cast<std::size_t>(position)].message.Text);
     return change;
 }
 
@@ -143,8 +139,8 @@ std::vector<std::pair<int, ReviewState>> TranslationState::ReviewStates() const
 {
     // Only what still holds: a state whose texts changed since says nothing.
     std::vector<std::pair<int, ReviewState>> states;
-    const auto& reference = LST_MsgOriginale.Entries();
-    const auto& custom = LST_MsgUtente.Entries();
+    const auto& reference = referenceMessages_.Entries();
+    const auto& custom = customMessages_.Entries();
     for (const auto& [position, held] : reviews_) {
         const auto at = static_cast<std::size_t>(position);
         if (at >= reference.size() || at >= custom.size())
@@ -164,10 +160,10 @@ std::vector<std::pair<int, ReviewState>> TranslationState::ReviewStates() const
 int TranslationState::PositionOfKey(std::string_view key, const std::optional<std::string>& section) const
 {
     if (!section)
-        return LST_MsgUtente.IndexOf(key, KeySections::kUnqualified);
+        return customMessages_.IndexOf(key, KeySections::kUnqualified);
     // Above the first section has no name; "[]" names a section of its own where the reference has one.
-    const std::uint32_t found = Sections.Find(*section);
-    return LST_MsgUtente.IndexOf(key,
+    const std::uint32_t found = sections_.Find(*section);
+    return customMessages_.IndexOf(key,
                                  found == KeySections::kUnqualified && section->empty() ? KeySections::kAboveFirst : found);
 }
 
@@ -179,13 +175,13 @@ int TranslationState::LangOptionsPosition(std::string_view key) const
 
 void TranslationState::CheckFile(bool asRead)
 {
-    if (FileKind == fkLng) {
+    if (fileKind_ == fkLng) {
         // A save writes the texts as the Charset header says.
-        const LngCharsetFacts facts{Charset(), asRead && CustomEncoding.declared, readTexts_.beyondAscii,
+        const LngCharsetFacts facts{Charset(), asRead && customEncoding_.declared, readTexts_.beyondAscii,
                                     readTexts_.wellFormedUtf8};
         fileFindings_ = CheckCharset(facts);
-    } else if (FileKind == fkIsl && !LST_MsgUtente.Empty()) {
-        const auto& custom = LST_MsgUtente.Entries();
+    } else if (fileKind_ == fkIsl && !customMessages_.Empty()) {
+        const auto& custom = customMessages_.Entries();
         IslLangOptions options;
         if (const int at = LangOptionsPosition("LanguageID"); at >= 0)
             options.languageId = custom[static_cast<std::size_t>(at)].message.Text;
@@ -198,7 +194,7 @@ void TranslationState::CheckFile(bool asRead)
         options.textsConvertTo = [this, &custom, asRead](int page) {
             // Texts just read from that page go back into it: reading chose
             // the page only when the whole file went there and back.
-            if (asRead && page == CustomEncoding.encoding.codePage)
+            if (asRead && page == customEncoding_.encoding.codePage)
                 return true;
             const TextCodec codec(TextEncoding{page, false});
             std::string bytes;
@@ -220,19 +216,20 @@ void TranslationState::MessagesEdited(const std::vector<int>& positions, MarkCou
     bool fileValues = false;
     for (const int position : positions) {
         RefreshMarks(position);
-        if (FileKind == fkIsl) {
-            const std::string_view key = MatchForm(LST_MsgUtente.Entries()[static_cast<std::size_t>(position)].key);
+        if (fileKind_ == fkIsl) {
+            const std::string_view key = MatchForm(customMessages_.Entries()[static_cast<std::size_t>(position)].key);
             fileValues = fileValues || key == "LanguageID" || key == "LanguageCodePage";
         }
     }
     if (fileValues)
         CheckFile(false);
-    if (listener_) {
-        listener_->MessagesChanged(positions);
-        listener_->MarksChanged(positions);
-        if (before != CountMarks() || fileValues)
-            listener_->CountersChanged();
-    }
+    const bool counters = before != CountMarks() || fileValues;
+    Notify([&](TranslationListener& listener) {
+        listener.MessagesChanged(positions, editOrigin_);
+        listener.MarksChanged(positions);
+        if (counters)
+            listener.CountersChanged();
+    });
 }
 
 }  // namespace glossator

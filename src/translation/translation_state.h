@@ -57,9 +57,6 @@ public:
     // The same with the file's lines already read.
     void LoadReference(TextLines lines, TFileKind fileKind, TIdentifierKind identifierKind);
 
-    // Fills LST_MsgOriginale from LST_FileOriginale (expects it empty).
-    void ParseOriginal();
-
     // Merges the custom file at path against the reference; a path that names
     // no file starts a new translation. The file is read before any table is
     // touched, so a read failure throws and changes nothing.
@@ -73,7 +70,9 @@ public:
     // The one way a user changes the translation: sets the texts (as one
     // line each) with the status Modified, or the header field's value, and
     // records what it replaced. Changing nothing records nothing.
-    void Edit(TranslationEdit edit);
+    // origin names who made the edit (a view, to know its own echo); it comes
+    // back with the notifications of this edit, and none with undo and redo.
+    void Edit(TranslationEdit edit, const void* origin = nullptr);
     // The edits since the last load, oldest first, and how many are applied.
     const EditHistory& History() const noexcept { return history_; }
     // Bytes the history may hold (EditHistory::kDefaultBudget unless set).
@@ -104,7 +103,7 @@ public:
     // merge against one that holds none finds every message of the
     // translation deleted; that says nothing of the translation, so it
     // leaves nothing unsaved.
-    bool ReferenceHoldsMessages() const noexcept { return !LST_MsgOriginale.Empty(); }
+    bool ReferenceHoldsMessages() const noexcept { return !referenceMessages_.Empty(); }
     // Message lines the translation's file held when last read or written
     // here (0 for a new translation), and those a save would write.
     int MessagesInFile() const noexcept { return messagesInFile_; }
@@ -131,7 +130,7 @@ public:
     // reviewed. New messages carry none.
     CheckMask Marks(int position) const noexcept
     {
-        const auto& custom = LST_MsgUtente.Entries();
+        const auto& custom = customMessages_.Entries();
         return position >= 0 && static_cast<std::size_t>(position) < custom.size()
                    ? custom[static_cast<std::size_t>(position)].message.Marks
                    : CheckMask{0};
@@ -183,7 +182,9 @@ public:
     // none for a key in one section only), or -1.
     int PositionOfKey(std::string_view key, const std::optional<std::string>& section) const;
 
-    void SetListener(TranslationListener* listener) noexcept { listener_ = listener; }
+    // Views and keepers that hear of every change, in the order they were added.
+    void AddListener(TranslationListener* listener);
+    void RemoveListener(TranslationListener* listener) noexcept;
 
     // File-system bytes.
     const std::string& ReferencePath() const noexcept { return referencePath_; }
@@ -207,10 +208,6 @@ public:
     bool CheckDup() const noexcept { return checkDup_; }
     void SetCheckDup(bool on) noexcept { checkDup_ = on; }
 
-    // The file's bytes that SaveCustomFile would write.
-    std::string BuildCustomFile();
-
-    void FreeMessages(TMsgList& table) noexcept;
     // Frees both tables and starts the history again, before a reference is
     // read (also when it then cannot be).
     void CloseMessages();
@@ -241,26 +238,8 @@ public:
     // without a reference.
     int ShownKeyLength() const noexcept
     {
-        return LST_MsgOriginale.Empty() ? 6 : MaxKeyLength + Sections.LongestPrefix();
+        return referenceMessages_.Empty() ? 6 : maxKeyLength_ + sections_.LongestPrefix();
     }
-
-    bool IsUtf8 = false;
-    int MaxKeyLength = 6;
-    int DeletedCount = 0;
-    int FilteredCount = 0;
-    int InsertedCount = 0;
-    int TotalCount = 0;
-    TFileKind FileKind = fkNone;
-    TIdentifierKind IdentifierKind = idNumeric;
-    // Whether the reference began with the UTF-8 byte-order mark.
-    bool ReferenceHasBom = false;
-    // How each file's texts were read. A new translation has no encoding of
-    // its own.
-    FileEncoding ReferenceEncoding;
-    FileEncoding CustomEncoding;
-    // The reference's sections, which tell apart the messages of a key that
-    // stands in more than one.
-    KeySections Sections;
 
     // The encoding a save writes: a translation in UTF-16 in that; else
     // .lng by the charset value (with the
@@ -269,11 +248,61 @@ public:
     // that has it, else the translation's own, else UTF-8.
     TextEncoding WrittenEncoding() const noexcept;
 
-    TextLines LST_FileOriginale;
-    TMsgList LST_MsgOriginale;
-    TMsgList LST_MsgUtente;
+    // The kinds the files are read under: the filter's file kind and the
+    // identifier kind. A merge reads the translation under FileKind.
+    TFileKind FileKind() const noexcept { return fileKind_; }
+    TIdentifierKind IdentifierKind() const noexcept { return identifierKind_; }
+    void SetKinds(TFileKind fileKind, TIdentifierKind identifierKind) noexcept
+    {
+        fileKind_ = fileKind;
+        identifierKind_ = identifierKind;
+    }
+    // Whether .lng messages are written in UTF-8 (the Charset field says so).
+    bool IsUtf8() const noexcept { return isUtf8_; }
+    // Characters of the longest reference key as read.
+    int MaxKeyLength() const noexcept { return maxKeyLength_; }
+    // The reference's messages as last read, and those the merge found
+    // deleted or inserted. A reference that cannot be read frees the tables
+    // but leaves the count of the last one read, as the counters show it.
+    int TotalCount() const noexcept { return totalCount_; }
+    int DeletedCount() const noexcept { return deletedCount_; }
+    int InsertedCount() const noexcept { return insertedCount_; }
+    // Whether the reference began with the UTF-8 byte-order mark.
+    bool ReferenceHasBom() const noexcept { return referenceHasBom_; }
+    // How each file's texts were read. A new translation has no encoding of
+    // its own.
+    const FileEncoding& ReferenceEncoding() const noexcept { return referenceEncoding_; }
+    const FileEncoding& CustomEncoding() const noexcept { return customEncoding_; }
+    // The reference's sections, which tell apart the messages of a key that
+    // stands in more than one.
+    const KeySections& Sections() const noexcept { return sections_; }
+
+    // The reference file's lines, and the two message tables.
+    const TextLines& LST_FileOriginale() const noexcept { return referenceLines_; }
+    const TMsgList& LST_MsgOriginale() const noexcept { return referenceMessages_; }
+    const TMsgList& LST_MsgUtente() const noexcept { return customMessages_; }
 
 private:
+    friend struct TranslationStateAccess;
+    // Fills LST_MsgOriginale from LST_FileOriginale (expects it empty).
+    void ParseOriginal();
+    void FreeMessages(TMsgList& table) noexcept;
+
+    bool isUtf8_ = false;
+    int maxKeyLength_ = 6;
+    int totalCount_ = 0;
+    int deletedCount_ = 0;
+    int insertedCount_ = 0;
+    TFileKind fileKind_ = fkNone;
+    TIdentifierKind identifierKind_ = idNumeric;
+    bool referenceHasBom_ = false;
+    FileEncoding referenceEncoding_;
+    FileEncoding customEncoding_;
+    KeySections sections_;
+    TextLines referenceLines_;
+    TMsgList referenceMessages_;
+    TMsgList customMessages_;
+
     // Puts the value of a header line into its field; other lines change nothing.
     void TakeHeader(std::string_view line, const TextCodec& codec);
     // Takes the header lines of a .lng file; one without a Charset line that
@@ -283,7 +312,7 @@ private:
     // and the form they rest in while shown (right-aligned under idNumeric).
     std::string_view MatchForm(std::string_view key) const noexcept
     {
-        return IdentifierKind == idNumeric ? TrimKey(key) : key;
+        return identifierKind_ == idNumeric ? TrimKey(key) : key;
     }
     // Keys line up with the identifier kind.
     void SetKeyOrder();
@@ -297,6 +326,18 @@ private:
     void CompactEditTexts();
     // A load or a save: the history starts again (load) or is clean here (save).
     void StartHistory();
+    // The steps of MergeCustomFile: the file read and the table freed (true
+    // when there is none, a new translation); the custom table seeded with
+    // the reference's entries; then either a new translation started or the
+    // file's lines matched one by one; the marks and the views last.
+    struct MergeContext;
+    struct MergeLine;
+    bool TakeCustomFile(const std::string& path);
+    void SeedCustomTable(bool newTranslation);
+    void StartNewTranslation();
+    void MatchCustomLines();
+    void TakeCustomLine(MergeContext& context, const MergeLine& line);
+    void CountInserted();
     void FinishMerge();
     void MarkClean();
     void ReportUnsaved();
@@ -318,7 +359,17 @@ private:
     // Bytes of customTexts_ the history let go since it was last compacted,
     // counting texts of the file buffers too: an estimate from above.
     std::size_t releasedTextBytes_ = 0;
-    TranslationListener* listener_ = nullptr;
+    std::vector<TranslationListener*> listeners_;
+    // Who made the edit being applied, for its notifications.
+    const void* editOrigin_ = nullptr;
+    // Tells every listener; one may remove itself meanwhile.
+    template <typename Call>
+    void Notify(Call call) const
+    {
+        const std::vector<TranslationListener*> listeners = listeners_;
+        for (TranslationListener* listener : listeners)
+            call(*listener);
+    }
     std::string referencePath_;
     std::string customPath_;
     std::array<std::string, kHeaderFieldCount> headers_;
@@ -329,8 +380,8 @@ private:
     void SetReview(int position, const ReviewState& state);
     // Marks after a merge, a load of the previous reference or an edit.
     void RefreshMarks(int position);
-    // These positions and those with a source change, then every view.
-    void RefreshMarks(std::vector<int> positions);
+    // These positions and those with a source change; the caller tells the views.
+    void AmendMarks(std::vector<int> positions);
     void RematchPrevious();
     void CheckFile(bool asRead);
     int LangOptionsPosition(std::string_view key) const;

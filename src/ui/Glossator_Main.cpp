@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,8 +28,6 @@
 #include "platform/case_mapping.h"
 #include "platform/text_encoding.h"
 #include "translation/line_grammar.h"
-#include "translation/lng_file_check.h"
-#include "translation/reference_as_translation.h"
 #include "ui/comment_label.h"
 #include "ui/dialogs.h"
 #include "ui/edit_keys.h"
@@ -44,7 +41,7 @@
 #include "ui/journal_scheduler.h"
 #include "ui/message_grid_view.h"
 #include "ui/recent_pairs_menu.h"
-#include "ui/recovery_offer.h"
+#include "ui/session_questions.h"
 #include "ui/replace_dialog.h"
 #include "ui/row_editor.h"
 #include "ui/translation_memo.h"
@@ -66,20 +63,19 @@ void SetLabelText(QLabel* label, const QString& text)
         label->setText(text);
 }
 
-// The folder part of a path (the system's bytes), or empty.
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
-}
-
 }  // namespace
 
 TFRM_Glossator::TFRM_Glossator(TDialogs& dialogs, QWidget* parent)
-    : QWidget(parent), DLG_Open(dialogs, this), dialogs_(dialogs), guard_(dialogs, this)
+    : QWidget(parent),
+      DLG_Open(dialogs, this),
+      dialogs_(dialogs),
+      guard_(dialogs, this),
+      questions_(std::make_unique<TSessionQuestions>(dialogs, this)),
+      session_(state_, *questions_)
 {
     grids_ = new TGridPair(state_, this);
     journal_ = new TJournalScheduler(state_, [this](const QString& error) { dialogs_.Error(this, error); }, this);
+    session_.SetJournalKeeper(journal_);
     rowEditor_ = std::make_unique<TRowEditor>(*this, state_, *journal_);
     undoRedo_ = new TUndoRedo(*this, state_, *rowEditor_);
     BuildControls();
@@ -87,7 +83,7 @@ TFRM_Glossator::TFRM_Glossator(TDialogs& dialogs, QWidget* parent)
     findReplace_ = new TFindReplace(*this, *DLG_Replace, dialogs_);
     ConnectHandlers();
     baseTitle_ = windowTitle();
-    state_.SetListener(this);
+    state_.AddListener(this);
 
     // FormCreate
     AdjustColumns();
@@ -96,7 +92,10 @@ TFRM_Glossator::TFRM_Glossator(TDialogs& dialogs, QWidget* parent)
 
 TFRM_Glossator::~TFRM_Glossator()
 {
-    state_.SetListener(nullptr);
+    state_.RemoveListener(this);
+    // The journal hears the document, which goes before the window's children do.
+    session_.SetJournalKeeper(nullptr);
+    delete journal_;
     // The views may not read the tables once the state frees them.
     GridModel()->Clear();
 }
@@ -202,7 +201,7 @@ void TFRM_Glossator::FormResize()
 
 void TFRM_Glossator::AdjustColumns()
 {
-    if (state_.LST_MsgOriginale.Empty())
+    if (state_.LST_MsgOriginale().Empty())
         grids_->SetSelectionRow(0);
     // A key of several sections shows its section before it.
     grids_->SizeColumns(state_.ShownKeyLength());
@@ -221,7 +220,7 @@ void TFRM_Glossator::EnableControls(bool on)
         LBL_Comment->ShowComment(QString());
         rowEditor_->ClearMemo();
     }
-    if (!on || state_.FileKind == fkLng) {
+    if (!on || state_.FileKind() == fkLng) {
         for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
             header->setEnabled(on);
     }
@@ -230,13 +229,18 @@ void TFRM_Glossator::EnableControls(bool on)
         control->setEnabled(on);
 }
 
+int TFRM_Glossator::FilteredCount() const
+{
+    return GridModel()->FilteredCount();
+}
+
 void TFRM_Glossator::ShowCounters()
 {
     const QLocale locale;
-    SetLabelText(LBL_TotalMessages, locale.toString(qlonglong{state_.TotalCount}));
-    SetLabelText(LBL_DeletedMessages, locale.toString(qlonglong{state_.DeletedCount}));
-    SetLabelText(LBL_InsertedMessages, locale.toString(qlonglong{state_.InsertedCount}));
-    SetLabelText(LBL_FilteredMessages, locale.toString(qlonglong{GridModel()->FilteredCount()}));
+    SetLabelText(LBL_TotalMessages, locale.toString(qlonglong{state_.TotalCount()}));
+    SetLabelText(LBL_DeletedMessages, locale.toString(qlonglong{state_.DeletedCount()}));
+    SetLabelText(LBL_InsertedMessages, locale.toString(qlonglong{state_.InsertedCount()}));
+    SetLabelText(LBL_FilteredMessages, locale.toString(qlonglong{FilteredCount()}));
     SetLabelText(LBL_WarningMessages, locale.toString(qlonglong{state_.WarningCount()}));
     SetLabelText(LBL_ChangedMessages, locale.toString(qlonglong{state_.ChangedCount()}));
     ShowFileFindings();
@@ -248,11 +252,10 @@ void TFRM_Glossator::ShowCounters()
 
 // ---------------------------------------------------------------- document changes
 
-void TFRM_Glossator::MessagesChanged(const std::vector<int>& positions)
+void TFRM_Glossator::MessagesChanged(const std::vector<int>& positions, const void* origin)
 {
-    journal_->MessagesChanged(positions);
     GridModel()->PositionsChanged(positions);
-    rowEditor_->MessagesChanged(positions);
+    rowEditor_->MessagesChanged(positions, origin);
 }
 
 QLineEdit* TFRM_Glossator::HeaderEdit(THeaderField field) const
@@ -267,7 +270,7 @@ QLineEdit* TFRM_Glossator::HeaderEdit(THeaderField field) const
     }
 }
 
-void TFRM_Glossator::HeaderFieldChanged(THeaderField field)
+void TFRM_Glossator::HeaderFieldChanged(THeaderField field, const void*)
 {
     SetEditText(HeaderEdit(field), QString::fromStdString(state_.HeaderField(field)));
 }
@@ -296,11 +299,6 @@ void TFRM_Glossator::CountersChanged()
 void TFRM_Glossator::UnsavedChanged(bool)
 {
     ShowUnsaved();
-}
-
-void TFRM_Glossator::HistoryChanged()
-{
-    journal_->EditMade();
 }
 
 void TFRM_Glossator::ShowEncoding()
@@ -439,279 +437,6 @@ void TFRM_Glossator::LoadRow(int row)
 void TFRM_Glossator::CommitEdit(bool review)
 {
     rowEditor_->CommitEdit(review);
-}
-
-// ---------------------------------------------------------------- file commands
-
-bool TFRM_Glossator::ConfirmSave(bool closing)
-{
-    if (!Unsaved())
-        return true;
-    CommitEdit();
-    const QString question = QStringLiteral("Do you want to save the current language file?");
-    if (closing) {
-        // No lets the command go on; the edits and their journal go only
-        // when it replaces them (DiscardJournal).
-        const TSaveAnswer answer = dialogs_.AskSave(this, question);
-        if (answer != TSaveAnswer::Yes)
-            return answer == TSaveAnswer::No;
-    } else if (!dialogs_.Confirm(this, question)) {
-        return true;
-    }
-    return SaveTranslation();
-}
-
-bool TFRM_Glossator::SaveTranslation()
-{
-    const std::string& path = state_.CustomPath();
-    if (state_.CustomChangedOnDisk() && !dialogs_.ConfirmRisk(this, ChangedOnDiskQuestion(path)))
-        return false;
-    if (state_.CustomHeldNul() && !dialogs_.ConfirmRisk(this, NulSaveQuestion(path, state_.CustomLinesAfterNul())))
-        return false;
-    if (state_.SaveWouldShrink() &&
-        !dialogs_.ConfirmRisk(this, ShrinkingSaveQuestion(path, state_.MessagesInFile(), state_.MessagesToWrite())))
-        return false;
-    state_.SaveCustomFile();
-    journal_->Remove(path);
-    WriteReviewFile();
-    return true;
-}
-
-void TFRM_Glossator::DiscardJournal()
-{
-    // Unsaved edits given up at the save question go now, and their journal
-    // with them; with nothing unsaved any journal there is not ours.
-    if (state_.Unsaved())
-        journal_->Remove(state_.CustomPath());
-}
-
-void TFRM_Glossator::BTN_SalvaClick()
-{
-    Guarded([this] { ConfirmSave(); });
-}
-
-void TFRM_Glossator::BTN_EsciClick()
-{
-    Guarded([this] {
-        if (!ConfirmSave(true))
-            return;
-        exitConfirmed_ = true;
-        close();
-        exitConfirmed_ = false;
-    });
-}
-
-void TFRM_Glossator::closeEvent(QCloseEvent* event)
-{
-    // The frame's close button asks as Exit does; a failed save keeps the window.
-    if (!exitConfirmed_) {
-        try {
-            if (!ConfirmSave(true)) {
-                event->ignore();
-                return;
-            }
-        } catch (const std::exception& error) {
-            dialogs_.Error(this, QString::fromUtf8(error.what()));
-            event->ignore();
-            return;
-        }
-    }
-    DiscardJournal();
-    DLG_Replace->close();
-    settings_.SaveWindow(this, SPL_Memos);
-    event->accept();
-}
-
-void TFRM_Glossator::BTN_SfogliaFileOriginaleClick()
-{
-    Guarded([this] {
-        if (!ConfirmSave(true))
-            return;
-        DLG_Open.FileMustExist = true;
-        DLG_Open.Folder = settings_.LastFolder(TFileRole::Reference);
-        DLG_Open.AnyKindExtension = ".lng";
-        BTN_SfogliaFileUtente->setEnabled(false);
-        EnablePreviousFile(false);
-        EnableControls(false);
-        BTN_Salva->setEnabled(false);
-        if (!DLG_Open.Execute()) {
-            if (!state_.CustomPath().empty()) {
-                EnableControls(true);
-                BTN_SfogliaFileUtente->setEnabled(true);
-                EnablePreviousFile(true);
-                LoadRow(CurrentRow());
-            }
-            // Cancelling loses no unsaved-changes mark.
-            ShowUnsaved();
-            return;
-        }
-        // The translation goes with the old reference, also when the new one cannot be read.
-        DiscardJournal();
-        for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
-            header->setEnabled(false);
-        auto fileKind = static_cast<TFileKind>(DLG_Open.FilterIndex);
-        state_.FileKind = fileKind;
-        TIdentifierKind identifierKind = idAlpha;
-        if (fileKind == fkLng) {
-            RGP_IdentifierItems->button(kIdentifierNumeric)->setChecked(true);
-            identifierKind = idNumeric;
-            for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
-                header->setEnabled(true);
-        } else if (fileKind == fkIsl) {
-            RGP_IdentifierItems->button(kIdentifierAlpha)->setChecked(true);
-        } else {
-            identifierKind = RGP_IdentifierItems->checkedId() == kIdentifierNumeric ? idNumeric : idAlpha;
-        }
-        state_.IdentifierKind = identifierKind;
-        state_.SetCustomPath({});
-        journal_->Release();
-        ShowReadOnly(false);
-        ClearGrids();
-        state_.SetReferencePath(DLG_Open.FilePath);
-        SetLabelText(LBL_KindNotice, QString());
-        // The message tables go before the file is read, also when it cannot be.
-        state_.CloseMessages();
-        TextLines lines = ReadLines(state_.ReferencePath());
-        if (fileKind == fkLng && OpenAsAnyKind(lines, identifierKind))
-            fileKind = fkAny;
-        state_.LoadReference(std::move(lines), fileKind, identifierKind);
-        BTN_SfogliaFileUtente->setEnabled(true);
-        EnablePreviousFile(true);
-        referenceKind_ = fileKind;
-        settings_.SetLastFolder(TFileRole::Reference, state_.ReferencePath());
-        if (!state_.ReferenceHoldsMessages())
-            dialogs_.Warning(this, NoMessagesWarning(state_.ReferencePath(), fileKind, identifierKind));
-    });
-}
-
-void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
-{
-    Guarded([this] {
-        if (!ConfirmSave(true))
-            return;
-        DLG_Open.FileMustExist = false;
-        DLG_Open.Folder = settings_.LastFolder(TFileRole::Custom);
-        // The reference's own name, last confirmed in the dialog, would invite a save over it.
-        if (IsReferenceFile(state_.ReferencePath(), DLG_Open.FilePath)) {
-            DLG_Open.FilePath.clear();
-            DLG_Open.FileName.clear();
-            if (DLG_Open.Folder.empty())
-                DLG_Open.Folder = FolderOf(state_.ReferencePath());
-        }
-        // A new translation named without an extension under "All files" takes the reference's.
-        DLG_Open.AnyKindExtension = TOpenDialog::ExtensionOf(state_.ReferencePath());
-        if (!DLG_Open.Execute())
-            return;
-        RefuseReferenceAsTranslation(state_.ReferencePath(), DLG_Open.FilePath);
-        // A translation open in another window keeps its journal to itself.
-        const bool readOnly = journal_->Claim(DLG_Open.FilePath) == TJournalScheduler::TClaim::HeldElsewhere;
-        if (readOnly && !dialogs_.OfferReadOnly(this, QStringLiteral("%1 is open in another Glossator window. Open "
-                                                                     "it read-only?")
-                                                          .arg(ShownFileName(DLG_Open.FilePath)
-                                                                   .section(QLatin1Char('/'), -1)))) {
-            journal_->DropClaim();
-            return;
-        }
-        const TFileKind oldFileKind = state_.FileKind;
-        const std::string oldPath = state_.CustomPath();
-        const int oldRow = CurrentRow();
-        const int oldTop = SGR_FileUtente->TopRow();
-        state_.FileKind = static_cast<TFileKind>(DLG_Open.FilterIndex);
-        // The merge reads the file before it touches a table; when it cannot,
-        // the window shows the translation it had.
-        std::vector<int> shownRows = GridModel()->TakePositions();
-        state_.SetCustomPath(DLG_Open.FilePath);
-        try {
-            state_.MergeCustomFile(state_.CustomPath());
-        } catch (...) {
-            state_.FileKind = oldFileKind;
-            state_.SetCustomPath(oldPath);
-            GridModel()->Fill(std::move(shownRows));
-            grids_->SetSelectionRow(oldRow);
-            SGR_FileUtente->SetTopRow(oldTop);
-            ShowUnsaved();
-            journal_->DropClaim();
-            throw;
-        }
-        if (readOnly)
-            journal_->Release();
-        else
-            journal_->Adopt();
-        ShowReadOnly(readOnly);
-        ClearGrids();
-        CBX_Filter->setCurrentIndex(0);
-        CBX_FilterChange();
-        EnableControls(true);
-        ShowUnsaved();
-        ReportReviewFileProblem();
-        if (state_.CustomHeldNul())
-            dialogs_.Warning(this, NulWarning(state_.CustomPath(), state_.CustomLinesAfterNul()));
-        settings_.SetLastFolder(TFileRole::Custom, state_.CustomPath());
-        settings_.AddRecentPair({state_.ReferencePath(), referenceKind_, state_.CustomPath(), state_.FileKind,
-                                 state_.IdentifierKind == idNumeric});
-        // Recovered texts reach the memo as every document change does.
-        if (!journal_->HeldPath().empty())
-            OfferRecovery(dialogs_, this, state_, journal_->Folder());
-    });
-}
-
-void TFRM_Glossator::OpenFiles(const std::string& referencePath, const std::string& customPath)
-{
-    if (referencePath.empty())
-        return;
-    const std::string reference = AbsoluteFileName(referencePath);
-    DLG_Open.Preset(reference, TOpenDialog::FilterIndexFor(ShownFileName(reference)));
-    openingFromCommandLine_ = true;
-    BTN_SfogliaFileOriginaleClick();
-    openingFromCommandLine_ = false;
-    DLG_Open.DropPreset();
-    if (customPath.empty() || !BTN_SfogliaFileUtente->isEnabled())
-        return;
-    const std::string custom = AbsoluteFileName(customPath);
-    // A reference opened under "All files" in place of Opera's takes its translation with it.
-    const bool anyKind = !LBL_KindNotice->text().isEmpty();
-    DLG_Open.Preset(custom, anyKind ? fkAny : TOpenDialog::FilterIndexFor(ShownFileName(custom)));
-    BTN_SfogliaFileUtenteClick();
-    DLG_Open.DropPreset();
-}
-
-void TFRM_Glossator::OpenRecentPair(const TRecentPair& pair)
-{
-    if (pair.referenceFilter == fkAny)
-        RGP_IdentifierItems->button(pair.numericKeys ? kIdentifierNumeric : kIdentifierAlpha)->setChecked(true);
-    DLG_Open.Preset(pair.reference, pair.referenceFilter);
-    BTN_SfogliaFileOriginaleClick();
-    // A question may have cancelled the command before its dialog took the preset.
-    if (DLG_Open.DropPreset() || !BTN_SfogliaFileUtente->isEnabled())
-        return;
-    DLG_Open.Preset(pair.custom, pair.customFilter);
-    BTN_SfogliaFileUtenteClick();
-    DLG_Open.DropPreset();
-}
-
-bool TFRM_Glossator::OpenAsAnyKind(const TextLines& lines, TIdentifierKind& identifierKind)
-{
-    // Many programs keep key=value files of their own under .lng.
-    const LngFileCheck check = CheckLngFile(lines);
-    if (check.operaFile)
-        return false;
-    const QString name = ShownFileName(state_.ReferencePath()).section(QLatin1Char('/'), -1);
-    if (!openingFromCommandLine_ &&
-        !dialogs_.Confirm(this, QStringLiteral("%1 does not look like an Opera language file: read as one, every value "
-                                               "would lose its first and last character.\n\n"
-                                               "Open it under \"All files\" instead?")
-                                    .arg(name)))
-        return false;
-    identifierKind = check.identifierKind;
-    RGP_IdentifierItems->button(identifierKind == idNumeric ? kIdentifierNumeric : kIdentifierAlpha)->setChecked(true);
-    for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
-        header->setEnabled(false);
-    state_.FileKind = fkAny;
-    state_.IdentifierKind = identifierKind;
-    // The dialog offers the translation under the same filter.
-    DLG_Open.FilterIndex = fkAny;
-    SetLabelText(LBL_KindNotice, QStringLiteral("Read as \"All files\""));
-    return true;
 }
 
 // ---------------------------------------------------------------- find and replace

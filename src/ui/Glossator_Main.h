@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "translation/translation_session.h"
 #include "translation/translation_state.h"
 #include "ui/handler_guard.h"
 #include "ui/open_dialog.h"
@@ -38,6 +39,7 @@ class TMessageGridView;
 class TRecentPairsMenu;
 class TReplaceDialog;
 class TRowEditor;
+class TSessionQuestions;
 class TTranslationMemo;
 class TUndoRedo;
 
@@ -62,10 +64,14 @@ public:
     void RestoreLayout();
 
     TranslationState& State() noexcept { return state_; }
+    // The translation's commands, which ask through the window's dialogs.
+    TranslationSession& Session() noexcept { return session_; }
     // Whether anything would be lost without a save (the document's mark,
     // which counts the memo's uncommitted text). Save is enabled exactly then.
     bool Unsaved() const { return state_.Unsaved(); }
     int CurrentRow() const noexcept;
+    // Rows on show under the filter.
+    int FilteredCount() const;
     bool SearchActive() const noexcept;
     // The one model of both grids, and the grids as one.
     TMessageGridModel* GridModel() const noexcept;
@@ -209,9 +215,6 @@ public:
     // Cancel, which cancels; No lets the command give the unsaved changes up.
     // Without closing (Save) it is Yes or No, and No does nothing.
     bool ConfirmSave(bool closing = false);
-    // Saves after the questions a save may need first (the file changed on
-    // disk, a NUL byte, far fewer messages); false when No to one cancels it.
-    bool SaveTranslation();
     // Both grids lose their rows; the empty row is current, as the user would make it.
     void ClearGrids();
     // Makes a row current at the top of both grids and loads it.
@@ -223,14 +226,13 @@ protected:
 
 private:
     // What the document says changed.
-    void MessagesChanged(const std::vector<int>& positions) override;
+    void MessagesChanged(const std::vector<int>& positions, const void* origin) override;
     void MarksChanged(const std::vector<int>& positions) override;
-    void HeaderFieldChanged(THeaderField field) override;
+    void HeaderFieldChanged(THeaderField field, const void* origin) override;
     void FileChanged() override;
     void KeysChanged() override;
     void CountersChanged() override;
     void UnsavedChanged(bool unsaved) override;
-    void HistoryChanged() override;
 
     QLineEdit* HeaderEdit(THeaderField field) const;
 
@@ -252,11 +254,6 @@ private:
     void SetTabOrder();
     void ConnectHandlers();
     void FormResize();
-    // The translation's unsaved edits are being given up: their journal goes.
-    void DiscardJournal();
-    // After a save: the review file goes with the translation; failing to
-    // write it is reported and changes nothing of the save.
-    void WriteReviewFile();
     // After an open: a review file that could not be read is reported.
     void ReportReviewFileProblem();
     // The previous file's row can be used while a reference is open.
@@ -265,10 +262,10 @@ private:
     // every control that would edit it refuses.
     void ShowReadOnly(bool readOnly);
     // A reference picked as an Opera language file that does not look like
-    // one opens under "All files": at once when it came from the command
-    // line, after a question when from the dialog. True when it does; the
-    // identifier kind is then the one its keys suggest.
-    bool OpenAsAnyKind(const TextLines& lines, TIdentifierKind& identifierKind);
+    // one was opened under "All files", with these keys: the controls say so.
+    void ShowReadAsAnyKind(TIdentifierKind identifierKind);
+    // The language code, name and charset fields, which only .lng files have.
+    void SetHeadersEnabled(bool on);
 
     TDialogs& dialogs_;
     THandlerGuard guard_;
@@ -276,13 +273,14 @@ private:
     TranslationState state_;
     TGridPair* grids_;
     TFindReplace* findReplace_ = nullptr;
+    std::unique_ptr<TSessionQuestions> questions_;
+    TranslationSession session_;
     TJournalScheduler* journal_;
     std::unique_ptr<TRowEditor> rowEditor_;
     TUndoRedo* undoRedo_ = nullptr;
     QString baseTitle_;
     QWidget* gridArea_ = nullptr;
     bool exitConfirmed_ = false;
-    bool openingFromCommandLine_ = false;
 
     // Counts the visits of the header fields: the keystrokes of one are one edit.
     unsigned headerVisit_ = 1;

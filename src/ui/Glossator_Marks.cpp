@@ -1,5 +1,5 @@
-// The window's part in the checks and the source changes: the marker column,
-// the findings line, the previous file and the review file.
+// The window's part in the checks and the source changes: the marker column
+// and the findings line.
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,66 +110,6 @@ void TFRM_Glossator::BTN_AcceptClick()
         if (state_.Marks(position) & MessageMarks::kFindings)
             state_.Edit(TranslationEdit::Accept(position));
     });
-}
-
-void TFRM_Glossator::EnablePreviousFile(bool on)
-{
-    BTN_SfogliaFilePrecedente->setEnabled(on);
-}
-
-void TFRM_Glossator::BTN_SfogliaFilePrecedenteClick()
-{
-    Guarded([this] {
-        if (!BTN_SfogliaFilePrecedente->isEnabled())
-            return;
-        // Read under the reference's kinds, whatever filter is chosen; the
-        // open dialog's own name and filter stay those of the pair.
-        std::string folder = settings_.LastFolder(TFileRole::Previous);
-        if (folder.empty())
-            folder = settings_.LastFolder(TFileRole::Reference);
-        const std::optional<TOpenAnswer> answer =
-            dialogs_.OpenFile(this, TOpenRequest{ShownFileName(state_.PreviousPath()), referenceKind_, true,
-                                                 folder.empty() ? QString() : ShownFileName(folder)});
-        if (!answer || answer->fileName.isEmpty())
-            return;
-        OpenPreviousFile(ChosenFileName(answer->fileName));
-    });
-}
-
-void TFRM_Glossator::OpenPreviousFile(const std::string& path)
-{
-    Guarded([this, &path] {
-        if (path.empty() || !BTN_SfogliaFilePrecedente->isEnabled())
-            return;
-        state_.LoadPrevious(path);
-        settings_.SetLastFolder(TFileRole::Previous, path);
-    });
-}
-
-void TFRM_Glossator::ClearPreviousFile()
-{
-    Guarded([this] {
-        if (!state_.PreviousPath().empty())
-            state_.ClearPrevious();
-    });
-}
-
-void TFRM_Glossator::WriteReviewFile()
-{
-    try {
-        state_.WriteReviewFile();
-    } catch (const std::exception& error) {
-        dialogs_.Warning(this, QStringLiteral("The translation is saved, but what was accepted and reviewed could "
-                                              "not be kept in %1:\n%2")
-                                   .arg(ShownFileName(state_.ReviewFilePath()), QString::fromUtf8(error.what())));
-    }
-}
-
-void TFRM_Glossator::ReportReviewFileProblem()
-{
-    if (!state_.ReviewFileProblem().empty())
-        dialogs_.Warning(this, QString::fromStdString(state_.ReviewFileProblem()) +
-                                   QStringLiteral("\n\nFindings and changes it could not restore show again."));
 }
 
 }  // namespace glossator::ui

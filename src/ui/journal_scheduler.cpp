@@ -8,16 +8,25 @@
 
 namespace glossator::ui {
 
-TJournalScheduler::TJournalScheduler(const TranslationState& state, std::function<void(const QString&)> onError,
+TJournalScheduler::TJournalScheduler(TranslationState& state, std::function<void(const QString&)> onError,
                                      QObject* parent)
     : QObject(parent), state_(state), onError_(std::move(onError)), folder_(RecoveryFolder())
 {
     timer_.setSingleShot(true);
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, this, &TJournalScheduler::Flush);
+    state_.AddListener(this);
 }
 
-TJournalScheduler::~TJournalScheduler() = default;
+TJournalScheduler::~TJournalScheduler()
+{
+    state_.RemoveListener(this);
+}
+
+void TJournalScheduler::HistoryChanged()
+{
+    EditMade();
+}
 
 void TJournalScheduler::SetFolder(std::string folder)
 {
@@ -108,7 +117,7 @@ void TJournalScheduler::EditMade()
         timer_.start();
 }
 
-void TJournalScheduler::MessagesChanged(const std::vector<int>& positions)
+void TJournalScheduler::MessagesChanged(const std::vector<int>& positions, const void*)
 {
     if (writer_)
         writer_->MessagesChanged(positions);
@@ -132,7 +141,7 @@ void TJournalScheduler::Flush()
     }
 }
 
-void TJournalScheduler::Remove(const std::string& customPath)
+void TJournalScheduler::RemoveJournal(const std::string& customPath)
 {
     timer_.stop();
     if (writer_ && customPath == heldPath_)

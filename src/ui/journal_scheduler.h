@@ -10,6 +10,8 @@
 
 #include "platform/file_lock.h"
 #include "translation/recovery_journal.h"
+#include "translation/translation_listener.h"
+#include "translation/translation_session.h"
 
 namespace glossator {
 class JournalWriter;
@@ -21,12 +23,13 @@ namespace glossator::ui {
 // Keeps the recovery journal of the translation open in a window: holds its
 // lock while it is open, so that a second editor does not take it over, and
 // writes it shortly after an edit or a keystroke in the memo (at most a
-// second later, however fast they come), so a crash loses nothing.
-class TJournalScheduler : public QObject {
+// second later, however fast they come), so a crash loses nothing. It hears
+// of the edits from the document itself.
+class TJournalScheduler : public QObject, public JournalKeeper, private TranslationListener {
     Q_OBJECT
 public:
     // onError hears of the first failure to keep a journal; later ones stay quiet.
-    TJournalScheduler(const TranslationState& state, std::function<void(const QString&)> onError,
+    TJournalScheduler(TranslationState& state, std::function<void(const QString&)> onError,
                       QObject* parent = nullptr);
     ~TJournalScheduler() override;
 
@@ -53,25 +56,25 @@ public:
     // The custom path whose journal this window holds, or empty.
     const std::string& HeldPath() const noexcept { return heldPath_; }
 
-    // An edit was made, undone or redone.
-    void EditMade();
-    // What the document says its edits changed.
-    void MessagesChanged(const std::vector<int>& positions);
     // The memo's text that is not stored yet, or none.
     void SetPendingText(std::optional<PendingText> pending);
     // Writes now what is pending.
     void Flush();
     // The journal of this custom path goes: its edits were saved or given up.
-    void Remove(const std::string& customPath);
+    void RemoveJournal(const std::string& customPath) override;
     // The last write, for tests.
     const JournalWriter* Writer() const noexcept { return writer_.get(); }
 
 private:
+    // An edit was made, undone or redone: written soon.
+    void HistoryChanged() override;
+    void MessagesChanged(const std::vector<int>& positions, const void* origin) override;
+    void EditMade();
     void Report(const QString& problem);
     // Makes the folder and checks that it is the user's own; false (said once) when it is not.
     bool PrepareFolder();
 
-    const TranslationState& state_;
+    TranslationState& state_;
     std::function<void(const QString&)> onError_;
     std::string folder_;
     QTimer timer_;

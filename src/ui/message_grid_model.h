@@ -65,8 +65,8 @@ public:
     void MarksChanged(const std::vector<int>& positions);
 
 private:
-    const TMsgList& ReferenceTable() const noexcept { return state_.LST_MsgOriginale; }
-    const TMsgList& TranslationTable() const noexcept { return state_.LST_MsgUtente; }
+    const TMsgList& ReferenceTable() const noexcept { return state_.LST_MsgOriginale(); }
+    const TMsgList& TranslationTable() const noexcept { return state_.LST_MsgUtente(); }
     // Positions both tables hold; after a merge the tables pair entry by entry.
     int PairedCount() const noexcept;
     const TMsgElement* MessageIn(const TMsgList& table, int row) const;

@@ -1,6 +1,5 @@
 #include "ui/row_editor.h"
 
-#include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -61,11 +60,11 @@ void TRowEditor::CommitEdit(bool review)
     const TTranslationMemo* memo = window_.MEM_Utente;
     if (!memo->Modified() && !toReview)
         return;
-    {
-        const QScopedValueRollback storing(storingMemo_, true);
-        state_.Edit(memo->Modified() ? TranslationEdit::MessageText(position, memo->Text().toStdString(), toReview)
-                                     : TranslationEdit::Review(position));
-    }
+    // The memo is the edit's origin: its own text does not come back to it.
+    window_.Session().Edit(memo->Modified()
+                               ? TranslationEdit::MessageText(position, memo->Text().toStdString(), toReview)
+                               : TranslationEdit::Review(position),
+                           memo);
     memoStoredText_ = memo->Text();
     ReportMemoEdit();
 }
@@ -103,11 +102,11 @@ void TRowEditor::ClearMemo()
     window_.MEM_Utente->SetText(QString());
 }
 
-void TRowEditor::MessagesChanged(const std::vector<int>& positions)
+void TRowEditor::MessagesChanged(const std::vector<int>& positions, const void* origin)
 {
     const TMessageGridModel& model = *window_.GridModel();
     const int current = model.TablePosition(currentRow_);
-    if (storingMemo_ || current < 0 || !std::binary_search(positions.begin(), positions.end(), current))
+    if (origin == window_.MEM_Utente || current < 0 || !std::binary_search(positions.begin(), positions.end(), current))
         return;
     rowSavedText_ = model.Text(currentRow_);
     memoStoredText_ = rowSavedText_;

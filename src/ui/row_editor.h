@@ -40,7 +40,7 @@ public:
     void ClearMemo();
     // A change the memo did not make (a replace, an undo) shows in it at
     // once, so that typing there goes on from the new text.
-    void MessagesChanged(const std::vector<int>& positions);
+    void MessagesChanged(const std::vector<int>& positions, const void* origin);
     // The memo's own keys; true swallows the key.
     bool MemoKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
@@ -53,8 +53,6 @@ private:
     QString rowSavedText_;
     // What the memo held when its row was loaded or its edit last stored.
     QString memoStoredText_;
-    // The memo's own text is on its way to the document.
-    bool storingMemo_ = false;
 };
 
 }  // namespace glossator::ui

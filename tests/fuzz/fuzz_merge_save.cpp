@@ -98,8 +98,8 @@ int FilesIn(const std::string& folder)
 void CheckMerged(const TranslationState& state, bool newTranslation)
 {
     CheckTablesAtRest(state, true);
-    const auto& reference = state.LST_MsgOriginale.Entries();
-    const auto& custom = state.LST_MsgUtente.Entries();
+    const auto& reference = state.LST_MsgOriginale().Entries();
+    const auto& custom = state.LST_MsgUtente().Entries();
     int inserted = 0;
     for (std::size_t i = 0; i < custom.size(); ++i) {
         const TMsgElement& m = custom[i].message;
@@ -124,10 +124,10 @@ void CheckMerged(const TranslationState& state, bool newTranslation)
     }
     if (newTranslation) {
         FUZZ_CHECK(inserted == static_cast<int>(custom.size()), "");
-        FUZZ_CHECK(state.InsertedCount == 0 && state.DeletedCount == 0, "");
+        FUZZ_CHECK(state.InsertedCount() == 0 && state.DeletedCount() == 0, "");
     } else {
-        FUZZ_CHECK(state.InsertedCount == inserted, std::to_string(state.InsertedCount) + " vs " + std::to_string(inserted));
-        FUZZ_CHECK(state.DeletedCount >= 0, "");
+        FUZZ_CHECK(state.InsertedCount() == inserted, std::to_string(state.InsertedCount()) + " vs " + std::to_string(inserted));
+        FUZZ_CHECK(state.DeletedCount() >= 0, "");
     }
 }
 
@@ -240,7 +240,7 @@ MergeModel ModelMerge(const MergeInput& in, const ModelFile& custom)
 
 void CheckMergeAsModel(const TranslationState& state, const MergeModel& m, bool newTranslation)
 {
-    const Rows rows = Snapshot(state, state.LST_MsgUtente);
+    const Rows rows = Snapshot(state, state.LST_MsgUtente());
     FUZZ_CHECK(rows.size() == m.rows.size(), std::to_string(rows.size()) + " vs " + std::to_string(m.rows.size()));
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const auto& [key, text, status, section] = rows[k];
@@ -249,11 +249,11 @@ void CheckMergeAsModel(const TranslationState& state, const MergeModel& m, bool 
                    Show(key) + " " + Show(text) + " " + std::to_string(status) + " vs " + Show(modelKey) + " " +
                        Show(modelText) + " " + std::to_string(modelStatus));
     }
-    FUZZ_CHECK(state.InsertedCount == m.inserted,
-               std::to_string(state.InsertedCount) + " vs " + std::to_string(m.inserted));
-    FUZZ_CHECK(state.DeletedCount == m.deleted, std::to_string(state.DeletedCount) + " vs " + std::to_string(m.deleted));
-    FUZZ_CHECK(state.IsUtf8 == m.utf8, std::to_string(state.IsUtf8) + " vs " + std::to_string(m.utf8));
-    const FileEncoding& found = state.CustomEncoding;
+    FUZZ_CHECK(state.InsertedCount() == m.inserted,
+               std::to_string(state.InsertedCount()) + " vs " + std::to_string(m.inserted));
+    FUZZ_CHECK(state.DeletedCount() == m.deleted, std::to_string(state.DeletedCount()) + " vs " + std::to_string(m.deleted));
+    FUZZ_CHECK(state.IsUtf8() == m.utf8, std::to_string(state.IsUtf8()) + " vs " + std::to_string(m.utf8));
+    const FileEncoding& found = state.CustomEncoding();
     const ModelEncoding expected = newTranslation ? ModelEncoding{} : m.encoding;
     FUZZ_CHECK(SameEncoding(found, expected), Describe(found) + " vs " + Describe(expected));
 }
@@ -385,12 +385,12 @@ ExpectedEdits EditSome(TranslationState& t, const Rows& reference, Rows& rows, u
     apply();
     CheckRecorded(t, e);
     FUZZ_CHECK(t.Unsaved() == (unsavedBefore || !e.records.empty()), "");
-    FUZZ_CHECK(Snapshot(t, t.LST_MsgUtente) == rows, "tables not as edited");
+    FUZZ_CHECK(Snapshot(t, t.LST_MsgUtente()) == rows, "tables not as edited");
 
     apply();  // the same again: nothing changes, nothing is recorded
     CheckRecorded(t, e);
     FUZZ_CHECK(t.Unsaved() == (unsavedBefore || !e.records.empty()), "");
-    FUZZ_CHECK(Snapshot(t, t.LST_MsgUtente) == rows, "tables changed by the same edit again");
+    FUZZ_CHECK(Snapshot(t, t.LST_MsgUtente()) == rows, "tables changed by the same edit again");
     CheckTablesAtRest(t, true);
     return e;
 }
@@ -669,22 +669,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     t.SetReferencePath(referencePath);
     t.LoadReference(referencePath, options.referenceKind, options.identifierKind);
     t.SetCharset(options.charset);
-    FUZZ_CHECK(t.IsUtf8 == IsUtf8Charset(t.Charset()), t.Charset());
+    FUZZ_CHECK(t.IsUtf8() == IsUtf8Charset(t.Charset()), t.Charset());
     const bool utf8Before = Folded(options.charset.substr(0, 3)) == "UTF";
     const ModelFile referenceFile = ModelRead(referenceBytes);
     const ModelEncoding referenceEncoding = ModelDetect(referenceFile, options.referenceKind);
 
-    t.FileKind = options.customKind;
+    t.SetKinds(options.customKind, t.IdentifierKind());
     t.SetCustomPath(customPath);
     t.MergeCustomFile(customPath);
     CheckMerged(t, options.newTranslation);
-    FUZZ_CHECK(t.IsUtf8 == IsUtf8Charset(t.Charset()), t.Charset());
+    FUZZ_CHECK(t.IsUtf8() == IsUtf8Charset(t.Charset()), t.Charset());
     // A new translation is unsaved until its first save, unless its
     // reference holds no message: then it says nothing of the translation.
     if (options.newTranslation)
         FUZZ_CHECK(t.Unsaved() == t.ReferenceHoldsMessages(), "");
 
-    const Rows reference = Snapshot(t, t.LST_MsgOriginale);
+    const Rows reference = Snapshot(t, t.LST_MsgOriginale());
     const std::vector<std::string> sectionOfLine =
         SectionOfEachLine(referenceFile, referenceEncoding.page, options.referenceKind, options.identifierKind);
     const std::unordered_set<std::string> referenceSections(sectionOfLine.begin(), sectionOfLine.end());
@@ -720,7 +720,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(t.Unsaved() == unsaved, "the previous reference touched the unsaved mark");
     }
 
-    Rows custom = Snapshot(t, t.LST_MsgUtente);
+    Rows custom = Snapshot(t, t.LST_MsgUtente());
     ExpectedEdits edits;
     edits.before = Recorded(t).size();
     if (options.edits)
@@ -741,7 +741,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(t.Unsaved() == unsavedBefore, "a failed save changed the unsaved mark");
         FUZZ_CHECK(!std::filesystem::exists(outPath), "written despite the error");
         FUZZ_CHECK(FilesIn(folder.path()) == filesBefore, "a temporary file was left");
-        FUZZ_CHECK(Snapshot(t, t.LST_MsgOriginale) == reference && Snapshot(t, t.LST_MsgUtente) == custom,
+        FUZZ_CHECK(Snapshot(t, t.LST_MsgOriginale()) == reference && Snapshot(t, t.LST_MsgUtente()) == custom,
                    "tables changed by a failed save");
         CheckTablesAtRest(t, true);
         CheckRecorded(t, edits);
@@ -750,7 +750,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!save.refused, "saved in " + std::to_string(save.page) + " what it cannot hold");
     FUZZ_CHECK(!t.Unsaved(), "unsaved after a save");
     FUZZ_CHECK(FilesIn(folder.path()) == filesBefore + 1, "a temporary file was left");
-    FUZZ_CHECK(Snapshot(t, t.LST_MsgOriginale) == reference && Snapshot(t, t.LST_MsgUtente) == custom,
+    FUZZ_CHECK(Snapshot(t, t.LST_MsgOriginale()) == reference && Snapshot(t, t.LST_MsgUtente()) == custom,
                "tables changed by the save");
     CheckTablesAtRest(t, true);
     CheckRecorded(t, edits);
@@ -779,10 +779,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         again.SetCheckDup(options.checkDup);
         again.LoadReference(referencePath, options.referenceKind, options.identifierKind);
         again.SetCharset(t.Charset());
-        again.FileKind = options.customKind;
+        again.SetKinds(options.customKind, again.IdentifierKind());
         again.SetCustomPath(outPath);
         again.MergeCustomFile(outPath);
-        const std::string rewritten = again.BuildCustomFile();
+        // Saved over the file it read: the same bytes again, or the check below fails.
+        again.SaveCustomFile();
+        const std::string rewritten = testing::ReadBytes(outPath);
         FUZZ_CHECK(rewritten == written, Show(rewritten) + " vs " + Show(written));
     }
 

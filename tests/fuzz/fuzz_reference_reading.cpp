@@ -45,22 +45,22 @@ bool Within(std::string_view part, std::string_view whole)
 // a key that stands in more than one section: of each key and section.
 void CheckParsed(const TranslationState& state, const ModelFile& file)
 {
-    const bool lng = state.FileKind == fkLng;
-    const bool numeric = state.IdentifierKind == idNumeric;
-    const ModelEncoding encoding = ModelDetect(file, state.FileKind);
-    const FileEncoding& found = state.ReferenceEncoding;
+    const bool lng = state.FileKind() == fkLng;
+    const bool numeric = state.IdentifierKind() == idNumeric;
+    const ModelEncoding encoding = ModelDetect(file, state.FileKind());
+    const FileEncoding& found = state.ReferenceEncoding();
     FUZZ_CHECK(SameEncoding(found, encoding), Describe(found) + " vs " + Describe(encoding));
-    FUZZ_CHECK(state.ReferenceHasBom == file.byteOrderMark, "");
+    FUZZ_CHECK(state.ReferenceHasBom() == file.byteOrderMark, "");
 
     // The sections each key (ASCII-folded identity) stands in, and the section of each line.
     std::unordered_map<std::string, std::set<std::string>> sectionsOfKey;
     std::vector<std::string> sectionOfLine;
     std::string section;
     for (const std::string& line : file.lines) {
-        if (const auto name = ModelSectionLine(line, state.FileKind, state.IdentifierKind))
+        if (const auto name = ModelSectionLine(line, state.FileKind(), state.IdentifierKind()))
             section = ModelSectionId(*name, encoding.page);
         sectionOfLine.push_back(section);
-        if (ModelIsMessage(line, state.FileKind, state.IdentifierKind)) {
+        if (ModelIsMessage(line, state.FileKind(), state.IdentifierKind())) {
             const std::string_view key = KeyAndValue(line).first;
             sectionsOfKey[Folded(numeric ? Trimmed(key) : key)].insert(section);
         }
@@ -69,10 +69,10 @@ void CheckParsed(const TranslationState& state, const ModelFile& file)
     std::unordered_map<std::string, bool> seen;  // identity of each message
     std::size_t next = 0;
     int longest = 0;
-    const auto& entries = state.LST_MsgOriginale.Entries();
+    const auto& entries = state.LST_MsgOriginale().Entries();
     for (std::size_t i = 0; i < file.lines.size(); ++i) {
         const std::string_view line = file.lines[i];
-        if (!ModelIsMessage(line, state.FileKind, state.IdentifierKind))
+        if (!ModelIsMessage(line, state.FileKind(), state.IdentifierKind()))
             continue;
         auto [key, value] = KeyAndValue(line);
         longest = std::max(longest, static_cast<int>(key.size()));
@@ -88,7 +88,7 @@ void CheckParsed(const TranslationState& state, const ModelFile& file)
             value = Unquoted(value);
         FUZZ_CHECK(next < entries.size(), "missing entry for line " + std::to_string(i));
         FUZZ_CHECK(entries[next].key == key, Show(entries[next].key) + " vs " + Show(key));
-        FUZZ_CHECK(Within(entries[next].key, state.LST_FileOriginale.Content()), "key not a view of its line");
+        FUZZ_CHECK(Within(entries[next].key, state.LST_FileOriginale().Content()), "key not a view of its line");
         const std::string_view text = entries[next].message.Text;
         const std::string expected = ModelDecode(value, encoding.page);
         FUZZ_CHECK(text == expected, Show(text) + " vs " + Show(expected) + " from " + Show(value));
@@ -97,8 +97,8 @@ void CheckParsed(const TranslationState& state, const ModelFile& file)
         ++next;
     }
     FUZZ_CHECK(next == entries.size(), std::to_string(next) + " vs " + std::to_string(entries.size()));
-    FUZZ_CHECK(state.TotalCount == static_cast<int>(entries.size()), "");
-    FUZZ_CHECK(state.MaxKeyLength == (entries.empty() ? 6 : longest), std::to_string(state.MaxKeyLength));
+    FUZZ_CHECK(state.TotalCount() == static_cast<int>(entries.size()), "");
+    FUZZ_CHECK(state.MaxKeyLength() == (entries.empty() ? 6 : longest), std::to_string(state.MaxKeyLength()));
 }
 
 // An entry as bytes and where they stand, in a fixed order.
@@ -136,21 +136,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (throughFile) {
         t.LoadReference(Folder().Write("reference", content), fileKind, identifierKind);
     } else {
-        t.FileKind = fileKind;
-        t.IdentifierKind = identifierKind;
-        t.LST_FileOriginale = TextLines::FromContent(content);
-        t.ParseOriginal();
+        t.LoadReference(TextLines::FromContent(content), fileKind, identifierKind);
     }
     CheckParsed(t, file);
 
     // The first merge sorts both ways into the same order; no key or text
     // changes, and each stays a view of what it was (no copy, no rewrite).
-    const std::vector<Piece> before = Pieces(t.LST_MsgOriginale);
+    const std::vector<Piece> before = Pieces(t.LST_MsgOriginale());
     t.TrimKeys();
     CheckTablesAtRest(t, false);
-    FUZZ_CHECK(Pieces(t.LST_MsgOriginale) == before, "entries changed by the sort");
+    FUZZ_CHECK(Pieces(t.LST_MsgOriginale()) == before, "entries changed by the sort");
     t.PadKeys();
     CheckTablesAtRest(t, false);
-    FUZZ_CHECK(Pieces(t.LST_MsgOriginale) == before, "entries changed by the sort");
+    FUZZ_CHECK(Pieces(t.LST_MsgOriginale()) == before, "entries changed by the sort");
     return 0;
 }

@@ -99,11 +99,11 @@ inline int ModelKeyOrder(std::string_view a, std::string_view b, TIdentifierKind
 // kept as their lines spell them and shown right-aligned under numeric keys.
 inline void CheckTablesAtRest(const TranslationState& state, bool merged)
 {
-    const auto& reference = state.LST_MsgOriginale.Entries();
-    const auto& custom = state.LST_MsgUtente.Entries();
-    const TIdentifierKind id = state.IdentifierKind;
-    FUZZ_CHECK(state.TotalCount == static_cast<int>(reference.size()), std::to_string(state.TotalCount));
-    FUZZ_CHECK(state.LST_MsgOriginale.Sorted() && state.LST_MsgUtente.Sorted(), "");
+    const auto& reference = state.LST_MsgOriginale().Entries();
+    const auto& custom = state.LST_MsgUtente().Entries();
+    const TIdentifierKind id = state.IdentifierKind();
+    FUZZ_CHECK(state.TotalCount() == static_cast<int>(reference.size()), std::to_string(state.TotalCount()));
+    FUZZ_CHECK(state.LST_MsgOriginale().Sorted() && state.LST_MsgUtente().Sorted(), "");
     if (merged)
         FUZZ_CHECK(reference.size() == custom.size(),
                    std::to_string(reference.size()) + " vs " + std::to_string(custom.size()));
@@ -118,10 +118,10 @@ inline void CheckTablesAtRest(const TranslationState& state, bool merged)
                            Show(previous.key) + " " + Show(key));
             }
             const std::string shown = state.RestingKey(key);
-            const std::string expected = id == idNumeric ? RightAligned(Trimmed(key), state.MaxKeyLength)
+            const std::string expected = id == idNumeric ? RightAligned(Trimmed(key), state.MaxKeyLength())
                                                          : std::string(key);
             FUZZ_CHECK(shown == expected, Show(key) + " shown " + Show(shown) + " width " +
-                                              std::to_string(state.MaxKeyLength));
+                                              std::to_string(state.MaxKeyLength()));
         }
     }
     if (merged)
@@ -518,7 +518,7 @@ inline std::optional<std::string> SectionOf(const TranslationState& state, const
         return std::nullopt;
     if (message.Section == KeySections::kAboveFirst)
         return std::string();
-    return "[" + Folded(state.Sections.Name(message.Section));
+    return "[" + Folded(state.Sections().Name(message.Section));
 }
 
 inline const testing::TempDir& Folder()

@@ -65,11 +65,11 @@ TEST(CustomMerge, StatusesAndCounts)
         f.t.SetCheckDup(c.checkDup);
         f.Merge(c.custom);
         EXPECT_EQ(testing::CustomRows(f.t), c.rows);
-        EXPECT_EQ(f.t.DeletedCount, c.deleted);
-        EXPECT_EQ(f.t.InsertedCount, c.inserted);
-        ASSERT_EQ(f.t.LST_MsgOriginale.Count(), f.t.LST_MsgUtente.Count());
-        for (int i = 0; i < f.t.LST_MsgUtente.Count(); ++i)
-            EXPECT_EQ(f.t.LST_MsgUtente.Compare(f.t.LST_MsgOriginale.Strings(i), f.t.LST_MsgUtente.Strings(i)), 0);
+        EXPECT_EQ(f.t.DeletedCount(), c.deleted);
+        EXPECT_EQ(f.t.InsertedCount(), c.inserted);
+        ASSERT_EQ(f.t.LST_MsgOriginale().Count(), f.t.LST_MsgUtente().Count());
+        for (int i = 0; i < f.t.LST_MsgUtente().Count(); ++i)
+            EXPECT_EQ(f.t.LST_MsgUtente().Compare(f.t.LST_MsgOriginale().Strings(i), f.t.LST_MsgUtente().Strings(i)), 0);
     }
 }
 
@@ -101,7 +101,7 @@ TEST(CustomMerge, HeaderFields)
         EXPECT_EQ(f.t.LanguageCode(), c.code);
         EXPECT_EQ(f.t.LanguageName(), c.languageName);
         EXPECT_EQ(f.t.Charset(), c.charset);
-        EXPECT_EQ(f.t.IsUtf8, c.charset.rfind("utf", 0) == 0);
+        EXPECT_EQ(f.t.IsUtf8(), c.charset.rfind("utf", 0) == 0);
     }
 }
 
@@ -121,7 +121,7 @@ TEST(CustomMerge, FileWithoutCharsetLineThatReadsAsUtf8SetsTheCharset)
     f.Merge("LanguageName=\"Fran\xC3\xA7" "ais\"\r\n1=\"Caf\xC3\xA9\"");
     EXPECT_EQ(f.t.LanguageName(), "Fran\u00E7ais");
     EXPECT_EQ(f.t.Charset(), "utf-8");
-    EXPECT_TRUE(f.t.IsUtf8);
+    EXPECT_TRUE(f.t.IsUtf8());
     f.Merge("1=\"Caf\xE9\"");  // ANSI bytes leave the field as it is
     EXPECT_EQ(f.t.Charset(), "utf-8");
     EXPECT_EQ(testing::CustomRows(f.t)[0].text, "Caf\u00E9");
@@ -142,12 +142,12 @@ TEST(CustomMerge, NewTranslationCopiesTheReference)
     f.MergePath(f.dir.File("new.lng"));
     const Rows expected = {{" 1", "One", msNew}, {" 2", "Caf\u00E9", msNew}};
     EXPECT_EQ(testing::CustomRows(f.t), expected);
-    EXPECT_EQ(f.t.DeletedCount, 0);
-    EXPECT_EQ(f.t.InsertedCount, 0);
+    EXPECT_EQ(f.t.DeletedCount(), 0);
+    EXPECT_EQ(f.t.InsertedCount(), 0);
     EXPECT_TRUE(f.t.Unsaved());
     EXPECT_EQ(f.t.LanguageCode(), "en");
     EXPECT_EQ(f.t.LanguageName(), "English");
-    EXPECT_TRUE(f.t.IsUtf8);
+    EXPECT_TRUE(f.t.IsUtf8());
 }
 
 TEST(CustomMerge, OpeningRemovesTheTemporariesAKilledSaveLeftBesideTheFile)
@@ -180,8 +180,8 @@ TEST(CustomMerge, UnreadableFileChangesNothing)
         EXPECT_EQ(std::string(e.what()), "Cannot open file " + folder);
     }
     EXPECT_EQ(testing::CustomRows(f.t), before);
-    EXPECT_EQ(f.t.InsertedCount, 1);
-    EXPECT_EQ(f.t.RestingKey(f.t.LST_MsgOriginale.Strings(0)), " 1");  // resting form kept
+    EXPECT_EQ(f.t.InsertedCount(), 1);
+    EXPECT_EQ(f.t.RestingKey(f.t.LST_MsgOriginale().Strings(0)), " 1");  // resting form kept
 }
 
 TEST(CustomMerge, ThousandsOfDuplicatesStayLinear)
@@ -191,7 +191,7 @@ TEST(CustomMerge, ThousandsOfDuplicatesStayLinear)
         custom += "1=\"x" + std::to_string(i) + "\"\r\n";
     MergeFixture f(fkLng, idNumeric, "1=\"a\"\r\n2=\"b\"");
     f.Merge(custom);
-    EXPECT_EQ(f.t.DeletedCount, 19999);
+    EXPECT_EQ(f.t.DeletedCount(), 19999);
     EXPECT_EQ(testing::CustomRows(f.t)[0].text, "x0");
 }
 

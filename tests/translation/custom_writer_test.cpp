@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "merge_fixture.h"
+#include "state_access.h"
 #include "platform/platform_error.h"
 #include "translation/line_grammar.h"
 
@@ -14,7 +15,7 @@ using testing::MergeFixture;
 // Sets the custom text of a key the way an edit does.
 void Edit(TranslationState& state, const std::string& key, const std::string& text)
 {
-    const int at = state.LST_MsgUtente.IndexOf(key);
+    const int at = state.LST_MsgUtente().IndexOf(key);
     ASSERT_GE(at, 0) << key;
     state.Edit(TranslationEdit::MessageText(at, text));
 }
@@ -86,7 +87,7 @@ TEST(CustomWriter, CharacterOutsideTheCharsetStopsBeforeWriting)
         EXPECT_NE(std::string(e.what()).find("message 20"), std::string::npos) << e.what();
     }
     EXPECT_EQ(testing::ReadBytes(f.customPath), "1=\"x\"\r\n20=\"y\"");  // untouched
-    EXPECT_EQ(f.t.RestingKey(f.t.LST_MsgUtente.Strings(0)), " 1");  // resting form back
+    EXPECT_EQ(f.t.RestingKey(f.t.LST_MsgUtente().Strings(0)), " 1");  // resting form back
 
     f.t.SetCharset("utf-8");
     EXPECT_EQ(f.Save(), "1=\"x\"\r\n20=\"\xE4\xB8\xAD\xE6\x96\x87\"\r\n");
@@ -101,7 +102,7 @@ TEST(CustomWriter, LineBreaksNeverReachTheFile)
     MergeFixture f(fkIsl, idAlpha, "A=1\r\nB=2");
     f.Merge("A=x\r\nB=y");
     // An edit keeps a text to one line; a text put in the table past it still never splits a line.
-    f.t.LST_MsgUtente.Objects(f.t.LST_MsgUtente.IndexOf("B"))->Text = "two\nlines";
+    TranslationStateAccess::CustomMessage(f.t, f.t.LST_MsgUtente().IndexOf("B")).Text = "two\nlines";
     try {
         f.Save();
         FAIL() << "no error";
@@ -157,7 +158,7 @@ TEST(CustomWriter, SaveThenMergeGivesBackWhatWasWritten)
         {"10", "Ten", msToDo},
     };
     EXPECT_EQ(testing::CustomRows(again.t), expected);
-    EXPECT_EQ(again.t.DeletedCount, 0);
+    EXPECT_EQ(again.t.DeletedCount(), 0);
     EXPECT_EQ(again.t.LanguageCode(), "it");
     EXPECT_EQ(again.t.LanguageName(), "Italiano");
 }

@@ -20,7 +20,7 @@ using Texts = std::vector<std::pair<std::string, TMsgStatus>>;
 Texts TextsOf(const TranslationState& t)
 {
     Texts texts;
-    for (const auto& e : t.LST_MsgUtente.Entries())
+    for (const auto& e : t.LST_MsgUtente().Entries())
         texts.emplace_back(std::string(e.message.Text), e.message.Status);
     return texts;
 }
@@ -79,7 +79,7 @@ TEST(EditHistory, TheCleanPointFollowsSavesAndIsLostToANewBranch)
     f.t.SaveCustomFile();
     EXPECT_FALSE(f.t.Unsaved());
     f.t.Undo();
-    EXPECT_EQ(f.t.LST_MsgUtente.Objects(0)->Text, "A");
+    EXPECT_EQ(f.t.LST_MsgUtente().Objects(0)->Text, "A");
     EXPECT_TRUE(f.t.Unsaved());  // the file holds B
     f.t.Redo();
     EXPECT_FALSE(f.t.Unsaved());
@@ -90,7 +90,7 @@ TEST(EditHistory, TheCleanPointFollowsSavesAndIsLostToANewBranch)
     EXPECT_FALSE(f.t.History().CanRedo());
     f.t.Undo();
     EXPECT_TRUE(f.t.Unsaved());
-    EXPECT_EQ(f.t.LST_MsgUtente.Objects(0)->Text, "A");
+    EXPECT_EQ(f.t.LST_MsgUtente().Objects(0)->Text, "A");
 
     // Undone to the load and edited again: what differs from the file is
     // still known, 1 (Uno, the file B) though no edit left shows it, and 3.
@@ -145,7 +145,7 @@ protected:
 
     static std::string TextOf(int step) { return "Text of step " + std::to_string(100 + step); }
     void Step(int step) { f.t.Edit(TranslationEdit::MessageText(0, TextOf(step))); }
-    std::string Text(int position) const { return std::string(f.t.LST_MsgUtente.Objects(position)->Text); }
+    std::string Text(int position) const { return std::string(f.t.LST_MsgUtente().Objects(position)->Text); }
 
     MergeFixture f{fkLng, idNumeric, kReference};
     std::size_t oneStep = 0;
@@ -264,7 +264,7 @@ TEST(EditHistory, ManyReplaceAllsKeepTheTextsWithinTheBudgetAndUndoRight)
     int round = kRounds;
     for (; f.t.Undo(); --round) {
         for (const int position : {0, 199})
-            ASSERT_EQ(f.t.LST_MsgUtente.Objects(position)->Text, textOf(round - 1, position)) << round;
+            ASSERT_EQ(f.t.LST_MsgUtente().Objects(position)->Text, textOf(round - 1, position)) << round;
     }
     EXPECT_LT(round, kRounds - 1);
     EXPECT_GT(round, 1);

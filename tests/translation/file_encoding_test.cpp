@@ -184,7 +184,7 @@ TEST(FileEncoding, TextTheEncodingCannotHoldStopsTheSaveNamingIt)
     MergeFixture f(fkIsl, idAlpha, kRefIsl);
     const std::string custom = "LanguageCodePage=1251\r\nHello=\xC4\xE0\r\nBye=\xC4\xE0\r\n";
     f.Merge(custom);
-    const int at = f.t.LST_MsgUtente.IndexOf("Bye");
+    const int at = f.t.LST_MsgUtente().IndexOf("Bye");
     ASSERT_GE(at, 0);
     f.t.Edit(TranslationEdit::MessageText(at, "\u03A9 \u0414\u0430"));
     try {
@@ -271,8 +271,8 @@ TEST(FileEncoding, ASectionNamedAsTheReferenceSpellsItInAnotherEncodingIsFound)
     // otherwise in UTF-8.
     MergeFixture f(fkIsl, idAlpha, "[Men\xC3\xBC]\r\nK=one\r\n[Other]\r\nK=two\r\nX=\xE9\r\n");
     f.Merge("[Men\xC3\xBC]\r\nK=uno\r\n[Other]\r\nK=due\r\nX=\xC3\xA8\r\n");
-    EXPECT_EQ(f.t.InsertedCount, 0);
-    EXPECT_EQ(f.t.LST_MsgUtente.Objects(f.t.PositionOfKey("K", std::string("Men\u00C3\u00BC")))->Text, "uno");
+    EXPECT_EQ(f.t.InsertedCount(), 0);
+    EXPECT_EQ(f.t.LST_MsgUtente().Objects(f.t.PositionOfKey("K", std::string("Men\u00C3\u00BC")))->Text, "uno");
     EXPECT_EQ(f.Save(), "[Men\xC3\xBC]\r\nK=uno\r\n[Other]\r\nK=due\r\nX=\xC3\xA8\r\n");
 }
 
@@ -322,16 +322,16 @@ TEST(FileEncoding, AUtf16TranslationIsReadAndSavedByteForByte)
             const std::string translation = Utf16File(c.translation, little);
             f.Merge(translation);
             EXPECT_EQ(EncodingName(f.t.WrittenEncoding()), little ? "UTF-16 LE" : "UTF-16 BE");
-            const int at = f.t.LST_MsgUtente.IndexOf(c.key);
+            const int at = f.t.LST_MsgUtente().IndexOf(c.key);
             ASSERT_GE(at, 0);
-            EXPECT_EQ(f.t.LST_MsgUtente.Objects(at)->Text, c.text);
-            EXPECT_EQ(f.t.InsertedCount + f.t.DeletedCount, 0);
+            EXPECT_EQ(f.t.LST_MsgUtente().Objects(at)->Text, c.text);
+            EXPECT_EQ(f.t.InsertedCount() + f.t.DeletedCount(), 0);
             EXPECT_EQ(f.Save(), translation);  // no edit: the same bytes
 
             f.t.Edit(TranslationEdit::MessageText(at, "\u03A9 \U0001F600"));
             EXPECT_EQ(f.Save(), Utf16File(c.edited, little));  // only that message's bytes change
             f.MergePath(f.customPath);
-            EXPECT_EQ(f.t.LST_MsgUtente.Objects(at)->Text, "\u03A9 \U0001F600");
+            EXPECT_EQ(f.t.LST_MsgUtente().Objects(at)->Text, "\u03A9 \U0001F600");
         }
     }
 }
@@ -341,14 +341,14 @@ TEST(FileEncoding, AReferenceInUtf16IsReadAsUtf16)
     const std::u16string english = u"; English\r\n[Messages]\r\nHello=Hello \u00A9\r\nBye=Bye\r\n";
     for (const bool little : {true, false}) {
         MergeFixture f(fkIsl, idAlpha, Utf16File(english, little));
-        EXPECT_EQ(f.t.ReferenceEncoding.encoding, little ? kUtf16LeEncoding : kUtf16BeEncoding);
-        EXPECT_EQ(f.t.LST_MsgOriginale.Objects(f.t.LST_MsgOriginale.IndexOf("Hello"))->Text, "Hello \u00A9");
+        EXPECT_EQ(f.t.ReferenceEncoding().encoding, little ? kUtf16LeEncoding : kUtf16BeEncoding);
+        EXPECT_EQ(f.t.LST_MsgOriginale().Objects(f.t.LST_MsgOriginale().IndexOf("Hello"))->Text, "Hello \u00A9");
         // A new translation of it is written in UTF-8, as any new translation is.
         f.MergePath(f.dir.File("new.isl"));
         EXPECT_EQ(EncodingName(f.t.WrittenEncoding()), "UTF-8");
         EXPECT_EQ(f.Save(), "; English\r\n[Messages]\r\nHello=Hello \xC2\xA9\r\nBye=Bye\r\n");
         // The same file as the previous reference changes nothing.
-        const int hello = f.t.LST_MsgUtente.IndexOf("Hello");
+        const int hello = f.t.LST_MsgUtente().IndexOf("Hello");
         f.t.LoadPrevious(f.referencePath);
         EXPECT_EQ(f.t.PreviousText(hello), std::nullopt);
         EXPECT_EQ(f.t.PreviousOnlyCount(), 0);
@@ -363,8 +363,8 @@ TEST(FileEncoding, AZeroUnitEndsAUtf16TranslationAsANulDoes)
     f.Merge(Utf16File(std::u16string(u"[Messages]\r\nA=x\r\nB=y\0\r\nC=z\r\n", 26), true));
     EXPECT_TRUE(f.t.CustomHeldNul());
     EXPECT_EQ(f.t.CustomLinesAfterNul(), 2);  // "" after the NUL on its line, and C=z
-    EXPECT_EQ(f.t.LST_MsgUtente.Objects(f.t.LST_MsgUtente.IndexOf("B"))->Text, "y");
-    EXPECT_EQ(f.t.LST_MsgUtente.Objects(f.t.LST_MsgUtente.IndexOf("C"))->Status, msNew);
+    EXPECT_EQ(f.t.LST_MsgUtente().Objects(f.t.LST_MsgUtente().IndexOf("B"))->Text, "y");
+    EXPECT_EQ(f.t.LST_MsgUtente().Objects(f.t.LST_MsgUtente().IndexOf("C"))->Status, msNew);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "state_access.h"
 #include "translation/translation_state.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,7 @@ std::vector<std::string> Keys(const TranslationState& state, const TMsgList& lis
 // The tables hold views: the keys live as long as the test.
 void Fill(TranslationState& state, const std::vector<std::string>& keys, TIdentifierKind id, int maxKeyLength)
 {
-    state.IdentifierKind = id;
-    state.MaxKeyLength = maxKeyLength;
-    for (const auto& key : keys) {
-        state.LST_MsgOriginale.Add(key, TMsgElement());
-        state.LST_MsgUtente.Add(key, TMsgElement());
-    }
+    TranslationStateAccess::Fill(state, keys, id, maxKeyLength);
 }
 
 TEST(KeyAlignment, NumericKeysSortAndShowRightAlignedInBothTables)
@@ -34,14 +30,14 @@ TEST(KeyAlignment, NumericKeysSortAndShowRightAlignedInBothTables)
     Fill(t, keys, idNumeric, 3);
     t.PadKeys();
     const std::vector<std::string> padded = {"  9", " 10", "100"};
-    EXPECT_EQ(Keys(t, t.LST_MsgOriginale), padded);
-    EXPECT_EQ(Keys(t, t.LST_MsgUtente), padded);
+    EXPECT_EQ(Keys(t, t.LST_MsgOriginale()), padded);
+    EXPECT_EQ(Keys(t, t.LST_MsgUtente()), padded);
     // Matching goes by the key without its blanks, whichever form is asked for.
-    EXPECT_EQ(t.LST_MsgUtente.IndexOf("9"), 0);
-    EXPECT_EQ(t.LST_MsgUtente.IndexOf("  9"), 0);
-    EXPECT_EQ(t.LST_MsgUtente.IndexOf(" 100 "), 2);
+    EXPECT_EQ(t.LST_MsgUtente().IndexOf("9"), 0);
+    EXPECT_EQ(t.LST_MsgUtente().IndexOf("  9"), 0);
+    EXPECT_EQ(t.LST_MsgUtente().IndexOf(" 100 "), 2);
     t.TrimKeys();
-    EXPECT_EQ(Keys(t, t.LST_MsgUtente), padded);
+    EXPECT_EQ(Keys(t, t.LST_MsgUtente()), padded);
 }
 
 TEST(KeyAlignment, TrimsControlCharactersAndNeverCuts)
@@ -50,8 +46,8 @@ TEST(KeyAlignment, TrimsControlCharactersAndNeverCuts)
     const std::vector<std::string> keys = {"12 \t", "123456"};
     Fill(t, keys, idNumeric, 4);
     t.TrimKeys();
-    EXPECT_EQ(Keys(t, t.LST_MsgOriginale), (std::vector<std::string>{"  12", "123456"}));
-    EXPECT_EQ(t.LST_MsgOriginale.Strings(0), "12 \t");  // the line's own bytes stay
+    EXPECT_EQ(Keys(t, t.LST_MsgOriginale()), (std::vector<std::string>{"  12", "123456"}));
+    EXPECT_EQ(t.LST_MsgOriginale().Strings(0), "12 \t");  // the line's own bytes stay
 }
 
 // Right alignment is a way of ordering and showing keys: one very long key
@@ -67,12 +63,12 @@ TEST(KeyAlignment, AVeryLongKeyPadsNoOtherKeyInMemory)
     t.LoadReference(dir.Write("ref.lng", reference), fkLng, idNumeric);
     t.SetCustomPath(dir.File("new.lng"));
     t.MergeCustomFile(t.CustomPath());
-    EXPECT_EQ(t.MaxKeyLength, 100000);
+    EXPECT_EQ(t.MaxKeyLength(), 100000);
     EXPECT_EQ(t.ArenaBytes(), 0u);
-    EXPECT_EQ(t.LST_MsgOriginale.Strings(0), "1");
-    EXPECT_EQ(t.RestingKey(t.LST_MsgOriginale.Strings(0)).size(), 100000u);
-    EXPECT_EQ(t.LST_MsgOriginale.Strings(1000).size(), 100000u);  // the longest sorts last
-    EXPECT_EQ(t.LST_MsgUtente.Strings(999), "1000");
+    EXPECT_EQ(t.LST_MsgOriginale().Strings(0), "1");
+    EXPECT_EQ(t.RestingKey(t.LST_MsgOriginale().Strings(0)).size(), 100000u);
+    EXPECT_EQ(t.LST_MsgOriginale().Strings(1000).size(), 100000u);  // the longest sorts last
+    EXPECT_EQ(t.LST_MsgUtente().Strings(999), "1000");
 }
 
 TEST(KeyAlignment, AlphaKeysAreOnlySorted)
@@ -81,20 +77,20 @@ TEST(KeyAlignment, AlphaKeysAreOnlySorted)
     const std::vector<std::string> keys = {"beta", "Alpha", " gamma"};
     Fill(t, keys, idAlpha, 6);
     t.TrimKeys();
-    EXPECT_EQ(Keys(t, t.LST_MsgOriginale), (std::vector<std::string>{" gamma", "Alpha", "beta"}));
-    EXPECT_EQ(t.LST_MsgOriginale.IndexOf("ALPHA"), 1);
+    EXPECT_EQ(Keys(t, t.LST_MsgOriginale()), (std::vector<std::string>{" gamma", "Alpha", "beta"}));
+    EXPECT_EQ(t.LST_MsgOriginale().IndexOf("ALPHA"), 1);
 }
 
 TEST(KeyAlignment, FreeMessagesEmptiesAndKeepsSorted)
 {
     TranslationState t;
-    t.FreeMessages(t.LST_MsgUtente);  // empty: nothing happens
+    TranslationStateAccess::FreeCustomMessages(t);  // empty: nothing happens
     const std::vector<std::string> keys = {"b", "a"};
     Fill(t, keys, idAlpha, 1);
     t.TrimKeys();
-    t.FreeMessages(t.LST_MsgUtente);
-    EXPECT_EQ(t.LST_MsgUtente.Count(), 0);
-    EXPECT_TRUE(t.LST_MsgUtente.Sorted());
+    TranslationStateAccess::FreeCustomMessages(t);
+    EXPECT_EQ(t.LST_MsgUtente().Count(), 0);
+    EXPECT_TRUE(t.LST_MsgUtente().Sorted());
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ inline std::vector<Row> RowsOf(const TranslationState& state, const TMsgList& ta
 
 inline std::vector<Row> CustomRows(const TranslationState& state)
 {
-    return RowsOf(state, state.LST_MsgUtente);
+    return RowsOf(state, state.LST_MsgUtente());
 }
 
 // A reference and a translation in a temporary folder, merged like the editor does.

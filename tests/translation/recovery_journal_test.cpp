@@ -33,7 +33,7 @@ std::map<std::string, std::string> Texts(const RecoveryJournal& journal)
 class ForwardToWriter : public TranslationListener {
 public:
     explicit ForwardToWriter(JournalWriter& writer) : writer_(writer) {}
-    void MessagesChanged(const std::vector<int>& positions) override { writer_.MessagesChanged(positions); }
+    void MessagesChanged(const std::vector<int>& positions, const void*) override { writer_.MessagesChanged(positions); }
 
 private:
     JournalWriter& writer_;
@@ -232,16 +232,16 @@ TEST(RecoveryJournal, AppliesAsOneUndoableEditAndReturnsWhatHasNoPlace)
     const std::vector<RecoveryJournal::Message> unplaced = ApplyJournal(f.t, journal);
     ASSERT_EQ(unplaced.size(), 1u);
     EXPECT_EQ(unplaced.front().key, "99");
-    EXPECT_EQ(f.t.LST_MsgUtente.Objects(0)->Text, "x");  // [A] 1 untouched
-    EXPECT_EQ(f.t.LST_MsgUtente.Objects(1)->Text, "y!");
-    EXPECT_EQ(f.t.LST_MsgUtente.Objects(2)->Text, "Due!!") << "the pending text stands over the stored one";
-    EXPECT_EQ(f.t.LST_MsgUtente.Objects(2)->Status, msModified);
-    EXPECT_EQ(f.t.LST_MsgUtente.Objects(3)->Status, msDone);
+    EXPECT_EQ(f.t.LST_MsgUtente().Objects(0)->Text, "x");  // [A] 1 untouched
+    EXPECT_EQ(f.t.LST_MsgUtente().Objects(1)->Text, "y!");
+    EXPECT_EQ(f.t.LST_MsgUtente().Objects(2)->Text, "Due!!") << "the pending text stands over the stored one";
+    EXPECT_EQ(f.t.LST_MsgUtente().Objects(2)->Status, msModified);
+    EXPECT_EQ(f.t.LST_MsgUtente().Objects(3)->Status, msDone);
     EXPECT_EQ(f.t.LanguageCode(), "de") << "a field the journal does not hold stays";
     EXPECT_EQ(f.t.LanguageName(), "Italiano");
     EXPECT_TRUE(f.t.Unsaved());
     ASSERT_NE(f.t.Undo(), nullptr);
-    EXPECT_EQ(f.t.LST_MsgUtente.Objects(2)->Text, "Due");
+    EXPECT_EQ(f.t.LST_MsgUtente().Objects(2)->Text, "Due");
 }
 
 TEST(RecoveryJournal, AnEditAboveTheFirstSectionComesBackToItsPlace)
@@ -259,7 +259,7 @@ TEST(RecoveryJournal, AnEditAboveTheFirstSectionComesBackToItsPlace)
     MergeFixture again(fkLng, idNumeric, reference);
     again.Merge(reference);
     EXPECT_TRUE(ApplyJournal(again.t, *journal).empty());
-    EXPECT_EQ(again.t.LST_MsgUtente.Objects(above)->Text, "oben");
+    EXPECT_EQ(again.t.LST_MsgUtente().Objects(above)->Text, "oben");
 }
 
 TEST(RecoveryJournal, WhatHasNoPlaceIsKeptAsideInAFileOfItsOwn)
@@ -320,10 +320,10 @@ public:
         f->Merge(custom);
         writer = std::make_unique<JournalWriter>(folder.path(), f->t.CustomPath());
         forward = std::make_unique<ForwardToWriter>(*writer);
-        f->t.SetListener(forward.get());
+        f->t.AddListener(forward.get());
     }
 
-    void TearDown() override { f->t.SetListener(nullptr); }
+    void TearDown() override { f->t.RemoveListener(forward.get()); }
 
     void ReplaceAll()
     {

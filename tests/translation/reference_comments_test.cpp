@@ -40,8 +40,8 @@ TEST(ReferenceComments, TheCommentLinesDirectlyAboveAMessageGoWithIt)
         MergeFixture f(c.kind, c.kind == fkLng ? idNumeric : idAlpha, c.reference);
         f.Merge("");  // sorts the keys, as the window shows them
         int position = -1;
-        for (int i = 0; i < f.t.LST_MsgOriginale.Count(); ++i) {
-            if (f.t.ShownKey(f.t.LST_MsgOriginale.Entries()[static_cast<std::size_t>(i)]) == c.key)
+        for (int i = 0; i < f.t.LST_MsgOriginale().Count(); ++i) {
+            if (f.t.ShownKey(f.t.LST_MsgOriginale().Entries()[static_cast<std::size_t>(i)]) == c.key)
                 position = i;
         }
         ASSERT_GE(position, 0);

@@ -26,7 +26,7 @@ struct ReadCase {
 std::vector<ParsedMessage> Messages(const TranslationState& state)
 {
     std::vector<ParsedMessage> out;
-    for (const auto& e : state.LST_MsgOriginale.Entries())
+    for (const auto& e : state.LST_MsgOriginale().Entries())
         out.push_back({std::string(e.key), std::string(e.message.Text)});
     return out;
 }
@@ -80,9 +80,9 @@ TEST(ReferenceReading, LineGrammarPerKind)
         TranslationState t;
         t.LoadReference(dir.Write("ref", c.content), c.kind, c.id);
         EXPECT_EQ(Messages(t), c.messages);
-        EXPECT_EQ(t.TotalCount, static_cast<int>(c.messages.size()));
-        EXPECT_EQ(t.MaxKeyLength, c.maxKeyLength);
-        EXPECT_FALSE(t.LST_MsgOriginale.Sorted());
+        EXPECT_EQ(t.TotalCount(), static_cast<int>(c.messages.size()));
+        EXPECT_EQ(t.MaxKeyLength(), c.maxKeyLength);
+        EXPECT_FALSE(t.LST_MsgOriginale().Sorted());
     }
 }
 
@@ -106,10 +106,10 @@ TEST(ReferenceReading, UnreadableFileKeepsPreviousLines)
     } catch (const FileOpenError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open file " + dir.File("missing.lng"));
     }
-    EXPECT_EQ(t.LST_FileOriginale.Count(), 2);
-    EXPECT_EQ(t.LST_MsgOriginale.Count(), 0);
-    EXPECT_EQ(t.MaxKeyLength, 2);
-    EXPECT_EQ(t.TotalCount, 2);
+    EXPECT_EQ(t.LST_FileOriginale().Count(), 2);
+    EXPECT_EQ(t.LST_MsgOriginale().Count(), 0);
+    EXPECT_EQ(t.MaxKeyLength(), 2);
+    EXPECT_EQ(t.TotalCount(), 2);
 }
 
 TEST(ReferenceReading, BinaryGarbageNeverCrashes)
@@ -126,7 +126,7 @@ TEST(ReferenceReading, BinaryGarbageNeverCrashes)
         for (auto id : {idNumeric, idAlpha}) {
             TranslationState t;
             t.LoadReference(file, kind, id);
-            EXPECT_EQ(t.TotalCount, t.LST_MsgOriginale.Count());
+            EXPECT_EQ(t.TotalCount(), t.LST_MsgOriginale().Count());
         }
 }
 

@@ -12,7 +12,7 @@ using testing::MergeFixture;
 std::vector<std::string> CustomTexts(const TranslationState& state)
 {
     std::vector<std::string> texts;
-    for (const auto& e : state.LST_MsgUtente.Entries())
+    for (const auto& e : state.LST_MsgUtente().Entries())
         texts.push_back(std::string(e.message.Text));
     return texts;
 }
@@ -54,7 +54,7 @@ TEST(RoundTrip, WrittenTextsComeBack)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MergeFixture f(c.referenceKind, c.id, c.reference);
-        f.t.FileKind = c.customKind;
+        f.t.SetKinds(c.customKind, f.t.IdentifierKind());
         f.Merge(c.custom);
         const std::vector<std::string> texts = CustomTexts(f.t);
         EXPECT_EQ(f.Save(), c.written);

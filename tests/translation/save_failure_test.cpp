@@ -29,7 +29,7 @@ std::set<std::string> FilesIn(const std::string& folder)
 
 std::vector<Row> ReferenceRows(const TranslationState& state)
 {
-    return testing::RowsOf(state, state.LST_MsgOriginale);
+    return testing::RowsOf(state, state.LST_MsgOriginale());
 }
 
 // Clears an injected failure however the test ends.
@@ -47,7 +47,7 @@ protected:
     SaveFailureTest() : f(fkLng, idNumeric, Reference())
     {
         f.Merge("Language=\"it\"\r\n1=\"Uno\"\r\n2=\"Due\"\r\n99=\"Vecchio\"\r\n");
-        const int at = f.t.LST_MsgUtente.IndexOf("  2");
+        const int at = f.t.LST_MsgUtente().IndexOf("  2");
         f.t.Edit(TranslationEdit::MessageText(at, "Due \u00E8 modificato"));
         referenceRows = ReferenceRows(f.t);
         customRows = testing::CustomRows(f.t);
@@ -78,12 +78,12 @@ protected:
     void ExpectTablesAsBefore(bool unsaved = true)
     {
         const TranslationState& s = f.t;
-        EXPECT_TRUE(s.LST_MsgOriginale.Sorted());
-        EXPECT_TRUE(s.LST_MsgUtente.Sorted());
+        EXPECT_TRUE(s.LST_MsgOriginale().Sorted());
+        EXPECT_TRUE(s.LST_MsgUtente().Sorted());
         EXPECT_EQ(ReferenceRows(s), referenceRows);  // keys right-aligned as at rest
         EXPECT_EQ(testing::CustomRows(s), customRows);
-        EXPECT_EQ(s.DeletedCount, 1);
-        EXPECT_EQ(s.InsertedCount, 30);
+        EXPECT_EQ(s.DeletedCount(), 1);
+        EXPECT_EQ(s.InsertedCount(), 30);
         EXPECT_EQ(f.t.LanguageCode(), "it");
         EXPECT_EQ(f.t.Unsaved(), unsaved);
     }

@@ -133,12 +133,12 @@ TEST(SectionKeys, EachSectionKeepsItsOwnTranslation)
             f.Merge(*c.custom);
         else
             f.MergePath(f.dir.File("new"));
-        EXPECT_EQ(ShownRows(f.t, f.t.LST_MsgUtente), c.rows);
-        EXPECT_EQ(f.t.TotalCount, static_cast<int>(c.rows.size()));
-        EXPECT_EQ(f.t.DeletedCount, c.deleted);
-        EXPECT_EQ(f.t.InsertedCount, c.inserted);
+        EXPECT_EQ(ShownRows(f.t, f.t.LST_MsgUtente()), c.rows);
+        EXPECT_EQ(f.t.TotalCount(), static_cast<int>(c.rows.size()));
+        EXPECT_EQ(f.t.DeletedCount(), c.deleted);
+        EXPECT_EQ(f.t.InsertedCount(), c.inserted);
         // The grids pair row by row: the same message on both sides.
-        const Rows reference = ShownRows(f.t, f.t.LST_MsgOriginale);
+        const Rows reference = ShownRows(f.t, f.t.LST_MsgOriginale());
         ASSERT_EQ(reference.size(), c.rows.size());
         for (std::size_t i = 0; i < c.rows.size(); ++i)
             EXPECT_EQ(CompareKeys(reference[i].key, c.rows[i].key), 0) << i;
@@ -146,13 +146,13 @@ TEST(SectionKeys, EachSectionKeepsItsOwnTranslation)
         EXPECT_EQ(f.Save(), c.written);
         // Read again, each section's translation comes back to its own message.
         f.MergePath(f.t.CustomPath());
-        const Rows reread = ShownRows(f.t, f.t.LST_MsgUtente);
+        const Rows reread = ShownRows(f.t, f.t.LST_MsgUtente());
         ASSERT_EQ(reread.size(), c.rows.size());
         for (std::size_t i = 0; i < c.rows.size(); ++i) {
             EXPECT_EQ(reread[i].key, reference[i].key) << i;
             EXPECT_EQ(reread[i].text, c.rows[i].text) << i;
         }
-        EXPECT_EQ(f.t.InsertedCount, 0);
+        EXPECT_EQ(f.t.InsertedCount(), 0);
     }
 }
 
@@ -160,15 +160,15 @@ TEST(SectionKeys, KeyAlignmentKeepsTheTablesPaired)
 {
     MergeFixture f(fkAny, idNumeric, "[B]\r\n7=b\r\n[A]\r\n7=a\r\n12=x\r\n[B]\r\n12=y\r\n");
     f.Merge("[A]\r\n7=A\r\n[B]\r\n12=Y\r\n");
-    const Rows merged = ShownRows(f.t, f.t.LST_MsgUtente);
+    const Rows merged = ShownRows(f.t, f.t.LST_MsgUtente());
     f.t.TrimKeys();
     f.t.PadKeys();
-    EXPECT_EQ(ShownRows(f.t, f.t.LST_MsgUtente), merged);
+    EXPECT_EQ(ShownRows(f.t, f.t.LST_MsgUtente()), merged);
     const Rows expected = {
         {"[B]  7", "b", msNew}, {"[A]  7", "A", msDone}, {"[B] 12", "Y", msDone}, {"[A] 12", "x", msNew}};
     EXPECT_EQ(merged, expected);
-    for (int i = 0; i < f.t.LST_MsgUtente.Count(); ++i)
-        EXPECT_EQ(f.t.LST_MsgUtente.Objects(i)->Section, f.t.LST_MsgOriginale.Objects(i)->Section);
+    for (int i = 0; i < f.t.LST_MsgUtente().Count(); ++i)
+        EXPECT_EQ(f.t.LST_MsgUtente().Objects(i)->Section, f.t.LST_MsgOriginale().Objects(i)->Section);
     // The key column needs room for the longest "[Name] key".
     EXPECT_EQ(f.t.ShownKeyLength(), 6);
 }
@@ -190,10 +190,10 @@ TEST(SectionKeys, FilesWithoutRepeatedKeysHaveNoSections)
 {
     MergeFixture f(fkIsl, idAlpha, "[Setup]\r\nA=1\r\n[Messages]\r\nB=2\r\nB=3\r\n");
     f.Merge("[Messages]\r\nA=x\r\n");
-    EXPECT_FALSE(f.t.Sections.AnyQualified());
-    for (const auto& e : f.t.LST_MsgOriginale.Entries())
+    EXPECT_FALSE(f.t.Sections().AnyQualified());
+    for (const auto& e : f.t.LST_MsgOriginale().Entries())
         EXPECT_EQ(e.message.Section, KeySections::kUnqualified) << e.key;
-    EXPECT_EQ(f.t.ShownKeyLength(), f.t.MaxKeyLength);
+    EXPECT_EQ(f.t.ShownKeyLength(), f.t.MaxKeyLength());
 }
 
 }  // namespace

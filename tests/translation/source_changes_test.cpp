@@ -35,9 +35,9 @@ struct SourceChanges : ::testing::Test {
     std::vector<std::string> ChangedKeys() const
     {
         std::vector<std::string> keys;
-        for (int i = 0; i < f.t.LST_MsgUtente.Count(); ++i)
+        for (int i = 0; i < f.t.LST_MsgUtente().Count(); ++i)
             if (f.t.InFilter(i, kSourceChangedFilter))
-                keys.emplace_back(f.t.LST_MsgUtente.Strings(i));
+                keys.emplace_back(f.t.LST_MsgUtente().Strings(i));
         return keys;
     }
     // The same files opened again, as after closing the editor.
@@ -59,7 +59,7 @@ TEST_F(SourceChanges, OnlyKeysBothReferencesHoldWithADifferentTextAreMarked)
     EXPECT_EQ(f.t.ChangedCount(), 2);
     EXPECT_EQ(f.t.PreviousText(At("Changed")), std::optional<std::string_view>("Open the file"));
     EXPECT_FALSE(f.t.PreviousText(At("Closed")));  // renamed: the previous reference has no such key
-    EXPECT_EQ(f.t.LST_MsgUtente.Objects(At("Added"))->Status, msNew);
+    EXPECT_EQ(f.t.LST_MsgUtente().Objects(At("Added"))->Status, msNew);
     EXPECT_FALSE(Changed("Added"));
     EXPECT_FALSE(Changed("Same"));
     EXPECT_EQ(f.t.PreviousOnlyCount(), 2);
@@ -87,7 +87,7 @@ TEST_F(SourceChanges, LoadingOrClearingThePreviousReferenceTouchesNoTranslation)
     EXPECT_EQ(f.t.ChangedCount(), 2);
     EXPECT_EQ(f.t.History().Size(), edits);
     EXPECT_EQ(f.t.Unsaved(), unsaved);
-    EXPECT_EQ(f.t.LST_MsgUtente.Objects(At("Same"))->Text, "Uscita");
+    EXPECT_EQ(f.t.LST_MsgUtente().Objects(At("Same"))->Text, "Uscita");
     EXPECT_THROW(f.t.LoadPrevious(f.dir.File("missing.isl")), std::exception);
     EXPECT_EQ(f.t.PreviousPath(), previousPath);  // the old one stays
     EXPECT_EQ(f.t.ChangedCount(), 2);
@@ -99,7 +99,7 @@ TEST_F(SourceChanges, ReviewingUnchangedKeepsTextAndStatusAndIsOneUndoableEdit)
     f.t.Edit(TranslationEdit::MessageText(at, "Apri il file", /*review=*/true));
     EXPECT_FALSE(Changed("Changed"));
     EXPECT_EQ(f.t.ChangedCount(), 1);
-    EXPECT_EQ(f.t.LST_MsgUtente.Objects(at)->Status, msDone);
+    EXPECT_EQ(f.t.LST_MsgUtente().Objects(at)->Status, msDone);
     EXPECT_FALSE(f.t.History().AtClean());
     f.t.Undo();
     EXPECT_TRUE(Changed("Changed"));
@@ -119,7 +119,7 @@ TEST_F(SourceChanges, AnEditWithReviewIsOneStep)
     EXPECT_FALSE(Changed("Cased"));
     f.t.Undo();
     EXPECT_TRUE(Changed("Cased"));
-    EXPECT_EQ(f.t.LST_MsgUtente.Objects(at)->Text, "Salva come");
+    EXPECT_EQ(f.t.LST_MsgUtente().Objects(at)->Text, "Salva come");
     // Leaving a row commits without reviewing.
     f.t.Edit(TranslationEdit::MessageText(at, "Salva con nome"));
     EXPECT_TRUE(Changed("Cased"));
@@ -173,7 +173,7 @@ TEST_F(SourceChanges, AnUnreadableReviewFileIsReportedWithoutItsBytesAndChangesN
         Reopen();
         EXPECT_EQ(f.t.ReviewFileProblem(), "Cannot read review file " + f.t.ReviewFilePath() + ": " + c.problem);
         EXPECT_EQ(f.t.ChangedCount(), 2);
-        EXPECT_EQ(f.t.LST_MsgUtente.Objects(At("Closed"))->Text, "Chiudi");
+        EXPECT_EQ(f.t.LST_MsgUtente().Objects(At("Closed"))->Text, "Chiudi");
     }
 }
 
@@ -254,8 +254,8 @@ TEST_F(SourceChanges, TheRecoveryJournalBringsAReviewBack)
     Reopen();
     EXPECT_TRUE(ApplyJournal(f.t, back).empty());
     EXPECT_EQ(ChangedKeys(), std::vector<std::string>{"Cased"});
-    EXPECT_EQ(f.t.LST_MsgUtente.Objects(At("Changed"))->Status, msDone);  // only reviewed
-    EXPECT_EQ(f.t.LST_MsgUtente.Objects(At("Same"))->Text, "Uscita");
+    EXPECT_EQ(f.t.LST_MsgUtente().Objects(At("Changed"))->Status, msDone);  // only reviewed
+    EXPECT_EQ(f.t.LST_MsgUtente().Objects(At("Same"))->Text, "Uscita");
     EXPECT_TRUE(f.t.Unsaved());
     f.t.Undo();  // the recovery is one step
     EXPECT_EQ(f.t.ChangedCount(), 2);
@@ -289,7 +289,7 @@ TEST(SourceChangesBySection, AReferenceIsItsOwnPreviousWithAKeyAboveTheFirstSect
         f.t.LoadPrevious(f.dir.Write("previous", older));
         EXPECT_EQ(f.t.ChangedCount(), 1) << kind;
         EXPECT_EQ(f.t.PreviousText(f.t.PositionOfKey("1", std::nullopt)), std::nullopt) << kind;
-        EXPECT_EQ(f.t.PreviousText(f.t.LST_MsgUtente.IndexOf("1", KeySections::kAboveFirst)),
+        EXPECT_EQ(f.t.PreviousText(f.t.LST_MsgUtente().IndexOf("1", KeySections::kAboveFirst)),
                   std::optional<std::string_view>(kind == fkLng ? "Un" : "\"Un\""))
             << kind;
     }

@@ -14,8 +14,8 @@ const char* kCustom = "Language=\"it\"\r\n1=\"Uno\"\r\n2=\"Two\"\r\n3=\"Tre\"\r\
 
 class RecordingListener : public TranslationListener {
 public:
-    void MessagesChanged(const std::vector<int>& positions) override { messages.push_back(positions); }
-    void HeaderFieldChanged(THeaderField field) override { fields.push_back(field); }
+    void MessagesChanged(const std::vector<int>& positions, const void*) override { messages.push_back(positions); }
+    void HeaderFieldChanged(THeaderField field, const void*) override { fields.push_back(field); }
     void FileChanged() override { ++files; }
     void UnsavedChanged(bool unsaved) override { unsavedReports.push_back(unsaved); }
 
@@ -29,9 +29,9 @@ struct Merged : ::testing::Test {
     Merged() : f(fkLng, idNumeric, kReference)
     {
         f.Merge(kCustom);
-        f.t.SetListener(&heard);
+        f.t.AddListener(&heard);
     }
-    const TMsgElement& At(int position) { return *f.t.LST_MsgUtente.Objects(position); }
+    const TMsgElement& At(int position) { return *f.t.LST_MsgUtente().Objects(position); }
 
     MergeFixture f;
     RecordingListener heard;
@@ -100,10 +100,10 @@ TEST_F(Merged, HeaderKeystrokesOfOneVisitAreOneEditAndTypingBackLeavesNone)
 
 TEST_F(Merged, ACharsetEditDecidesUtf8AtOnce)
 {
-    EXPECT_FALSE(f.t.IsUtf8);
+    EXPECT_FALSE(f.t.IsUtf8());
     const int filesBefore = heard.files;
     f.t.Edit(TranslationEdit::HeaderField(THeaderField::Charset, "UTF-8", 1));
-    EXPECT_TRUE(f.t.IsUtf8);
+    EXPECT_TRUE(f.t.IsUtf8());
     EXPECT_EQ(f.t.Charset(), "utf-8");
     EXPECT_EQ(heard.fields, std::vector<THeaderField>{THeaderField::Charset});
     EXPECT_GT(heard.files, filesBefore);  // the encoding a save writes follows it
@@ -159,7 +159,7 @@ TEST(TranslationEdit, AReferenceWithoutMessagesLeavesAnyMergeClean)
             MergeFixture f(fkLng, idNumeric, reference);
             EXPECT_FALSE(f.t.ReferenceHoldsMessages());
             f.MergeOrStartNew(newTranslation ? std::string() : std::string(kCustom));
-            EXPECT_EQ(f.t.DeletedCount, newTranslation ? 0 : 3);
+            EXPECT_EQ(f.t.DeletedCount(), newTranslation ? 0 : 3);
             EXPECT_FALSE(f.t.Unsaved());
             EXPECT_EQ(f.t.SaveWouldShrink(), !newTranslation);
         }

@@ -50,8 +50,8 @@ TEST_F(FileCommandsTest, OpeningAReferenceEntersReferenceOnlyByItsKind)
         window->RGP_IdentifierItems->button(c.radioBefore)->setChecked(true);
         OpenReference(path, c.filter);
         EXPECT_EQ(window->RGP_IdentifierItems->checkedId(), c.radioAfter) << c.filter;
-        EXPECT_EQ(window->State().IdentifierKind, c.identifier);
-        EXPECT_EQ(window->State().FileKind, c.filter);
+        EXPECT_EQ(window->State().IdentifierKind(), c.identifier);
+        EXPECT_EQ(window->State().FileKind(), c.filter);
         EXPECT_EQ(window->EDT_LanguageCode->isEnabled(), c.headers);
         EXPECT_EQ(window->EDT_Charset->isEnabled(), c.headers);
         EXPECT_TRUE(window->BTN_SfogliaFileUtente->isEnabled());
@@ -60,7 +60,7 @@ TEST_F(FileCommandsTest, OpeningAReferenceEntersReferenceOnlyByItsKind)
         EXPECT_EQ(window->EDT_FileOriginale->text().toStdString(), path);
         EXPECT_EQ(Model().rowCount(), 1);
         EXPECT_EQ(Column(Model(), kReferenceText), QStringList({""}));
-        EXPECT_EQ(window->State().TotalCount, 1);
+        EXPECT_EQ(window->State().TotalCount(), 1);
     }
 }
 
@@ -185,7 +185,7 @@ TEST_F(FileCommandsTest, ACustomFileOfAnotherKindReplacesTheFileKind)
 {
     OpenReference(Write("r.lng", "1=\"One\"\n"));
     OpenCustom(Write("c.txt", "1=Uno\n"), 3);
-    EXPECT_EQ(window->State().FileKind, fkAny);
+    EXPECT_EQ(window->State().FileKind(), fkAny);
     EXPECT_TRUE(window->EDT_LanguageCode->isEnabled());
 }
 
@@ -440,7 +440,7 @@ TEST_F(FileCommandsTest, AReferenceThatCannotBeReadEndsInAnEmptyReferenceOnly)
     EXPECT_TRUE(window->EDT_FileUtente->text().isEmpty());
     EXPECT_EQ(Model().rowCount(), 1);
     EXPECT_EQ(Custom().rowCount(), 1);
-    EXPECT_TRUE(window->State().LST_MsgUtente.Empty());
+    EXPECT_TRUE(window->State().LST_MsgUtente().Empty());
     EXPECT_FALSE(window->BTN_SfogliaFileUtente->isEnabled());
     EXPECT_FALSE(AnyWorkingControlEnabled(*window));
     dialogs.errors.clear();
@@ -457,7 +457,7 @@ TEST_F(FileCommandsTest, ACustomFileThatCannotBeReadLeavesTheTranslationAsItWas)
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors.front().startsWith("Cannot open file"));
     EXPECT_EQ(window->EDT_FileUtente->text(), oldPath);
-    EXPECT_EQ(window->State().FileKind, fkLng);
+    EXPECT_EQ(window->State().FileKind(), fkLng);
     EXPECT_EQ(Column(Custom(), kText), QStringList({"Uno", "Dieci", "Cento"}));
     EXPECT_EQ(Column(Model(), kReferenceText), QStringList({"One", "Ten", "Hundred"}));
     EXPECT_EQ(window->SGR_FileUtente->currentIndex().row(), 1);
@@ -490,7 +490,7 @@ TEST_F(FileCommandsTest, FilesFromTheCommandLineOpenUnderTheFilterOfTheirExtensi
     const std::string custom = Write("italiano.isl", "[Messages]\nHello=Ciao\n");
     window->OpenFiles(reference, custom);
     EXPECT_TRUE(dialogs.openRequests.empty());
-    EXPECT_EQ(window->State().FileKind, fkIsl);
+    EXPECT_EQ(window->State().FileKind(), fkIsl);
     EXPECT_EQ(window->RGP_IdentifierItems->checkedId(), 1);
     EXPECT_EQ(Column(Custom(), kText), QStringList({"Bye", "Ciao"}));
     // The dialog then remembers them as if chosen in it.

@@ -99,9 +99,9 @@ TEST_F(FindReplaceTest, TheFilterLimitsFindAndReplace)
     ReplaceAll("cow");
     QStringList texts;
     for (int i = 0; i < 5; ++i)
-        texts << QString::fromStdString(std::string(window->State().LST_MsgUtente.Objects(i)->Text));
+        texts << QString::fromStdString(std::string(window->State().LST_MsgUtente().Objects(i)->Text));
     EXPECT_EQ(texts, QStringList({"cat", "dog", "cow cow", "bird", "cow"}));
-    EXPECT_EQ(window->State().LST_MsgUtente.Objects(0)->Status, msToDo);
+    EXPECT_EQ(window->State().LST_MsgUtente().Objects(0)->Status, msToDo);
 
     ChooseFilter(1);  // New: nothing on show
     FindNext();
@@ -116,8 +116,8 @@ TEST_F(FindReplaceTest, ReplaceChangesTheFirstMatchOfTheCurrentRowOnly)
     FindNext();
     FindNext();  // row 2, "cat cat"
     Replace("mouse");
-    EXPECT_EQ(window->State().LST_MsgUtente.Objects(2)->Text, "mouse cat");
-    EXPECT_EQ(window->State().LST_MsgUtente.Objects(2)->Status, msModified);
+    EXPECT_EQ(window->State().LST_MsgUtente().Objects(2)->Text, "mouse cat");
+    EXPECT_EQ(window->State().LST_MsgUtente().Objects(2)->Status, msModified);
     EXPECT_EQ(Custom().index(2, kText).data().toString(), "mouse cat");
     EXPECT_TRUE(window->BTN_Salva->isEnabled());
     EXPECT_EQ(window->MEM_Utente->Text(), "mouse cat");
@@ -125,7 +125,7 @@ TEST_F(FindReplaceTest, ReplaceChangesTheFirstMatchOfTheCurrentRowOnly)
     ClickRow(window->SGR_FileUtente, 3);
     Replace("mouse");
     EXPECT_EQ(dialogs.warnings, QStringList({"No match found in current row!"}));
-    EXPECT_EQ(window->State().LST_MsgUtente.Objects(3)->Status, msDone);
+    EXPECT_EQ(window->State().LST_MsgUtente().Objects(3)->Status, msDone);
 }
 
 TEST_F(FindReplaceTest, ReplaceAllChangesEveryMatchOfEveryRowOnShow)
@@ -134,10 +134,10 @@ TEST_F(FindReplaceTest, ReplaceAllChangesEveryMatchOfEveryRowOnShow)
     ReplaceAll("cow");
     QStringList texts;
     for (int i = 0; i < 5; ++i)
-        texts << QString::fromStdString(std::string(window->State().LST_MsgUtente.Objects(i)->Text));
+        texts << QString::fromStdString(std::string(window->State().LST_MsgUtente().Objects(i)->Text));
     EXPECT_EQ(texts, QStringList({"cow", "dog", "cow cow", "bird", "cow"}));
-    EXPECT_EQ(window->State().LST_MsgUtente.Objects(1)->Status, msDone);
-    EXPECT_EQ(window->State().LST_MsgUtente.Objects(4)->Status, msModified);
+    EXPECT_EQ(window->State().LST_MsgUtente().Objects(1)->Status, msDone);
+    EXPECT_EQ(window->State().LST_MsgUtente().Objects(4)->Status, msModified);
     EXPECT_TRUE(dialogs.warnings.isEmpty());
     EXPECT_TRUE(window->BTN_Salva->isEnabled());
 
@@ -157,7 +157,7 @@ TEST_F(FindReplaceTest, ReplaceAllChangesEveryMatchInOneStepWithCaseAndWholeWord
     const auto texts = [&] {
         QStringList all;
         for (int i = 0; i < 3; ++i)
-            all << QString::fromStdString(std::string(window->State().LST_MsgUtente.Objects(i)->Text));
+            all << QString::fromStdString(std::string(window->State().LST_MsgUtente().Objects(i)->Text));
         return all;
     };
     const QStringList opened = texts();
@@ -206,14 +206,14 @@ TEST_F(FindReplaceTest, TheMemoShowsWhatAReplaceWroteAndTypingGoesOnFromIt)
         else
             Replace("cow");
         EXPECT_EQ(window->MEM_Utente->Text(), c.shown);
-        EXPECT_EQ(window->State().LST_MsgUtente.Objects(2)->Text, c.shown);
+        EXPECT_EQ(window->State().LST_MsgUtente().Objects(2)->Text, c.shown);
         // Esc keeps it, and an edit made now is stored over it.
         Press(window->MEM_Utente, Qt::Key_Escape);
         EXPECT_EQ(window->MEM_Utente->Text(), c.shown);
         window->MEM_Utente->moveCursor(QTextCursor::End);
         QTest::keyClicks(window->MEM_Utente, "!");
         ClickRow(window->SGR_FileUtente, 3);
-        EXPECT_EQ(window->State().LST_MsgUtente.Objects(2)->Text, std::string(c.shown) + "!");
+        EXPECT_EQ(window->State().LST_MsgUtente().Objects(2)->Text, std::string(c.shown) + "!");
     }
 }
 

@@ -30,7 +30,7 @@ TEST_F(KeySectionsTest, FilesFromTheCommandLineOpenUnderAllFilesAndKeepEachSecti
     window->OpenFiles(referencePath, customPath);
     ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(dialogs.questions.isEmpty());
-    EXPECT_EQ(window->State().FileKind, fkAny);
+    EXPECT_EQ(window->State().FileKind(), fkAny);
     EXPECT_EQ(window->RGP_IdentifierItems->checkedId(), 0);  // numeric
     EXPECT_FALSE(window->LBL_KindNotice->text().isEmpty());
     EXPECT_FALSE(window->EDT_Charset->isEnabled());
@@ -62,7 +62,7 @@ TEST_F(KeySectionsTest, FromTheDialogTheUserDecidesAndTheChosenFilterStandsOnNo)
     ASSERT_EQ(dialogs.questions.size(), 1);
     EXPECT_TRUE(dialogs.questions[0].startsWith("english.lng does not look like an Opera language file"))
         << dialogs.questions[0].toStdString();
-    EXPECT_EQ(window->State().FileKind, fkAny);
+    EXPECT_EQ(window->State().FileKind(), fkAny);
     EXPECT_FALSE(window->LBL_KindNotice->text().isEmpty());
     OpenCustom(customPath, 3);
     EXPECT_EQ(dialogs.openRequests.back().filterIndex, 3);  // offered under the reference's filter
@@ -72,7 +72,7 @@ TEST_F(KeySectionsTest, FromTheDialogTheUserDecidesAndTheChosenFilterStandsOnNo)
     dialogs.AnswerConfirm(false);
     OpenReference(referencePath, 1);
     EXPECT_EQ(dialogs.questions.size(), 2);
-    EXPECT_EQ(window->State().FileKind, fkLng);
+    EXPECT_EQ(window->State().FileKind(), fkLng);
     EXPECT_TRUE(window->LBL_KindNotice->text().isEmpty());
     OpenCustom(customPath, 1);
     EXPECT_EQ(Column(Model(), kReferenceText), QStringList({"ebP animated imag", "rro", "ile exist", "issing file"}));
@@ -83,14 +83,14 @@ TEST_F(KeySectionsTest, OperaFilesAndOtherKindsOpenWithoutAQuestion)
     const std::string opera = Write("opera.lng", "; Opera language file version 2.0\r\n[Info]\r\nLanguage=\"en\"\r\n"
                                                  "[Translation]\r\n1=Open\r\n");
     OpenReference(opera, 1);
-    EXPECT_EQ(window->State().FileKind, fkLng);
+    EXPECT_EQ(window->State().FileKind(), fkLng);
     window->OpenFiles(opera, {});
-    EXPECT_EQ(window->State().FileKind, fkLng);
+    EXPECT_EQ(window->State().FileKind(), fkLng);
 
     // Only the .lng filter is looked at: a file of these lines picked as "All files" opens as such.
     WritePair();
     OpenReference(referencePath, 3);
-    EXPECT_EQ(window->State().FileKind, fkAny);
+    EXPECT_EQ(window->State().FileKind(), fkAny);
     EXPECT_TRUE(dialogs.questions.isEmpty());
     EXPECT_TRUE(window->LBL_KindNotice->text().isEmpty());
 }

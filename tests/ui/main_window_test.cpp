@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QRadioButton>
 
+#include "state_access.h"
 #include "window_fixture.h"
 
 namespace glossator::ui::testing {
@@ -78,8 +79,8 @@ TEST_F(MainWindowTest, StartsWithEveryControlInItsInitialState)
     EXPECT_EQ(window->SGR_FileOriginale->selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_EQ(window->SGR_FileUtente->selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_EQ(window->SGR_FileUtente->currentIndex(), Custom().index(0, kText));
-    EXPECT_EQ(window->State().MaxKeyLength, 6);
-    EXPECT_FALSE(window->State().IsUtf8);
+    EXPECT_EQ(window->State().MaxKeyLength(), 6);
+    EXPECT_FALSE(window->State().IsUtf8());
     EXPECT_EQ(window->CurrentRow(), 0);
 
     // Fixed bold font for grids, memos and header fields.
@@ -156,7 +157,7 @@ TEST_F(MainWindowTest, EnableControlsSwitchesTheWorkingControlsAndBlanksCounters
     EXPECT_TRUE(window->MEM_Utente->isEnabled());
 
     // For other kinds than lng the header fields keep their state.
-    window->State().FileKind = fkIsl;
+    window->State().SetKinds(fkIsl, window->State().IdentifierKind());
     window->EnableControls(false);
     window->EnableControls(true);
     EXPECT_FALSE(window->EDT_LanguageCode->isEnabled());
@@ -165,10 +166,7 @@ TEST_F(MainWindowTest, EnableControlsSwitchesTheWorkingControlsAndBlanksCounters
 
 TEST_F(MainWindowTest, CountersShowTheLocaleDigitGrouping)
 {
-    window->State().TotalCount = 1234567;
-    window->State().DeletedCount = 999;
-    window->State().InsertedCount = 1000;
-    window->State().FilteredCount = 0;
+    TranslationStateAccess::SetCounts(window->State(), 1234567, 999, 1000);
     window->ShowCounters();
     EXPECT_EQ(window->LBL_TotalMessages->text(), "1,234,567");
     EXPECT_EQ(window->LBL_DeletedMessages->text(), "999");
@@ -190,12 +188,12 @@ TEST_F(MainWindowTest, IsUtf8FollowsTheCharsetFieldAsTyped)
         Press(window->EDT_Charset, Qt::Key_Delete);
         QTest::keyClicks(window->EDT_Charset, c.typed);
         EXPECT_EQ(window->EDT_Charset->text(), c.held) << c.typed;
-        EXPECT_EQ(window->State().IsUtf8, c.utf8) << c.typed;
+        EXPECT_EQ(window->State().IsUtf8(), c.utf8) << c.typed;
     }
     // Set from the program: lower case, and the handler runs at once.
     window->State().SetCharset("UTF-8");
     EXPECT_EQ(window->EDT_Charset->text(), "utf-8");
-    EXPECT_TRUE(window->State().IsUtf8);
+    EXPECT_TRUE(window->State().IsUtf8());
 
     QTest::keyClicks(window->EDT_LanguageCode, "DE");
     EXPECT_EQ(window->EDT_LanguageCode->text(), "itde");

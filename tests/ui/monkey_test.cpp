@@ -567,12 +567,12 @@ void TMonkeySession::TakeModelFromTables()
     keys_.clear();
     expected_.clear();
     referenceTexts_.clear();
-    for (int i = 0; i < state.LST_MsgUtente.Count(); ++i) {
-        const std::string key = state.RestingKey(state.LST_MsgUtente.Strings(i));
+    for (int i = 0; i < state.LST_MsgUtente().Count(); ++i) {
+        const std::string key = state.RestingKey(state.LST_MsgUtente().Strings(i));
         keys_.push_back(key);
-        expected_[key] = {std::string(state.LST_MsgUtente.Objects(i)->Text), state.LST_MsgUtente.Objects(i)->Status};
-        if (i < state.LST_MsgOriginale.Count())
-            referenceTexts_[key] = std::string(state.LST_MsgOriginale.Objects(i)->Text);
+        expected_[key] = {std::string(state.LST_MsgUtente().Objects(i)->Text), state.LST_MsgUtente().Objects(i)->Status};
+        if (i < state.LST_MsgOriginale().Count())
+            referenceTexts_[key] = std::string(state.LST_MsgOriginale().Objects(i)->Text);
     }
     filter_ = 0;
     shown_ = keys_;
@@ -869,7 +869,7 @@ std::string TMonkeySession::Perform(const TAction& a)
         // Emptying the custom grid loads its empty row; the merge gives back what was last written.
         shown_.clear();
         ModelLoad(0);
-        const TMsgList& table = window_->State().LST_MsgUtente;
+        const TMsgList& table = window_->State().LST_MsgUtente();
         const auto Resting = [this](std::string_view key) { return window_->State().RestingKey(key); };
         if (table.Count() != static_cast<int>(written_.size()))
             return "reopened with " + std::to_string(table.Count()) + " messages";
@@ -882,7 +882,7 @@ std::string TMonkeySession::Perform(const TAction& a)
         TakeModelFromTables();
         // A load is a clean point, unless the merge dropped or added messages
         // (the counts are the merge's own tests).
-        savePending_ = window_->State().DeletedCount != 0 || window_->State().InsertedCount != 0;
+        savePending_ = window_->State().DeletedCount() != 0 || window_->State().InsertedCount() != 0;
         ModelTakeHeaders();
         break;
     }
@@ -1042,19 +1042,19 @@ std::string TMonkeySession::Check()
     // The tables: the same length, equal keys position by position, the texts as committed.
     const TranslationState& state = window_->State();
     const int count = static_cast<int>(keys_.size());
-    if (state.LST_MsgOriginale.Count() != count || state.LST_MsgUtente.Count() != count) {
-        out << "table lengths " << state.LST_MsgOriginale.Count() << " and " << state.LST_MsgUtente.Count()
+    if (state.LST_MsgOriginale().Count() != count || state.LST_MsgUtente().Count() != count) {
+        out << "table lengths " << state.LST_MsgOriginale().Count() << " and " << state.LST_MsgUtente().Count()
             << ", expected " << count;
         return out.str();
     }
     for (int i = 0; i < count; ++i) {
-        const std::string key = state.RestingKey(state.LST_MsgUtente.Strings(i));
-        if (!KeysEqual(state.RestingKey(state.LST_MsgOriginale.Strings(i)), key) || key != keys_[i]) {
-            out << "position " << i << " holds keys " << text(state.RestingKey(state.LST_MsgOriginale.Strings(i))) << " and "
+        const std::string key = state.RestingKey(state.LST_MsgUtente().Strings(i));
+        if (!KeysEqual(state.RestingKey(state.LST_MsgOriginale().Strings(i)), key) || key != keys_[i]) {
+            out << "position " << i << " holds keys " << text(state.RestingKey(state.LST_MsgOriginale().Strings(i))) << " and "
                 << text(key) << ", expected " << text(keys_[i]);
             return out.str();
         }
-        const TMsgElement& message = *state.LST_MsgUtente.Objects(i);
+        const TMsgElement& message = *state.LST_MsgUtente().Objects(i);
         const TExpected& expected = expected_.at(key);
         if (message.Text != expected.text || message.Status != expected.status) {
             out << "key " << text(key) << " holds " << text(std::string(message.Text)) << " status "
@@ -1100,8 +1100,8 @@ std::string TMonkeySession::Check()
             return out.str();
         }
     }
-    if (state.IsUtf8 != window_->EDT_Charset->text().startsWith(QLatin1String("utf"))) {
-        out << "IsUtf8 " << state.IsUtf8 << " for charset " << Quoted(window_->EDT_Charset->text());
+    if (state.IsUtf8() != window_->EDT_Charset->text().startsWith(QLatin1String("utf"))) {
+        out << "IsUtf8 " << state.IsUtf8() << " for charset " << Quoted(window_->EDT_Charset->text());
         return out.str();
     }
     if (!ModelTesterComplaints().isEmpty())
@@ -1120,7 +1120,7 @@ std::string TMonkeySession::CheckWrittenFile()
         return std::string("reading the written file: ") + error.what();
     }
     std::ostringstream out;
-    const TMsgList& table = reread.LST_MsgUtente;
+    const TMsgList& table = reread.LST_MsgUtente();
     const auto Resting = [&reread](std::string_view key) { return reread.RestingKey(key); };
     if (table.Count() != static_cast<int>(keys_.size())) {
         out << "the written file has " << table.Count() << " messages, expected " << keys_.size();

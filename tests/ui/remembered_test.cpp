@@ -99,7 +99,7 @@ TEST_F(RememberedTest, TheFoldersAndPairsLastOpenedComeBackInTheNextRun)
     EXPECT_EQ(window->EDT_FileOriginale->text().toStdString(), reference);
     EXPECT_EQ(window->EDT_FileUtente->text().toStdString(), custom);
     EXPECT_EQ(window->LBL_TotalMessages->text(), "5");
-    EXPECT_EQ(window->State().FileKind, fkLng);
+    EXPECT_EQ(window->State().FileKind(), fkLng);
     dialogs.AnswerConfirm(false);  // three messages deleted and one inserted: unsaved
     dialogs.CancelOpen();
     QTest::mouseClick(window->BTN_SfogliaFileUtente, Qt::LeftButton);
@@ -113,7 +113,7 @@ TEST_F(RememberedTest, ThePairsKeepTheirFiltersAndTheNewestEightOnceEach)
     const std::string reference = Write("plain.lng", "1=One\n2=Two\n");
     dialogs.AnswerConfirm(true);
     OpenReference(reference);
-    ASSERT_EQ(window->State().FileKind, fkAny);
+    ASSERT_EQ(window->State().FileKind(), fkAny);
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 3}) {
         DiscardOnNextQuestion();  // a new translation is unsaved
         OpenCustom(dir.File("c" + std::to_string(i) + ".txt"), 3);
@@ -127,7 +127,7 @@ TEST_F(RememberedTest, ThePairsKeepTheirFiltersAndTheNewestEightOnceEach)
     Restart();
     EXPECT_EQ(MenuEntries(), expected);
     MenuEntry(1)->trigger();
-    EXPECT_EQ(window->State().FileKind, fkAny);
+    EXPECT_EQ(window->State().FileKind(), fkAny);
     EXPECT_EQ(window->EDT_FileUtente->text().toStdString(), dir.File("c9.txt"));
     EXPECT_EQ(Column(Model(), kReferenceText), QStringList({"One", "Two"}));
 }
