@@ -143,7 +143,7 @@ void TFRM_Glossator::ShowReadAsAnyKind(TIdentifierKind identifierKind)
     SetHeadersEnabled(false);
     // The dialog offers the translation under the same filter.
     DLG_Open.FilterIndex = fkAny;
-    LBL_KindNotice->setText(QStringLiteral("Read as \"All files\""));
+    LBL_KindNotice->setText(tr("Read as \"All files\""));
 }
 
 void TFRM_Glossator::SetHeadersEnabled(bool on)
@@ -173,8 +173,7 @@ void TFRM_Glossator::BTN_SfogliaFileUtenteClick()
         RefuseReferenceAsTranslation(state_.ReferencePath(), DLG_Open.FilePath);
         // A translation open in another window keeps its journal to itself.
         const bool readOnly = journal_->Claim(DLG_Open.FilePath) == TJournalScheduler::TClaim::HeldElsewhere;
-        if (readOnly && !dialogs_.OfferReadOnly(this, QStringLiteral("%1 is open in another Glossator window. Open "
-                                                                     "it read-only?")
+        if (readOnly && !dialogs_.OfferReadOnly(this, tr("%1 is open in another Glossator window. Open it read-only?")
                                                           .arg(ShownFileName(DLG_Open.FilePath)
                                                                    .section(QLatin1Char('/'), -1)))) {
             journal_->DropClaim();
@@ -299,7 +298,7 @@ void TFRM_Glossator::ReportReviewFileProblem()
 {
     if (!state_.ReviewFileProblem().empty())
         dialogs_.Warning(this, QString::fromStdString(state_.ReviewFileProblem()) +
-                                   QStringLiteral("\n\nFindings and changes it could not restore show again."));
+                                   QStringLiteral("\n\n") + tr("Findings and changes it could not restore show again."));
 }
 
 }  // namespace glossator::ui

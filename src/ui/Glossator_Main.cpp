@@ -319,7 +319,7 @@ void TFRM_Glossator::ShowReadOnly(bool readOnly)
     DLG_Replace->SetReplaceAllowed(!readOnly);
     if (readOnly)
         BTN_Accept->hide();
-    setWindowTitle(readOnly ? QStringLiteral("%1 - %2 (read-only)")
+    setWindowTitle(readOnly ? tr("%1 - %2 (read-only)")
                                   .arg(baseTitle_, ShownFileName(state_.CustomPath()).section(QLatin1Char('/'), -1))
                             : baseTitle_);
 }

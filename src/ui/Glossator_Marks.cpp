@@ -67,19 +67,21 @@ void TFRM_Glossator::ShowPreviousOnlyKeys()
     // The keys renamed or removed since the previous file: their
     // translations are gone from the grids, so they are named here.
     constexpr std::size_t kMostNamed = 30;
-    QString tip = kPreviousFileToolTip;
+    const QString previousTip = PreviousFileToolTip();
+    QString tip = previousTip;
     if (const int count = state_.PreviousOnlyCount(); count > 0) {
         QStringList named;
         for (const std::string& key : state_.PreviousOnlyKeys(kMostNamed))
             named << QString::fromStdString(key);
         if (static_cast<std::size_t>(count) > kMostNamed)
             named << QStringLiteral("...");
-        tip += QStringLiteral("\n\n%1 %2 only in the previous file: %3")
-                   .arg(QLocale().toString(count), count == 1 ? QStringLiteral("key") : QStringLiteral("keys"),
-                        named.join(QStringLiteral(", ")));
+        const QString keys = named.join(QStringLiteral(", "));
+        tip += QStringLiteral("\n\n") + (count == 1 ? tr("%Ln key only in the previous file: %1", nullptr, count)
+                                                     : tr("%Ln keys only in the previous file: %1", nullptr, count))
+                                              .arg(keys);
     }
     EDT_FilePrecedente->setToolTip(tip);
-    LBL_ChangedMessages->setToolTip(kChangedCounterToolTip + tip.mid(kPreviousFileToolTip.size()));
+    LBL_ChangedMessages->setToolTip(ChangedCounterToolTip() + tip.mid(previousTip.size()));
     LabelChanged->setToolTip(LBL_ChangedMessages->toolTip());
 }
 

@@ -1,5 +1,6 @@
 #include "ui/find_replace.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <optional>
 #include <vector>
@@ -82,7 +83,7 @@ void TFindReplace::GoToKey()
         lastKey_ = *key;
         const int position = window_.State().FindKey(key->toStdString());
         if (position < 0) {
-            dialogs_.Warning(&window_, QStringLiteral("Key %1 not found").arg(key->trimmed()));
+            dialogs_.Warning(&window_, QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Key %1 not found").arg(key->trimmed()));
             return;
         }
         if (window_.GridModel()->RowOf(position) < 0)
@@ -107,7 +108,7 @@ int TFindReplace::FindNextRow()
         }
     }
     searchActive_ = false;
-    dialogs_.Warning(&window_, QStringLiteral("Search string not found"));
+    dialogs_.Warning(&window_, QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Search string not found"));
     return -1;
 }
 
@@ -167,9 +168,9 @@ void TFindReplace::DLG_ReplaceReplace()
             if (position > 0)
                 ReplaceInRow(row, position);
             else
-                dialogs_.Warning(&window_, QStringLiteral("No match found in current row!"));
+                dialogs_.Warning(&window_, QCoreApplication::translate("glossator::ui::TFRM_Glossator", "No match found in current row!"));
         } else if (!ReplaceAll()) {
-            dialogs_.Warning(&window_, QStringLiteral("No match found!"));
+            dialogs_.Warning(&window_, QCoreApplication::translate("glossator::ui::TFRM_Glossator", "No match found!"));
         }
     });
 }

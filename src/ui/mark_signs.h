@@ -23,11 +23,6 @@ inline constexpr QChar kChangedSign = QChar(u'\u0394');
 // The tooltips of the previous file's path and of the changed counter, in the UI's language.
 QString PreviousFileToolTip();
 QString ChangedCounterToolTip();
-// Their English texts, for the callers that have not moved to the functions above.
-inline const QString kPreviousFileToolTip =
-    QStringLiteral("The version of the original file the translation was made from: texts changed since are marked");
-inline const QString kChangedCounterToolTip =
-    QStringLiteral("Source changed: messages whose original text changed since the previous file, not yet reviewed");
 
 // The signs of a mask, findings first; empty for none.
 QString MarkSigns(CheckMask marks);

@@ -1,5 +1,6 @@
 #include "ui/session_questions.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
@@ -21,15 +22,16 @@ QString BareName(const std::string& path)
 bool TSessionQuestions::ReadAsAnyKind(const std::string& referencePath, TIdentifierKind)
 {
     return !askingLng_ ||
-           dialogs_.Confirm(parent_, QStringLiteral("%1 does not look like an Opera language file: read as one, every "
-                                                    "value would lose its first and last character.\n\n"
-                                                    "Open it under \"All files\" instead?")
+           dialogs_.Confirm(parent_, QCoreApplication::translate("glossator::ui::TFRM_Glossator",
+                                                         "%1 does not look like an Opera language file: read as one, "
+                                                         "every value would lose its first and last character.\n\n"
+                                                         "Open it under \"All files\" instead?")
                                          .arg(BareName(referencePath)));
 }
 
 SaveAnswer TSessionQuestions::AskSave(bool closing)
 {
-    const QString question = QStringLiteral("Do you want to save the current language file?");
+    const QString question = QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Do you want to save the current language file?");
     if (!closing)
         return dialogs_.Confirm(parent_, question) ? SaveAnswer::Yes : SaveAnswer::No;
     switch (dialogs_.AskSave(parent_, question)) {
@@ -59,25 +61,27 @@ bool TSessionQuestions::SaveShrinking(const std::string& path, int messagesInFil
 
 void TSessionQuestions::ReviewFileNotWritten(const std::string& reviewPath, const std::string& error)
 {
-    dialogs_.Warning(parent_, QStringLiteral("The translation is saved, but what was accepted and reviewed could "
-                                             "not be kept in %1:\n%2")
+    dialogs_.Warning(parent_, QCoreApplication::translate("glossator::ui::TFRM_Glossator",
+                                                         "The translation is saved, but what was accepted and "
+                                                         "reviewed could not be kept in %1:\n%2")
                                   .arg(ShownFileName(reviewPath), QString::fromStdString(error)));
 }
 
 bool TSessionQuestions::RecoverChanges(const std::string& customPath, std::size_t changes, std::int64_t savedAt)
 {
     const QString when = QLocale().toString(QDateTime::fromSecsSinceEpoch(savedAt), QLocale::ShortFormat);
-    const QString question = QStringLiteral("Glossator was closed without saving %1 changes to %2 (at %3). Recover them?")
-                                 .arg(changes)
+    const QString question = QCoreApplication::translate(
+                                 "RecoveryOffer", "Glossator was closed without saving %n changes to %1 (at %2). Recover them?",
+                                 nullptr, static_cast<int>(changes))
                                  .arg(BareName(customPath), when);
-    return dialogs_.Confirm(parent_, question, QStringLiteral("Recover"));
+    return dialogs_.Confirm(parent_, question, QCoreApplication::translate("RecoveryOffer", "Recover"));
 }
 
 void TSessionQuestions::JournalUnreadable(const std::string& customPath, const std::string& asidePath,
                                           const std::string& error)
 {
-    dialogs_.Error(parent_, QStringLiteral("The unsaved changes kept for %1 cannot be read (%2); they were set aside "
-                                           "as %3.")
+    dialogs_.Error(parent_, QCoreApplication::translate("RecoveryOffer", "The unsaved changes kept for %1 cannot be "
+                                                          "read (%2); they were set aside as %3.")
                                 .arg(ShownFileName(customPath), QString::fromStdString(error),
                                      ShownFileName(asidePath)));
 }
@@ -85,15 +89,18 @@ void TSessionQuestions::JournalUnreadable(const std::string& customPath, const s
 void TSessionQuestions::UnplacedChanges(std::size_t count, const std::string& keptPath, const std::string& failure)
 {
     if (keptPath.empty()) {
-        dialogs_.Error(parent_, QStringLiteral("%1 of the recovered changes could not be placed: the reference no "
-                                               "longer has their keys. They cannot be kept (%2).")
-                                    .arg(count)
+        dialogs_.Error(parent_, QCoreApplication::translate("RecoveryOffer",
+                                                           "%n of the recovered changes could not be placed: the "
+                                                           "reference no longer has their keys. They cannot be kept "
+                                                           "(%1).",
+                                                           nullptr, static_cast<int>(count))
                                     .arg(QString::fromStdString(failure)));
         return;
     }
-    dialogs_.Warning(parent_, QStringLiteral("%1 of the recovered changes could not be placed: the reference no longer "
-                                             "has their keys. They were kept in %2.")
-                                  .arg(count)
+    dialogs_.Warning(parent_, QCoreApplication::translate("RecoveryOffer",
+                                                         "%n of the recovered changes could not be placed: the "
+                                                         "reference no longer has their keys. They were kept in %1.",
+                                                         nullptr, static_cast<int>(count))
                                   .arg(ShownFileName(keptPath)));
 }
 

@@ -1,5 +1,6 @@
 #include "ui/undo_redo.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <algorithm>
 
@@ -60,17 +61,17 @@ std::unique_ptr<QMenu> TUndoRedo::CustomGridMenu()
     const TEditRecord* undo = state_.History().NextUndo();
     const TEditRecord* redo = state_.History().NextRedo();
     QAction* undoAction = menu->addAction(
-        undo ? QStringLiteral("Undo %1").arg(QString::fromStdString(state_.DescribeEdit(*undo))) : QStringLiteral("Undo"),
+        undo ? QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Undo %1").arg(QString::fromStdString(state_.DescribeEdit(*undo))) : QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Undo"),
         this, &TUndoRedo::UndoEdit);
     undoAction->setEnabled(undo != nullptr);
     undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* redoAction = menu->addAction(
-        redo ? QStringLiteral("Redo %1").arg(QString::fromStdString(state_.DescribeEdit(*redo))) : QStringLiteral("Redo"),
+        redo ? QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Redo %1").arg(QString::fromStdString(state_.DescribeEdit(*redo))) : QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Redo"),
         this, &TUndoRedo::RedoEdit);
     redoAction->setEnabled(redo != nullptr);
     redoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     menu->addSeparator();
-    QAction* acceptAction = menu->addAction(QStringLiteral("Accept findings"), &window_, &TFRM_Glossator::BTN_AcceptClick);
+    QAction* acceptAction = menu->addAction(QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Accept findings"), &window_, &TFRM_Glossator::BTN_AcceptClick);
     acceptAction->setEnabled(!state_.ReadOnly() &&
                              (state_.Marks(window_.GridModel()->TablePosition(window_.CurrentRow())) &
                               MessageMarks::kFindings));
