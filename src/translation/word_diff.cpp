@@ -184,6 +184,11 @@ std::vector<DiffSegment> WithBlanksBetweenChanges(std::vector<DiffSegment> segme
             before.erase(start);
             if (before.empty())
                 out.pop_back();
+            // With the blanks gone, a change before them joins this one.
+            while (!out.empty() && out.back().kind != Kind::Same) {
+                (out.back().kind == Kind::Removed ? removed : added).insert(0, out.back().text);
+                out.pop_back();
+            }
         }
         if (!removed.empty())
             out.push_back({Kind::Removed, std::move(removed)});
