@@ -35,7 +35,7 @@ QString IsolatedForDisplay(const QString& text)
     // printf conversions and %% (%n among them), Inno's %1..%9, {0} markers,
     // [name] and [name/ver] constants and a written \n; side by side they are one run.
     static const QRegularExpression codes(QStringLiteral(
-        R"((?:%(?:\d+\$)?[-+#0']*(?:\d+|\*)?(?:\.(?:\d+|\*))?(?:hh|h|ll|l|L|z|j|t)?[diouxXeEfFgGaAcspn%])"
+        R"((?:%%|%(?:\d+\$)?[-+#0']*(?:\d+|\*)?(?:\.(?:\d+|\*))?(?:hh|h|ll|l|L|z|j|t)?[diouxXeEfFgGaAcspn])"
         R"(|%[1-9]|\{\d+\}|\[[A-Za-z][A-Za-z0-9_]*(?:/[A-Za-z0-9_]+)?\]|\\n)+)"));
     QString shown;
     shown.reserve(text.size() + 8);

@@ -31,6 +31,7 @@ TEST(BidiIsolationTest, CodesInARightToLeftTextAreIsolatedAndNothingElse)
     } cases[] = {
         {hebrew + " %1 " + hebrew, hebrew + " ⟨%1⟩ " + hebrew},
         {hebrew + "%n%4" + hebrew, hebrew + "⟨%n%4⟩" + hebrew},
+        {"%1 " + hebrew + " %2%n%3%n%n%1 " + hebrew + ":%n%4", "⟨%1⟩ " + hebrew + " ⟨%2%n%3%n%n%1⟩ " + hebrew + ":⟨%n%4⟩"},
         {arabic + " [name/ver] [mb] {0} %s %1$d %.2f 50%%", arabic + " ⟨[name/ver]⟩ ⟨[mb]⟩ ⟨{0}⟩ ⟨%s⟩ ⟨%1$d⟩ ⟨%.2f⟩ 50⟨%%⟩"},
         {arabic + "\\n" + arabic, arabic + "⟨\\n⟩" + arabic},
         // Words in brackets that are no constants, a lone percent sign: left alone.
