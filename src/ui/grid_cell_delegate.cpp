@@ -45,7 +45,9 @@ QString TGridCellDelegate::ShownText(const QStyleOptionViewItem& option, const Q
     qsizetype blanks = 0;
     while (blanks < text.size() && text.at(blanks) == QLatin1Char(' '))
         ++blanks;
-    if (blanks == 0 || metrics.horizontalAdvance(text) <= room)
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    if (blanks == 0)
         return metrics.elidedText(text, Qt::ElideMiddle, room, Qt::TextSingleLine);
     const QString digits = text.mid(blanks);
     if (metrics.horizontalAdvance(digits) > room)

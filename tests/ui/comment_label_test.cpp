@@ -24,7 +24,7 @@ TEST(CommentLabelTest, TheContrastRatioIsWcags)
     EXPECT_NEAR(TCommentLabel::ContrastRatio(Qt::black, Qt::white), 21.0, 1e-6);
     EXPECT_NEAR(TCommentLabel::ContrastRatio(Qt::white, Qt::white), 1.0, 1e-6);
     // Grey 127 on 239, as the comment was drawn: about 3.5.
-    EXPECT_NEAR(TCommentLabel::ContrastRatio(QColor(0x7F, 0x7F, 0x7F), QColor(0xEF, 0xEF, 0xEF)), 3.54, 0.01);
+    EXPECT_NEAR(TCommentLabel::ContrastRatio(QColor(0x7F, 0x7F, 0x7F), QColor(0xEF, 0xEF, 0xEF)), 3.48, 0.01);
     // Half-transparent white on black counts as the grey it makes.
     EXPECT_NEAR(TCommentLabel::ContrastRatio(QColor(255, 255, 255, 128), Qt::black),
                 TCommentLabel::ContrastRatio(QColor(128, 128, 128), Qt::black), 0.05);
