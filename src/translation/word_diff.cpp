@@ -133,4 +133,69 @@ std::optional<std::vector<DiffSegment>> WordDiff(std::string_view oldText, std::
     return segments;
 }
 
+namespace {
+
+bool IsLineBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+std::vector<DiffSegment> WithBlanksBetweenChanges(std::vector<DiffSegment> segments)
+{
+    using Kind = DiffSegment::Kind;
+    std::vector<DiffSegment> out;
+    std::size_t k = 0;
+    while (k < segments.size()) {
+        if (segments[k].kind == Kind::Same) {
+            if (!segments[k].text.empty())
+                out.push_back(std::move(segments[k]));
+            ++k;
+            continue;
+        }
+        // A change: every removed and added run up to the next shared text,
+        // also the change before when the blanks between went to it.
+        std::string removed;
+        std::string added;
+        while (!out.empty() && out.back().kind != Kind::Same) {
+            (out.back().kind == Kind::Removed ? removed : added).insert(0, out.back().text);
+            out.pop_back();
+        }
+        for (; k < segments.size() && segments[k].kind != Kind::Same; ++k)
+            (segments[k].kind == Kind::Removed ? removed : added) += segments[k].text;
+        const bool meet = !removed.empty() && !added.empty() && !IsLineBlank(removed.back()) &&
+                          !IsLineBlank(added.front());
+        if (meet && k < segments.size() && IsLineBlank(segments[k].text.front())) {
+            std::string& after = segments[k].text;
+            std::size_t blanks = 0;
+            while (blanks < after.size() && IsLineBlank(after[blanks]))
+                ++blanks;
+            removed += after.substr(0, blanks);
+            added += after.substr(0, blanks);
+            after.erase(0, blanks);
+        } else if (meet && !out.empty() && IsLineBlank(out.back().text.back())) {
+            std::string& before = out.back().text;
+            std::size_t start = before.size();
+            while (start > 0 && IsLineBlank(before[start - 1]))
+                --start;
+            removed.insert(0, before, start);
+            added.insert(0, before, start);
+            before.erase(start);
+            if (before.empty())
+                out.pop_back();
+            // With the blanks gone, a change before them joins this one.
+            while (!out.empty() && out.back().kind != Kind::Same) {
+                (out.back().kind == Kind::Removed ? removed : added).insert(0, out.back().text);
+                out.pop_back();
+            }
+        }
+        if (!removed.empty())
+            out.push_back({Kind::Removed, std::move(removed)});
+        if (!added.empty())
+            out.push_back({Kind::Added, std::move(added)});
+    }
+    return out;
+}
+
 }  // namespace glossator

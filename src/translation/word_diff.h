@@ -25,4 +25,12 @@ struct DiffSegment {
 std::optional<std::vector<DiffSegment>> WordDiff(std::string_view oldText, std::string_view newText,
                                                  std::size_t maxCells = std::size_t{1} << 22);
 
+// The runs as they read best side by side: where a removed run meets an
+// added one, the blanks that follow them (else those before them) join both,
+// so that each reads as words of its own ("the [-file -]{+document +}now"
+// rather than "the filedocument now"); consecutive changes with nothing
+// between them become one removed and one added run. Both texts still come
+// back whole.
+std::vector<DiffSegment> WithBlanksBetweenChanges(std::vector<DiffSegment> segments);
+
 }  // namespace glossator

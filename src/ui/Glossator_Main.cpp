@@ -73,6 +73,8 @@ TFRM_Glossator::TFRM_Glossator(TDialogs& dialogs, QWidget* parent)
       questions_(std::make_unique<TSessionQuestions>(dialogs, this)),
       session_(state_, *questions_)
 {
+    // The open dialog starts on the filter of the file last opened.
+    DLG_Open.RememberFilterIn(settings_);
     grids_ = new TGridPair(state_, this);
     journal_ = new TJournalScheduler(state_, [this](const QString& error) { dialogs_.Error(this, error); }, this);
     session_.SetJournalKeeper(journal_);

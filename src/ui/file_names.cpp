@@ -85,4 +85,31 @@ std::string AbsoluteFileName(const std::string& path)
     return error ? path : absolute.lexically_normal().string();
 }
 
+std::vector<QString> DistinctNames(const std::vector<std::string>& paths)
+{
+    std::vector<QStringList> parts;
+    for (const std::string& path : paths)
+        parts.push_back(ShownFileName(path).split(QLatin1Char('/')));
+    // The last count parts of a path, or all of it.
+    const auto end = [&](std::size_t i, qsizetype count) {
+        return count >= parts[i].size() ? parts[i].join(QLatin1Char('/'))
+                                        : parts[i].sliced(parts[i].size() - count).join(QLatin1Char('/'));
+    };
+    std::vector<QString> names;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        qsizetype count = 1;
+        const auto shared = [&] {
+            for (std::size_t j = 0; j < paths.size(); ++j) {
+                if (paths[j] != paths[i] && end(j, count) == end(i, count))
+                    return true;
+            }
+            return false;
+        };
+        while (count < parts[i].size() && shared())
+            ++count;
+        names.push_back(end(i, count));
+    }
+    return names;
+}
+
 }  // namespace glossator::ui

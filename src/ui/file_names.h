@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 namespace glossator::ui {
 
@@ -21,5 +22,10 @@ std::string ChosenFileName(const QString& name);
 // The path made absolute against the working folder, "." and ".." taken out;
 // the bytes stay as they are.
 std::string AbsoluteFileName(const std::string& path);
+
+// Each path as briefly as it can be told from the others: its file name,
+// with as many of its folders above as it takes ("now/Default.isl" beside
+// "old/Default.isl"); the same path is always named alike.
+std::vector<QString> DistinctNames(const std::vector<std::string>& paths);
 
 }  // namespace glossator::ui

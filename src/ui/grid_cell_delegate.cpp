@@ -4,8 +4,10 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 
 #include "translation/message_marks.h"
+#include "ui/bidi_isolation.h"
 #include "ui/mark_signs.h"
 #include "ui/message_grid_model.h"
 #include "ui/status_color.h"
@@ -35,8 +37,27 @@ QRect TextArea(const QRect& cell)
 QString TGridCellDelegate::ShownText(const QStyleOptionViewItem& option, const QModelIndex& index)
 {
     const QString text = index.data(Qt::DisplayRole).toString();
-    const Qt::TextElideMode mode = index.column() == TMessageGridModel::KeyColumn ? Qt::ElideMiddle : Qt::ElideRight;
-    return QFontMetrics(option.font).elidedText(text, mode, TextArea(option.rect).width(), Qt::TextSingleLine);
+    const QFontMetrics metrics(option.font);
+    const int room = TextArea(option.rect).width();
+    if (index.column() != TMessageGridModel::KeyColumn)
+        return metrics.elidedText(IsolatedForDisplay(text), Qt::ElideRight, room, Qt::TextSingleLine);
+    // Numeric keys are right-aligned with blanks: those go before any digit does.
+    qsizetype blanks = 0;
+    while (blanks < text.size() && text.at(blanks) == QLatin1Char(' '))
+        ++blanks;
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    if (blanks == 0)
+        return metrics.elidedText(text, Qt::ElideMiddle, room, Qt::TextSingleLine);
+    const QString digits = text.mid(blanks);
+    if (metrics.horizontalAdvance(digits) > room)
+        return metrics.elidedText(digits, Qt::ElideMiddle, room, Qt::TextSingleLine);
+    // As many of the blanks as fit, so the key stays as far right as it can.
+    const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    qsizetype kept = blank > 0 ? std::min<qsizetype>(blanks, (room - metrics.horizontalAdvance(digits)) / blank) : 0;
+    while (kept > 0 && metrics.horizontalAdvance(QString(kept, QLatin1Char(' ')) + digits) > room)
+        --kept;
+    return QString(kept, QLatin1Char(' ')) + digits;
 }
 
 void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -109,7 +130,8 @@ bool TGridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, co
         return true;
     }
     const QString text = index.data(Qt::DisplayRole).toString();
-    if (!index.isValid() || ShownText(option, index) == text) {
+    const QString whole = index.column() == TMessageGridModel::KeyColumn ? text : IsolatedForDisplay(text);
+    if (!index.isValid() || ShownText(option, index) == whole) {
         QToolTip::hideText();
         return true;
     }

@@ -6,10 +6,10 @@ namespace glossator::ui {
 
 // Paints a grid cell: medium grey when selected, window colour otherwise,
 // the text in its status colour 2 px in from the cell's top left. A text
-// too long for its cell ends in an ellipsis (a key loses its middle) and
-// shows whole as the cell's tooltip. A marker cell shows the signs of its
-// message's marks, each in its colour, and says what they stand for as its
-// tooltip.
+// too long for its cell ends in an ellipsis (a key loses its middle; a
+// right-aligned key first loses its leading blanks) and shows whole as the
+// cell's tooltip. A marker cell shows the signs of its message's marks, each
+// in its colour, and says what they stand for as its tooltip.
 class TGridCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-// The editor: glossator [REFERENCE [CUSTOM]] [--previous OLD]
+// The editor: glossator [REFERENCE [CUSTOM]] [--previous OLD], or glossator TRANSLATION
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
@@ -10,6 +10,7 @@
 
 #include "glossator_version.h"
 #include "ui/Glossator_Main.h"
+#include "ui/command_line_files.h"
 #include "ui/file_names.h"
 #include "ui/qt_dialogs.h"
 #include "ui/ui_translations.h"
@@ -21,6 +22,9 @@ constexpr const char* kUsage =
     "Edits the translation CUSTOM of the language file REFERENCE side by side.\n"
     "Files open as if chosen under the filter of their extension: .lng, .isl, or all files;\n"
     "a .lng file that does not look like an Opera language file opens under all files.\n"
+    "A single .isl file opens as the translation of the Default.isl in its folder, a\n"
+    "single .lng file as that of the english.lng there (any letter case), when the\n"
+    "folder holds it and the file is not it; any other single file is the reference.\n"
     "  --previous OLD  the version of REFERENCE the translation was made from:\n"
     "                  messages whose reference text changed since are marked\n"
     "  --help          show this text\n"
@@ -52,7 +56,7 @@ int main(int argc, char* argv[])
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (argument.starts_with('-') || files.size() == 2) {
+        if (argument.starts_with('-')) {
             std::fputs(kUsage, stderr);
             return 2;
         }
@@ -63,7 +67,7 @@ int main(int argc, char* argv[])
         std::fputs(kUsage, stderr);
         return 2;
     }
-    files.resize(2);
+    const glossator::ui::TCommandLineFiles open = glossator::ui::FilesToOpen(files);
 
     QApplication app(argc, argv);
     // The window and Qt's dialogs speak the user's language; the usage text above stays English.
@@ -77,8 +81,13 @@ int main(int argc, char* argv[])
         glossator::ui::TFRM_Glossator window(dialogs);
         window.RestoreLayout();
         window.show();
-        window.OpenFiles(files[0], files[1]);
-        if (previous)
+        if (open.tooMany)
+            dialogs.Warning(&window, QCoreApplication::translate("glossator", "Glossator opens a reference and its "
+                                                                              "translation: %n files were given, so "
+                                                                              "none was opened.",
+                                                                 nullptr, static_cast<int>(files.size())));
+        window.OpenFiles(open.reference, open.custom);
+        if (previous && !open.tooMany)
             window.OpenPreviousFile(glossator::ui::AbsoluteFileName(*previous));
         return app.exec();
     } catch (const std::exception& error) {

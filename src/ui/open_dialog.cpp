@@ -53,6 +53,8 @@ bool TOpenDialog::Execute()
     FilePath = WithDefaultExtension(std::move(path), extension);
     FileName = ShownFileName(FilePath);
     FilterIndex = filterIndex;
+    if (settings_)
+        settings_->SetLastFilter(filterIndex);
     return true;
 }
 

@@ -5,13 +5,15 @@
 #include <string>
 
 #include "ui/dialogs.h"
+#include "ui/window_settings.h"
 
 class QWidget;
 
 namespace glossator::ui {
 
 // DLG_Open: one file-open dialog for both file commands. It opens with the
-// name and filter last confirmed in it; cancelling changes neither.
+// name and filter last confirmed in it; cancelling changes neither. Told
+// where to remember, the filter of the file last opened outlives the run.
 class TOpenDialog {
 public:
     TOpenDialog(TDialogs& dialogs, QWidget* parent) : dialogs_(dialogs), parent_(parent) {}
@@ -31,6 +33,14 @@ public:
     // extension that names no file gets the chosen filter's: ".lng", ".isl",
     // or AnyKindExtension.
     bool Execute();
+
+    // Starts on the filter of the file last opened, as the settings remember
+    // it, and remembers each one opened from now on.
+    void RememberFilterIn(const TWindowSettings& settings)
+    {
+        settings_ = &settings;
+        FilterIndex = settings.LastFilter();
+    }
 
     // The next Execute takes this answer without showing the dialog: a file
     // given on the command line opens as if chosen in it.
@@ -57,6 +67,7 @@ private:
 
     TDialogs& dialogs_;
     QWidget* parent_;
+    const TWindowSettings* settings_ = nullptr;
     std::optional<TPreset> preset_;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/qt_dialogs.h"
 
+#include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,6 +21,57 @@ namespace glossator::ui {
 
 namespace {
 
+constexpr QChar kBreak(0x200B);  // zero width space: a place a line may break
+
+// Qt wraps a path after its slashes; a part longer than this between them
+// (a long file name) may break anywhere, else it would widen the box past
+// the screen and be cut off.
+constexpr qsizetype kLongestUnbroken = 24;
+
+QString Breakable(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 4);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !text.at(end).isSpace() && text.at(end) != QLatin1Char('/'))
+            ++end;
+        const QStringView part = QStringView(text).sliced(start, end - start);
+        if (part.size() > kLongestUnbroken) {
+            for (const QChar c : part) {
+                out += c;
+                out += kBreak;
+            }
+        } else {
+            out += part;
+        }
+        if (end < text.size())
+            out += text.at(end++);
+        start = end;
+    }
+    return out;
+}
+
+// Copying a name from the box gives the name, without the breaks put in for the display.
+void CleanCopiesWhileShown(QMessageBox& box)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QObject::connect(clipboard, &QClipboard::dataChanged, &box, [clipboard] {
+        const QString copied = clipboard->text();
+        if (copied.contains(kBreak))
+            clipboard->setText(QString(copied).remove(kBreak));
+    });
+}
+
+// A box whose text can be selected and copied, long names wrapped in it.
+void SetBoxText(QMessageBox& box, const QString& text)
+{
+    box.setText(Breakable(text));
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    CleanCopiesWhileShown(box);
+}
+
 QString ConfirmTitle()
 {
     return QCoreApplication::translate("Dialogs", "Confirm");
@@ -28,7 +80,8 @@ QString ConfirmTitle()
 int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, title, text, buttons, parent);
+    QMessageBox box(icon, title, QString(), buttons, parent);
+    SetBoxText(box, text);
     SetDialogFrame(&box);
     box.setDefaultButton(defaultButton);
     if (buttons & QMessageBox::Cancel)
@@ -145,7 +198,8 @@ TSaveAnswer TQtDialogs::AskSave(QWidget* parent, const QString& text)
 
 bool TQtDialogs::OfferReadOnly(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, ConfirmTitle(), text, QMessageBox::Cancel, parent);
+    QMessageBox box(QMessageBox::Warning, ConfirmTitle(), QString(), QMessageBox::Cancel, parent);
+    SetBoxText(box, text);
     SetDialogFrame(&box);
     QPushButton* readOnly = box.addButton(QCoreApplication::translate("Dialogs", "Open &Read-Only"), QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);

@@ -6,15 +6,6 @@
 
 namespace glossator::ui {
 
-namespace {
-
-QString BaseName(const std::string& path)
-{
-    return ShownFileName(path).section(QLatin1Char('/'), -1);
-}
-
-}  // namespace
-
 TRecentPairsMenu::TRecentPairsMenu(const TWindowSettings& settings, QWidget* parent)
     : QMenu(parent), settings_(settings)
 {
@@ -31,10 +22,18 @@ void TRecentPairsMenu::Refresh()
         addAction(tr("No pairs opened yet"))->setEnabled(false);
         return;
     }
+    // Names alone where they tell the pairs apart, else with the folders that do.
+    std::vector<std::string> paths;
+    for (const TRecentPair& pair : pairs) {
+        paths.push_back(pair.reference);
+        paths.push_back(pair.custom);
+    }
+    const std::vector<QString> shown = DistinctNames(paths);
     int number = 1;
     for (const TRecentPair& pair : pairs) {
         // Numbered for the keyboard; an "&" of a name is no mnemonic.
-        QString names = BaseName(pair.reference) + QStringLiteral("  \u2192  ") + BaseName(pair.custom);
+        const std::size_t at = 2 * static_cast<std::size_t>(number - 1);
+        QString names = shown[at] + QStringLiteral("  \u2192  ") + shown[at + 1];
         names.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction* action = addAction(QStringLiteral("&%1  %2").arg(number++).arg(names));
         action->setToolTip(ShownFileName(pair.reference) + QLatin1Char('\n') + ShownFileName(pair.custom));

@@ -7,8 +7,18 @@
 #include <QTextDocument>
 
 #include "translation/line_grammar.h"
+#include "ui/bidi_isolation.h"
 
 namespace glossator::ui {
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+}  // namespace
 
 TTranslationMemo::TTranslationMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -27,7 +37,24 @@ QString TTranslationMemo::Text() const
     QString text = document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return text;
+    return isolated_ ? WithoutIsolates(text) : text;
+}
+
+int TTranslationMemo::DocumentPosition(int textPosition) const
+{
+    if (!isolated_)
+        return textPosition;
+    // Each isolate mark before the place moves it one on.
+    const QString shown = document()->toRawText();
+    int position = 0;
+    for (int plain = 0; position < shown.size(); ++position) {
+        const char16_t c = shown.at(position).unicode();
+        if (c >= 0x2066 && c <= 0x2069)
+            continue;
+        if (plain++ == textPosition)
+            break;
+    }
+    return position;
 }
 
 void TTranslationMemo::SetText(const QString& text)
@@ -41,7 +68,10 @@ void TTranslationMemo::SetText(const QString& text)
         setCurrentCharFormat(QTextCharFormat());
         showingChange_ = false;
     }
-    setPlainText(text);
+    // Codes inside a right-to-left text keep their order on screen; Text() gives the text as held.
+    const QString shown = IsolatedForDisplay(text);
+    isolated_ = shown.size() != text.size();
+    setPlainText(shown);
     document()->setModified(false);
     settingText_ = false;
 }
@@ -57,11 +87,19 @@ void TTranslationMemo::ShowChange(const std::optional<std::vector<DiffSegment>>&
     addedFormat.setFontUnderline(true);
     addedFormat.setForeground(added);
     settingText_ = true;
+    isolated_ = false;
     clear();
     QTextCursor cursor(document());
     if (segments) {
-        for (const DiffSegment& segment : *segments) {
+        const std::vector<DiffSegment> runs = WithBlanksBetweenChanges(*segments);
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            const DiffSegment& segment = runs[k];
             const QString text = QString::fromStdString(segment.text);
+            // Words struck out right before words underlined, with no blank to part them ("(file)" to
+            // "(document)"): a blank of the display's.
+            if (segment.kind == DiffSegment::Kind::Added && k > 0 && runs[k - 1].kind == DiffSegment::Kind::Removed &&
+                !IsBlank(runs[k - 1].text.back()) && !IsBlank(segment.text.front()))
+                cursor.insertText(QStringLiteral(" "), plain);
             switch (segment.kind) {
             case DiffSegment::Kind::Removed:
                 cursor.insertText(text, removedFormat);
@@ -109,6 +147,14 @@ void TTranslationMemo::keyPressEvent(QKeyEvent* event)
         event->accept();
     else
         QPlainTextEdit::keyPressEvent(event);
+}
+
+QMimeData* TTranslationMemo::createMimeDataFromSelection() const
+{
+    QMimeData* data = QPlainTextEdit::createMimeDataFromSelection();
+    if (isolated_ && data)
+        data->setText(WithoutIsolates(data->text()));
+    return data;
 }
 
 void TTranslationMemo::insertFromMimeData(const QMimeData* source)

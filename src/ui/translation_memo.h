@@ -24,12 +24,17 @@ public:
     std::function<void()> OnFocusIn;
 
     // The text exactly as held (no-break spaces stay; lines end in "\n").
+    // A right-to-left text shows its codes isolated left to right; the
+    // isolate marks are the display's, never part of the text.
     QString Text() const;
+    // The place in the document of a place in Text().
+    int DocumentPosition(int textPosition) const;
     // Replaces the text and clears the modified mark, only when it differs
     // (or a change is shown).
     void SetText(const QString& text);
     // Shows how oldText became newText: removed words struck through, added
-    // ones underlined in the colour given, the rest plain; without the
+    // ones underlined in the colour given, a blank between them, the rest
+    // plain; without the
     // words (texts too long to compare) the old text whole above the new.
     void ShowChange(const std::optional<std::vector<DiffSegment>>& segments, const QString& oldText,
                     const QString& newText, const QColor& added);
@@ -43,11 +48,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // A pasted or dropped line break becomes a blank at once, as it will be stored.
     void insertFromMimeData(const QMimeData* source) override;
+    // A copy holds the text, not the display's isolate marks.
+    QMimeData* createMimeDataFromSelection() const override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
     bool settingText_ = false;
     bool showingChange_ = false;
+    bool isolated_ = false;
 };
 
 }  // namespace glossator::ui

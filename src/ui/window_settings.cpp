@@ -60,6 +60,17 @@ void TWindowSettings::SetLastFolder(TFileRole role, const std::string& path) con
         QSettings().setValue(FolderKey(role), Bytes(path.substr(0, slash == 0 ? 1 : slash)));
 }
 
+int TWindowSettings::LastFilter() const
+{
+    const int filter = QSettings().value(QStringLiteral("dialog/filter"), 1).toInt();
+    return filter >= 1 && filter <= 3 ? filter : 1;
+}
+
+void TWindowSettings::SetLastFilter(int filterIndex) const
+{
+    QSettings().setValue(QStringLiteral("dialog/filter"), filterIndex);
+}
+
 std::vector<TRecentPair> TWindowSettings::RecentPairs() const
 {
     QSettings settings;

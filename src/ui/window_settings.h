@@ -23,7 +23,8 @@ enum class TFileRole { Reference, Custom, Previous };
 
 // What the editor remembers between runs, in the user's settings
 // (QSettings under the application's names): the window's place and split,
-// the folder each file was last chosen in and the pairs last opened.
+// the folder each file was last chosen in, the filter of the file last opened
+// and the pairs last opened.
 class TWindowSettings {
 public:
     static constexpr int kRecentPairs = 8;
@@ -36,6 +37,10 @@ public:
     std::string LastFolder(TFileRole role) const;
     // Remembers the folder of the file at path.
     void SetLastFolder(TFileRole role, const std::string& path) const;
+
+    // The open dialog's filter of the file last opened (1 when none is remembered).
+    int LastFilter() const;
+    void SetLastFilter(int filterIndex) const;
 
     // The newest first.
     std::vector<TRecentPair> RecentPairs() const;

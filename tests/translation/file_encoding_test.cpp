@@ -173,7 +173,9 @@ TEST(FileEncoding, SaveEncodingForEachReferenceAndTranslation)
                 f.Merge(*translations[i]);
             else
                 f.MergePath(f.dir.File("new.isl"));
-            expected += (i ? "|" : "") + EncodingName(f.t.WrittenEncoding());
+            if (i > 0)
+                expected += '|';
+            expected += EncodingName(f.t.WrittenEncoding());
         }
         EXPECT_EQ(expected, r.written) << r.name;
     }

@@ -59,8 +59,11 @@ std::string Repeated(const std::string& piece, int times)
 std::string Positional(int from, int to, int step)
 {
     std::string s;
-    for (int i = from; i != to + step; i += step)
-        s += "%" + std::to_string(i) + "$d ";
+    for (int i = from; i != to + step; i += step) {
+        s += '%';
+        s += std::to_string(i);
+        s += "$d ";
+    }
     return s;
 }
 

@@ -120,6 +120,36 @@ TEST(WordDiffRunsTest, IdenticalTextsAreOneRunAndEmptyTextsNone)
     EXPECT_TRUE(empty->empty());
 }
 
+// A removed run and an added one side by side read as one word unless a blank parts them.
+TEST(WordDiffRunsTest, ARemovedAndAnAddedRunKeepABlankBetweenThem)
+{
+    const struct {
+        const char* oldText;
+        const char* newText;
+        const char* expected;
+    } cases[] = {
+        {"Save the file now", "Save the document now", "Save the [-file -]{+document +}now"},
+        {"I would like to", "I want to", "I [-would like -]{+want +}to"},
+        {"APP name", "App name", "[-APP -]{+App +}name"},
+        // At the end, the blank before them.
+        {"you would like", "you want", "you[- would like-]{+ want+}"},
+        // Changes with only blanks between become one.
+        {"Cannot open the file", "Unable to read the file", "[-Cannot open -]{+Unable to read +}the file"},
+        // Nothing to take: as they were.
+        {"(file)", "(document)", "([-file-]{+document+})"},
+        {"Open file", "Open file again", "Open file{+ again+}"},
+        {"a  b", "a b", "a[-  -]{+ +}b"},
+        {"Line one\nend", "Line 1\nend", "Line[- one-]{+ 1+}\nend"},
+    };
+    for (const auto& c : cases) {
+        const auto segments = WordDiff(c.oldText, c.newText);
+        ASSERT_TRUE(segments.has_value());
+        const std::vector<DiffSegment> spaced = WithBlanksBetweenChanges(*segments);
+        EXPECT_EQ(Render(spaced), c.expected);
+        EXPECT_TRUE(WellFormed(c.oldText, c.newText, spaced));
+    }
+}
+
 std::string Words(const char* word, int count)
 {
     std::string text;
@@ -210,6 +240,8 @@ TEST(WordDiffRandomTest, BothTextsComeBackAndTheLimitOnlyRefuses)
         const auto segments = WordDiff(oldText, newText);
         ASSERT_TRUE(segments.has_value());
         ASSERT_TRUE(WellFormed(oldText, newText, *segments)) << "'" << oldText << "' -> '" << newText << "'";
+        ASSERT_TRUE(WellFormed(oldText, newText, WithBlanksBetweenChanges(*segments)))
+            << "'" << oldText << "' -> '" << newText << "'";
 
         const auto limited = WordDiff(oldText, newText, 6);
         if (limited.has_value()) {

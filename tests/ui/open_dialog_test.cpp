@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSettings>
 #include <filesystem>
+#include <functional>
 
 #include "scripted_dialogs.h"
 #include "test_support.h"
@@ -111,6 +113,39 @@ TEST(OpenDialogTest, TheFilterFollowsTheExtension)
     EXPECT_EQ(TOpenDialog::ExtensionOf("/a.b/english"), "");
     EXPECT_EQ(TOpenDialog::ExtensionOf("/a/.hidden"), "");
     EXPECT_EQ(TOpenDialog::ExtensionOf("english.tar.gz"), ".gz");
+}
+
+TEST(OpenDialogTest, ANewRunStartsOnTheFilterOfTheFileLastOpened)
+{
+    QSettings().clear();
+    const TWindowSettings settings;
+    // A dialog of a new run: the filter it offers first, then what it was answered.
+    const auto newRun = [&](const std::function<void(TScriptedDialogs&, TOpenDialog&)>& answer) {
+        TScriptedDialogs dialogs;
+        TOpenDialog dialog(dialogs, nullptr);
+        dialog.RememberFilterIn(settings);
+        answer(dialogs, dialog);
+        dialog.Execute();
+        return dialogs.openRequests.empty() ? 0 : dialogs.openRequests.front().filterIndex;
+    };
+    const auto choose = [](int filter) {
+        return [filter](TScriptedDialogs& dialogs, TOpenDialog&) { dialogs.AnswerOpen("/tmp/a.isl", filter); };
+    };
+    // Nothing remembered: Opera's filter, as always.
+    EXPECT_EQ(newRun(choose(2)), 1);
+    EXPECT_EQ(newRun(choose(3)), 2);
+    EXPECT_EQ(newRun([](TScriptedDialogs& dialogs, TOpenDialog&) { dialogs.CancelOpen(); }), 3);
+    // A cancelled dialog changed nothing; a file opened from the command line counts.
+    EXPECT_EQ(newRun([](TScriptedDialogs&, TOpenDialog& dialog) { dialog.Preset("/tmp/b.isl", 2); }), 0);
+    EXPECT_EQ(newRun(choose(1)), 2);
+    EXPECT_EQ(settings.LastFilter(), 1);
+    // A dialog not told where to remember leaves the settings alone.
+    TScriptedDialogs dialogs;
+    TOpenDialog dialog(dialogs, nullptr);
+    dialogs.AnswerOpen("/tmp/a.isl", 2);
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(settings.LastFilter(), 1);
+    QSettings().clear();
 }
 
 }  // namespace

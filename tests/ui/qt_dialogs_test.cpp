@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -131,6 +133,37 @@ TEST(QtDialogsTest, TheEditorsOwnDialogsHaveADialogsFrameAndAFixedSize)
         EXPECT_FALSE(dialog->minimumSize().isEmpty());
     }
     EXPECT_EQ(goToKey.Key(), "12");
+}
+
+TEST(QtDialogsTest, ALongFileNameWrapsInsideTheScreenAndCopiesWhole)
+{
+    const QString name = "/home/translator/" + QString(150, 'a') + ".isl";
+    const QString text = "Cannot open file " + name;
+    TQtDialogs dialogs;
+    for (const bool question : {false, true}) {
+        SCOPED_TRACE(question ? "question" : "warning");
+        WhenShown<QMessageBox>([&](QMessageBox* box) {
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            // Every character is shown, on lines the box holds.
+            EXPECT_EQ(QString(label->text()).remove(QChar(0x200B)), text);
+            EXPECT_LE(box->width(), box->screen()->availableGeometry().width() * 3 / 4);
+            EXPECT_GE(label->width(), label->sizeHint().width());
+            EXPECT_GT(label->height(), 2 * label->fontMetrics().height());
+            // Selectable, and a copy is the name as it is.
+            EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+            QApplication::clipboard()->setText(label->text());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QApplication::clipboard()->text(), text);
+        });
+        if (question)
+            dialogs.AskSave(nullptr, text);
+        else
+            dialogs.Warning(nullptr, text);
+    }
+    // A path of short parts is left as it is: Qt wraps it after its slashes.
+    WhenShown<QMessageBox>([](QMessageBox* box) { EXPECT_EQ(box->text(), "Cannot open file /a/b/c.isl"); });
+    dialogs.Warning(nullptr, "Cannot open file /a/b/c.isl");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ui/file_names.h"
 #include "ui/recent_pairs_menu.h"
 #include "window_fixture.h"
 
@@ -165,6 +166,45 @@ TEST_F(RememberedTest, APairAsksBeforeItDropsUnsavedWorkAndOneWithoutItsReferenc
     std::filesystem::remove(small);
     EXPECT_FALSE(MenuEntry(1)->isEnabled());
     EXPECT_TRUE(MenuEntry(0)->isEnabled());
+}
+
+TEST_F(RememberedTest, PairsOfTheSameNamesShowTheFoldersThatTellThemApart)
+{
+    for (const std::string folder : {"now", "old"}) {
+        Folder(folder);
+        DiscardOnNextQuestion();  // a new translation is unsaved
+        OpenReference(Write(folder + "/Default.isl", "A=a\n"), 2);
+        OpenCustom(dir.File(folder + "/German.isl"), 2);
+    }
+    DiscardOnNextQuestion();
+    OpenReference(Write("english.isl", "A=a\n"), 2);
+    OpenCustom(dir.File("now/Italian.isl"), 2);
+    EXPECT_EQ(MenuEntries(), QStringList({QString::fromUtf8("&1  english.isl  \u2192  Italian.isl"),
+                                          QString::fromUtf8("&2  old/Default.isl  \u2192  old/German.isl"),
+                                          QString::fromUtf8("&3  now/Default.isl  \u2192  now/German.isl")}))
+        << MenuEntries().join('\n').toStdString();
+}
+
+TEST(DistinctNamesTest, EachPathTakesTheFoldersItNeedsAndNoMore)
+{
+    const struct {
+        std::vector<std::string> paths;
+        QStringList expected;
+    } cases[] = {
+        {{"/a/x.isl", "/b/y.isl"}, {"x.isl", "y.isl"}},
+        {{"/a/now/x.isl", "/a/old/x.isl", "/a/y.isl"}, {"now/x.isl", "old/x.isl", "y.isl"}},
+        {{"/a/now/x.isl", "/b/now/x.isl"}, {"a/now/x.isl", "b/now/x.isl"}},
+        // A path that ends another shows whole.
+        {{"/now/x.isl", "/a/now/x.isl"}, {"/now/x.isl", "a/now/x.isl"}},
+        // The same path twice is one file.
+        {{"/a/x.isl", "/a/x.isl", "/b/y.isl"}, {"x.isl", "x.isl", "y.isl"}},
+        {{"x.isl", "/a/x.isl"}, {"x.isl", "a/x.isl"}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<QString> names = DistinctNames(c.paths);
+        EXPECT_EQ(QStringList(names.begin(), names.end()), c.expected) << c.expected.join(' ').toStdString();
+    }
 }
 
 }  // namespace

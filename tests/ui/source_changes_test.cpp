@@ -124,14 +124,15 @@ TEST_F(SourceChangesTest, TheReferenceMemoShowsTheChangeWordByWord)
     ChoosePrevious(previousPath);
     GoToRow("Changed");
     Drawn drawn = Reference();
-    EXPECT_EQ(drawn.struck, "the");
-    EXPECT_EQ(drawn.underlined, "this now");
-    EXPECT_EQ(drawn.plain, "Close  window");
+    // The blank after a replaced word goes with both, so neither runs into the other.
+    EXPECT_EQ(drawn.struck, "the ");
+    EXPECT_EQ(drawn.underlined, "this  now");
+    EXPECT_EQ(drawn.plain, "Close window");
     EXPECT_EQ(drawn.underlineColor, ChangedMarkColor());
     GoToRow("Cased");
     drawn = Reference();
-    EXPECT_EQ(drawn.struck, "preview");
-    EXPECT_EQ(drawn.underlined, "Preview");
+    EXPECT_EQ(drawn.struck, " preview");
+    EXPECT_EQ(drawn.underlined, " Preview");
     // A message whose text stayed shows plain.
     GoToRow("Same");
     drawn = Reference();
@@ -227,7 +228,7 @@ TEST_F(SourceChangesTest, ThePreviousFileComesAndGoesWithoutTouchingTheTranslati
 
     ChoosePrevious(previousPath);
     EXPECT_EQ(SignsOf("Changed"), QString(kChangedSign));
-    EXPECT_EQ(Reference().struck, "the");
+    EXPECT_EQ(Reference().struck, "the ");
     // The keys renamed or removed since are named where the previous file shows.
     EXPECT_TRUE(window->EDT_FilePrecedente->toolTip().endsWith("2 keys only in the previous file: Removed, Renamed"))
         << window->EDT_FilePrecedente->toolTip().toStdString();
