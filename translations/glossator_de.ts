@@ -5,115 +5,115 @@
     <name>Checks</name>
     <message>
         <source>%1, %2</source>
-        <translation type="vanished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation type="vanished">%1 fehlt</translation>
+        <translation>%1 fehlt</translation>
     </message>
     <message>
         <source>%1 is added</source>
-        <translation type="vanished">%1 ist hinzugefügt</translation>
+        <translation>%1 ist hinzugefügt</translation>
     </message>
     <message>
         <source>%1 where the reference has %2</source>
-        <translation type="vanished">%1, wo das Original %2 hat</translation>
+        <translation>%1, wo das Original %2 hat</translation>
     </message>
     <message>
         <source>the reference has %1 %2 times and the translation %3 times</source>
-        <translation type="vanished">Das Original enthält %1 %2-mal und die Übersetzung %3-mal</translation>
+        <translation>Das Original enthält %1 %2-mal und die Übersetzung %3-mal</translation>
     </message>
     <message>
         <source>the reference has %1 once and the translation %2 times</source>
-        <translation type="vanished">Das Original enthält %1 einmal und die Übersetzung %2-mal</translation>
+        <translation>Das Original enthält %1 einmal und die Übersetzung %2-mal</translation>
     </message>
     <message>
         <source>the reference has %1 %2 times and the translation once</source>
-        <translation type="vanished">Das Original enthält %1 %2-mal und die Übersetzung einmal</translation>
+        <translation>Das Original enthält %1 %2-mal und die Übersetzung einmal</translation>
     </message>
     <message>
         <source>the reference has %1 line break (%2) and the translation %3</source>
-        <translation type="vanished">Das Original hat %1 Zeilenumbruch (%2) und die Übersetzung %3</translation>
+        <translation>Das Original hat %1 Zeilenumbruch (%2) und die Übersetzung %3</translation>
     </message>
     <message>
         <source>the reference has %1 line breaks (%2) and the translation %3</source>
-        <translation type="vanished">Das Original hat %1 Zeilenumbrüche (%2) und die Übersetzung %3</translation>
+        <translation>Das Original hat %1 Zeilenumbrüche (%2) und die Übersetzung %3</translation>
     </message>
     <message>
         <source>the reference has %1 line break (%2 or %3) and the translation %4</source>
-        <translation type="vanished">Das Original hat %1 Zeilenumbruch (%2 oder %3) und die Übersetzung %4</translation>
+        <translation>Das Original hat %1 Zeilenumbruch (%2 oder %3) und die Übersetzung %4</translation>
     </message>
     <message>
         <source>the reference has %1 line breaks (%2 or %3) and the translation %4</source>
-        <translation type="vanished">Das Original hat %1 Zeilenumbrüche (%2 oder %3) und die Übersetzung %4</translation>
+        <translation>Das Original hat %1 Zeilenumbrüche (%2 oder %3) und die Übersetzung %4</translation>
     </message>
     <message>
         <source>no access key (&amp;) where the reference has 1</source>
-        <translation type="vanished">Keine Zugriffstaste (&amp;), wo das Original eine hat</translation>
+        <translation>Keine Zugriffstaste (&amp;), wo das Original eine hat</translation>
     </message>
     <message>
         <source>%1 access keys (&amp;) where the reference has 1</source>
-        <translation type="vanished">%1 Zugriffstasten (&amp;), wo das Original eine hat</translation>
+        <translation>%1 Zugriffstasten (&amp;), wo das Original eine hat</translation>
     </message>
     <message>
         <source>blanks at the start and at the end differ</source>
-        <translation type="vanished">Leerzeichen am Anfang und am Ende unterscheiden sich</translation>
+        <translation>Leerzeichen am Anfang und am Ende unterscheiden sich</translation>
     </message>
     <message>
         <source>blanks at the start differ</source>
-        <translation type="vanished">Leerzeichen am Anfang unterscheiden sich</translation>
+        <translation>Leerzeichen am Anfang unterscheiden sich</translation>
     </message>
     <message>
         <source>blanks at the end differ</source>
-        <translation type="vanished">Leerzeichen am Ende unterscheiden sich</translation>
+        <translation>Leerzeichen am Ende unterscheiden sich</translation>
     </message>
     <message>
         <source>the translation ends with &apos;%1&apos; where the reference has no end punctuation</source>
-        <translation type="vanished">Die Übersetzung endet mit „%1“, wo das Original kein Satzzeichen am Ende hat</translation>
+        <translation>Die Übersetzung endet mit „%1“, wo das Original kein Satzzeichen am Ende hat</translation>
     </message>
     <message>
         <source>the translation has no end punctuation where the reference ends with &apos;%1&apos;</source>
-        <translation type="vanished">Die Übersetzung hat kein Satzzeichen am Ende, wo das Original mit „%1“ endet</translation>
+        <translation>Die Übersetzung hat kein Satzzeichen am Ende, wo das Original mit „%1“ endet</translation>
     </message>
     <message>
         <source>the reference ends with &apos;%1&apos; and the translation with &apos;%2&apos;</source>
-        <translation type="vanished">Das Original endet mit „%1“ und die Übersetzung mit „%2“</translation>
+        <translation>Das Original endet mit „%1“ und die Übersetzung mit „%2“</translation>
     </message>
     <message>
         <source>the translation is empty</source>
-        <translation type="vanished">Die Übersetzung ist leer</translation>
+        <translation>Die Übersetzung ist leer</translation>
     </message>
     <message>
         <source>the reference text changed; it was &quot;%1&quot;</source>
-        <translation type="vanished">Der Originaltext hat sich geändert; er lautete „%1“</translation>
+        <translation>Der Originaltext hat sich geändert; er lautete „%1“</translation>
     </message>
     <message>
         <source>LanguageID &quot;%1&quot; is not $ and hexadecimal digits, or 0</source>
-        <translation type="vanished">LanguageID „%1“ ist weder $ mit Hexadezimalziffern noch 0</translation>
+        <translation>LanguageID „%1“ ist weder $ mit Hexadezimalziffern noch 0</translation>
     </message>
     <message>
         <source>LanguageCodePage is missing in a file of characters beyond ASCII</source>
-        <translation type="vanished">LanguageCodePage fehlt in einer Datei mit Zeichen jenseits von ASCII</translation>
+        <translation>LanguageCodePage fehlt in einer Datei mit Zeichen jenseits von ASCII</translation>
     </message>
     <message>
         <source>LanguageCodePage &quot;%1&quot; is no number</source>
-        <translation type="vanished">LanguageCodePage „%1“ ist keine Zahl</translation>
+        <translation>LanguageCodePage „%1“ ist keine Zahl</translation>
     </message>
     <message>
         <source>LanguageCodePage is 0 in a file of characters beyond ASCII</source>
-        <translation type="vanished">LanguageCodePage ist 0 in einer Datei mit Zeichen jenseits von ASCII</translation>
+        <translation>LanguageCodePage ist 0 in einer Datei mit Zeichen jenseits von ASCII</translation>
     </message>
     <message>
         <source>the texts do not convert into code page %1</source>
-        <translation type="vanished">Die Texte lassen sich nicht in die Codepage %1 umwandeln</translation>
+        <translation>Die Texte lassen sich nicht in die Codepage %1 umwandeln</translation>
     </message>
     <message>
         <source>the Charset header says %1 but the texts are not UTF-8</source>
-        <translation type="vanished">Der Charset-Header gibt %1 an, aber die Texte sind nicht UTF-8</translation>
+        <translation>Der Charset-Header gibt %1 an, aber die Texte sind nicht UTF-8</translation>
     </message>
     <message>
         <source>the Charset header says %1 but the texts are UTF-8</source>
-        <translation type="vanished">Der Charset-Header gibt %1 an, aber die Texte sind UTF-8</translation>
+        <translation>Der Charset-Header gibt %1 an, aber die Texte sind UTF-8</translation>
     </message>
 </context>
 <context>
@@ -435,74 +435,74 @@ Trotzdem speichern?</numerusform>
     </message>
     <message>
         <source>%1 - %2 (read-only)</source>
-        <translation type="vanished">%1 - %2 (schreibgeschützt)</translation>
+        <translation>%1 - %2 (schreibgeschützt)</translation>
     </message>
     <message>
         <source>Do you want to save the current language file?</source>
-        <translation type="vanished">Möchten Sie die aktuelle Sprachdatei speichern?</translation>
+        <translation>Möchten Sie die aktuelle Sprachdatei speichern?</translation>
     </message>
     <message>
         <source>%1 is open in another Glossator window. Open it read-only?</source>
-        <translation type="vanished">%1 ist in einem anderen Glossator-Fenster geöffnet. Schreibgeschützt öffnen?</translation>
+        <translation>%1 ist in einem anderen Glossator-Fenster geöffnet. Schreibgeschützt öffnen?</translation>
     </message>
     <message>
         <source>%1 does not look like an Opera language file: read as one, every value would lose its first and last character.
 
 Open it under &quot;All files&quot; instead?</source>
-        <translation type="vanished">%1 sieht nicht wie eine Opera-Sprachdatei aus: Als solche gelesen, verlöre jeder Wert sein erstes und letztes Zeichen.
+        <translation>%1 sieht nicht wie eine Opera-Sprachdatei aus: Als solche gelesen, verlöre jeder Wert sein erstes und letztes Zeichen.
 
 Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
     </message>
     <message>
         <source>Read as &quot;All files&quot;</source>
-        <translation type="vanished">Gelesen als „Alle Dateien“</translation>
+        <translation>Gelesen als „Alle Dateien“</translation>
     </message>
     <message>
         <source>Key %1 not found</source>
-        <translation type="vanished">Schlüssel %1 nicht gefunden</translation>
+        <translation>Schlüssel %1 nicht gefunden</translation>
     </message>
     <message>
         <source>Search string not found</source>
-        <translation type="vanished">Suchtext nicht gefunden</translation>
+        <translation>Suchtext nicht gefunden</translation>
     </message>
     <message>
         <source>No match found in current row!</source>
-        <translation type="vanished">Keine Übereinstimmung in der aktuellen Zeile gefunden!</translation>
+        <translation>Keine Übereinstimmung in der aktuellen Zeile gefunden!</translation>
     </message>
     <message>
         <source>No match found!</source>
-        <translation type="vanished">Keine Übereinstimmung gefunden!</translation>
+        <translation>Keine Übereinstimmung gefunden!</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="vanished">Rückgängig: %1</translation>
+        <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="vanished">Rückgängig</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="vanished">Wiederholen: %1</translation>
+        <translation>Wiederholen: %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="vanished">Wiederholen</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Accept findings</source>
-        <translation type="vanished">Befunde akzeptieren</translation>
+        <translation>Befunde akzeptieren</translation>
     </message>
     <message numerus="yes">
         <source>%Ln key only in the previous file: %1</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%Ln Schlüssel nur in der vorherigen Datei: %1</numerusform>
             <numerusform>%Ln Schlüssel nur in der vorherigen Datei: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln keys only in the previous file: %1</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%Ln Schlüssel nur in der vorherigen Datei: %1</numerusform>
             <numerusform>%Ln Schlüssel nur in der vorherigen Datei: %1</numerusform>
         </translation>
@@ -510,12 +510,12 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
     <message>
         <source>The translation is saved, but what was accepted and reviewed could not be kept in %1:
 %2</source>
-        <translation type="vanished">Die Übersetzung ist gespeichert, aber was akzeptiert und geprüft wurde, konnte nicht in %1 aufbewahrt werden:
+        <translation>Die Übersetzung ist gespeichert, aber was akzeptiert und geprüft wurde, konnte nicht in %1 aufbewahrt werden:
 %2</translation>
     </message>
     <message>
         <source>Findings and changes it could not restore show again.</source>
-        <translation type="vanished">Befunde und Änderungen, die sie nicht wiederherstellen konnte, werden wieder angezeigt.</translation>
+        <translation>Befunde und Änderungen, die sie nicht wiederherstellen konnte, werden wieder angezeigt.</translation>
     </message>
 </context>
 <context>

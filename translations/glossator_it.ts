@@ -5,115 +5,115 @@
     <name>Checks</name>
     <message>
         <source>%1, %2</source>
-        <translation type="vanished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation type="vanished">manca %1</translation>
+        <translation>manca %1</translation>
     </message>
     <message>
         <source>%1 is added</source>
-        <translation type="vanished">%1 è in più</translation>
+        <translation>%1 è in più</translation>
     </message>
     <message>
         <source>%1 where the reference has %2</source>
-        <translation type="vanished">%1 dove l&apos;originale ha %2</translation>
+        <translation>%1 dove l&apos;originale ha %2</translation>
     </message>
     <message>
         <source>the reference has %1 %2 times and the translation %3 times</source>
-        <translation type="vanished">l&apos;originale ha %1 %2 volte e la traduzione %3 volte</translation>
+        <translation>l&apos;originale ha %1 %2 volte e la traduzione %3 volte</translation>
     </message>
     <message>
         <source>the reference has %1 once and the translation %2 times</source>
-        <translation type="vanished">l&apos;originale ha %1 una volta e la traduzione %2 volte</translation>
+        <translation>l&apos;originale ha %1 una volta e la traduzione %2 volte</translation>
     </message>
     <message>
         <source>the reference has %1 %2 times and the translation once</source>
-        <translation type="vanished">l&apos;originale ha %1 %2 volte e la traduzione una volta</translation>
+        <translation>l&apos;originale ha %1 %2 volte e la traduzione una volta</translation>
     </message>
     <message>
         <source>the reference has %1 line break (%2) and the translation %3</source>
-        <translation type="vanished">l&apos;originale ha %1 a capo (%2) e la traduzione %3</translation>
+        <translation>l&apos;originale ha %1 a capo (%2) e la traduzione %3</translation>
     </message>
     <message>
         <source>the reference has %1 line breaks (%2) and the translation %3</source>
-        <translation type="vanished">l&apos;originale ha %1 a capo (%2) e la traduzione %3</translation>
+        <translation>l&apos;originale ha %1 a capo (%2) e la traduzione %3</translation>
     </message>
     <message>
         <source>the reference has %1 line break (%2 or %3) and the translation %4</source>
-        <translation type="vanished">l&apos;originale ha %1 a capo (%2 o %3) e la traduzione %4</translation>
+        <translation>l&apos;originale ha %1 a capo (%2 o %3) e la traduzione %4</translation>
     </message>
     <message>
         <source>the reference has %1 line breaks (%2 or %3) and the translation %4</source>
-        <translation type="vanished">l&apos;originale ha %1 a capo (%2 o %3) e la traduzione %4</translation>
+        <translation>l&apos;originale ha %1 a capo (%2 o %3) e la traduzione %4</translation>
     </message>
     <message>
         <source>no access key (&amp;) where the reference has 1</source>
-        <translation type="vanished">nessun tasto di scelta rapida (&amp;) dove l&apos;originale ne ha 1</translation>
+        <translation>nessun tasto di scelta rapida (&amp;) dove l&apos;originale ne ha 1</translation>
     </message>
     <message>
         <source>%1 access keys (&amp;) where the reference has 1</source>
-        <translation type="vanished">%1 tasti di scelta rapida (&amp;) dove l&apos;originale ne ha 1</translation>
+        <translation>%1 tasti di scelta rapida (&amp;) dove l&apos;originale ne ha 1</translation>
     </message>
     <message>
         <source>blanks at the start and at the end differ</source>
-        <translation type="vanished">gli spazi all&apos;inizio e alla fine differiscono</translation>
+        <translation>gli spazi all&apos;inizio e alla fine differiscono</translation>
     </message>
     <message>
         <source>blanks at the start differ</source>
-        <translation type="vanished">gli spazi all&apos;inizio differiscono</translation>
+        <translation>gli spazi all&apos;inizio differiscono</translation>
     </message>
     <message>
         <source>blanks at the end differ</source>
-        <translation type="vanished">gli spazi alla fine differiscono</translation>
+        <translation>gli spazi alla fine differiscono</translation>
     </message>
     <message>
         <source>the translation ends with &apos;%1&apos; where the reference has no end punctuation</source>
-        <translation type="vanished">la traduzione termina con «%1» dove l&apos;originale non ha punteggiatura finale</translation>
+        <translation>la traduzione termina con «%1» dove l&apos;originale non ha punteggiatura finale</translation>
     </message>
     <message>
         <source>the translation has no end punctuation where the reference ends with &apos;%1&apos;</source>
-        <translation type="vanished">la traduzione non ha punteggiatura finale dove l&apos;originale termina con «%1»</translation>
+        <translation>la traduzione non ha punteggiatura finale dove l&apos;originale termina con «%1»</translation>
     </message>
     <message>
         <source>the reference ends with &apos;%1&apos; and the translation with &apos;%2&apos;</source>
-        <translation type="vanished">l&apos;originale termina con «%1» e la traduzione con «%2»</translation>
+        <translation>l&apos;originale termina con «%1» e la traduzione con «%2»</translation>
     </message>
     <message>
         <source>the translation is empty</source>
-        <translation type="vanished">la traduzione è vuota</translation>
+        <translation>la traduzione è vuota</translation>
     </message>
     <message>
         <source>the reference text changed; it was &quot;%1&quot;</source>
-        <translation type="vanished">il testo originale è cambiato; era «%1»</translation>
+        <translation>il testo originale è cambiato; era «%1»</translation>
     </message>
     <message>
         <source>LanguageID &quot;%1&quot; is not $ and hexadecimal digits, or 0</source>
-        <translation type="vanished">LanguageID «%1» non è $ seguito da cifre esadecimali, né 0</translation>
+        <translation>LanguageID «%1» non è $ seguito da cifre esadecimali, né 0</translation>
     </message>
     <message>
         <source>LanguageCodePage is missing in a file of characters beyond ASCII</source>
-        <translation type="vanished">LanguageCodePage manca in un file con caratteri oltre l&apos;ASCII</translation>
+        <translation>LanguageCodePage manca in un file con caratteri oltre l&apos;ASCII</translation>
     </message>
     <message>
         <source>LanguageCodePage &quot;%1&quot; is no number</source>
-        <translation type="vanished">LanguageCodePage «%1» non è un numero</translation>
+        <translation>LanguageCodePage «%1» non è un numero</translation>
     </message>
     <message>
         <source>LanguageCodePage is 0 in a file of characters beyond ASCII</source>
-        <translation type="vanished">LanguageCodePage è 0 in un file con caratteri oltre l&apos;ASCII</translation>
+        <translation>LanguageCodePage è 0 in un file con caratteri oltre l&apos;ASCII</translation>
     </message>
     <message>
         <source>the texts do not convert into code page %1</source>
-        <translation type="vanished">i testi non si convertono nella code page %1</translation>
+        <translation>i testi non si convertono nella code page %1</translation>
     </message>
     <message>
         <source>the Charset header says %1 but the texts are not UTF-8</source>
-        <translation type="vanished">l&apos;intestazione Charset dice %1 ma i testi non sono UTF-8</translation>
+        <translation>l&apos;intestazione Charset dice %1 ma i testi non sono UTF-8</translation>
     </message>
     <message>
         <source>the Charset header says %1 but the texts are UTF-8</source>
-        <translation type="vanished">l&apos;intestazione Charset dice %1 ma i testi sono UTF-8</translation>
+        <translation>l&apos;intestazione Charset dice %1 ma i testi sono UTF-8</translation>
     </message>
 </context>
 <context>
@@ -435,74 +435,74 @@ Salvare comunque?</numerusform>
     </message>
     <message>
         <source>%1 - %2 (read-only)</source>
-        <translation type="vanished">%1 - %2 (sola lettura)</translation>
+        <translation>%1 - %2 (sola lettura)</translation>
     </message>
     <message>
         <source>Do you want to save the current language file?</source>
-        <translation type="vanished">Salvare il file di lingua corrente?</translation>
+        <translation>Salvare il file di lingua corrente?</translation>
     </message>
     <message>
         <source>%1 is open in another Glossator window. Open it read-only?</source>
-        <translation type="vanished">%1 è aperto in un&apos;altra finestra di Glossator. Aprirlo in sola lettura?</translation>
+        <translation>%1 è aperto in un&apos;altra finestra di Glossator. Aprirlo in sola lettura?</translation>
     </message>
     <message>
         <source>%1 does not look like an Opera language file: read as one, every value would lose its first and last character.
 
 Open it under &quot;All files&quot; instead?</source>
-        <translation type="vanished">%1 non sembra un file di lingua Opera: letto come tale, ogni valore perderebbe il primo e l&apos;ultimo carattere.
+        <translation>%1 non sembra un file di lingua Opera: letto come tale, ogni valore perderebbe il primo e l&apos;ultimo carattere.
 
 Aprirlo invece con il filtro «Tutti i file»?</translation>
     </message>
     <message>
         <source>Read as &quot;All files&quot;</source>
-        <translation type="vanished">Letto come «Tutti i file»</translation>
+        <translation>Letto come «Tutti i file»</translation>
     </message>
     <message>
         <source>Key %1 not found</source>
-        <translation type="vanished">Chiave %1 non trovata</translation>
+        <translation>Chiave %1 non trovata</translation>
     </message>
     <message>
         <source>Search string not found</source>
-        <translation type="vanished">Testo da cercare non trovato</translation>
+        <translation>Testo da cercare non trovato</translation>
     </message>
     <message>
         <source>No match found in current row!</source>
-        <translation type="vanished">Nessuna corrispondenza nella riga corrente!</translation>
+        <translation>Nessuna corrispondenza nella riga corrente!</translation>
     </message>
     <message>
         <source>No match found!</source>
-        <translation type="vanished">Nessuna corrispondenza trovata!</translation>
+        <translation>Nessuna corrispondenza trovata!</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="vanished">Annulla %1</translation>
+        <translation>Annulla %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="vanished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="vanished">Ripeti %1</translation>
+        <translation>Ripeti %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="vanished">Ripeti</translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Accept findings</source>
-        <translation type="vanished">Accetta segnalazioni</translation>
+        <translation>Accetta segnalazioni</translation>
     </message>
     <message numerus="yes">
         <source>%Ln key only in the previous file: %1</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%Ln chiave solo nel file precedente: %1</numerusform>
             <numerusform>%Ln chiavi solo nel file precedente: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln keys only in the previous file: %1</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>%Ln chiave solo nel file precedente: %1</numerusform>
             <numerusform>%Ln chiavi solo nel file precedente: %1</numerusform>
         </translation>
@@ -510,12 +510,12 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
     <message>
         <source>The translation is saved, but what was accepted and reviewed could not be kept in %1:
 %2</source>
-        <translation type="vanished">La traduzione è salvata, ma ciò che è stato accettato e rivisto non si è potuto conservare in %1:
+        <translation>La traduzione è salvata, ma ciò che è stato accettato e rivisto non si è potuto conservare in %1:
 %2</translation>
     </message>
     <message>
         <source>Findings and changes it could not restore show again.</source>
-        <translation type="vanished">Le segnalazioni e le modifiche che non ha potuto ripristinare vengono mostrate di nuovo.</translation>
+        <translation>Le segnalazioni e le modifiche che non ha potuto ripristinare vengono mostrate di nuovo.</translation>
     </message>
 </context>
 <context>

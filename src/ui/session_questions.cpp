@@ -70,9 +70,10 @@ void TSessionQuestions::ReviewFileNotWritten(const std::string& reviewPath, cons
 bool TSessionQuestions::RecoverChanges(const std::string& customPath, std::size_t changes, std::int64_t savedAt)
 {
     const QString when = QLocale().toString(QDateTime::fromSecsSinceEpoch(savedAt), QLocale::ShortFormat);
+    const int changeCount = static_cast<int>(changes);
     const QString question = QCoreApplication::translate(
                                  "RecoveryOffer", "Glossator was closed without saving %n changes to %1 (at %2). Recover them?",
-                                 nullptr, static_cast<int>(changes))
+                                 nullptr, changeCount)
                                  .arg(BareName(customPath), when);
     return dialogs_.Confirm(parent_, question, QCoreApplication::translate("RecoveryOffer", "Recover"));
 }
@@ -86,21 +87,22 @@ void TSessionQuestions::JournalUnreadable(const std::string& customPath, const s
                                      ShownFileName(asidePath)));
 }
 
-void TSessionQuestions::UnplacedChanges(std::size_t count, const std::string& keptPath, const std::string& failure)
+void TSessionQuestions::UnplacedChanges(std::size_t changes, const std::string& keptPath, const std::string& failure)
 {
+    const int count = static_cast<int>(changes);
     if (keptPath.empty()) {
         dialogs_.Error(parent_, QCoreApplication::translate("RecoveryOffer",
                                                            "%n of the recovered changes could not be placed: the "
                                                            "reference no longer has their keys. They cannot be kept "
                                                            "(%1).",
-                                                           nullptr, static_cast<int>(count))
+                                                           nullptr, count)
                                     .arg(QString::fromStdString(failure)));
         return;
     }
     dialogs_.Warning(parent_, QCoreApplication::translate("RecoveryOffer",
                                                          "%n of the recovered changes could not be placed: the "
                                                          "reference no longer has their keys. They were kept in %1.",
-                                                         nullptr, static_cast<int>(count))
+                                                         nullptr, count)
                                   .arg(ShownFileName(keptPath)));
 }
 
