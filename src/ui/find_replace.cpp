@@ -37,6 +37,8 @@ void TFindReplace::BTN_FindClick()
         PlaceFindDialog();
         dialog_.show();
     }
+    // Whichever field had the focus before, the search text is typed over.
+    dialog_.FocusFindWhat();
 }
 
 void TFindReplace::PlaceFindDialog()

@@ -278,6 +278,37 @@ TEST_F(FindReplaceTest, FindNextAndF3SelectTheMatchInTheMemo)
     EXPECT_TRUE(dialogs.warnings.isEmpty());
 }
 
+TEST_F(FindReplaceTest, CtrlFAlwaysPutsTheCursorInFindWhatWithItsTextSelected)
+{
+    const struct {
+        const char* way;
+        bool closeFirst;
+        bool fromDialog;
+    } cases[] = {
+        {"from the memo, the dialog open", false, false},
+        {"from the dialog's replace field", false, true},
+        {"from the memo, the dialog closed", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        Search("cat");
+        dialog->EDT_ReplaceWith->setText("cow");
+        dialog->EDT_ReplaceWith->setFocus();
+        dialog->EDT_ReplaceWith->selectAll();
+        if (c.closeFirst)
+            dialog->close();
+        QTest::keyClick(c.fromDialog ? static_cast<QWidget*>(dialog->EDT_ReplaceWith) : window->MEM_Utente, Qt::Key_F,
+                        Qt::ControlModifier);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->focusWidget(), dialog->EDT_FindWhat);
+        EXPECT_EQ(dialog->EDT_FindWhat->selectedText(), "cat");
+        // What is typed next is the new search; the replacement stays.
+        QTest::keyClicks(dialog->EDT_FindWhat, "dog");
+        EXPECT_EQ(dialog->FindText(), "dog");
+        EXPECT_EQ(dialog->ReplaceText(), "cow");
+    }
+}
+
 TEST_F(FindReplaceTest, AnEmptySearchTextFindsNothing)
 {
     Search("");
