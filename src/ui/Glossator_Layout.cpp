@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "platform/case_mapping.h"
+#include "ui/button_keys.h"
 #include "ui/comment_label.h"
 #include "ui/dialog_placement.h"
 #include "ui/elided_label.h"
@@ -81,6 +82,7 @@ QPushButton* MakeSideButton(QWidget* parent, const QFont& font, const QString& c
 {
     auto* button = new QPushButton(ThemeIcon(icon, fallback), caption, parent);
     button->setFont(font);
+    PressWithSpaceOnlyWhenFocusShows(button);
     return button;
 }
 
