@@ -297,6 +297,45 @@ Trotzdem speichern?</numerusform>
 </context>
 <context>
     <name>glossator::ui::TFRM_Glossator</name>
+    <message numerus="yes">
+        <source>%Ln message added from the reference</source>
+        <translation>
+            <numerusform>%Ln Meldung aus der Referenz hinzugefügt</numerusform>
+            <numerusform>%Ln Meldungen aus der Referenz hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages added from the reference</source>
+        <translation>
+            <numerusform>%Ln Meldung aus der Referenz hinzugefügt</numerusform>
+            <numerusform>%Ln Meldungen aus der Referenz hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %Ln removed</source>
+        <translation>
+            <numerusform>%1, %Ln entfernt</numerusform>
+            <numerusform>%1, %Ln entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln message removed</source>
+        <translation>
+            <numerusform>%Ln Meldung entfernt</numerusform>
+            <numerusform>%Ln Meldungen entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages removed</source>
+        <translation>
+            <numerusform>%Ln Meldung entfernt</numerusform>
+            <numerusform>%Ln Meldungen entfernt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: save to write them</source>
+        <translation>%1: zum Schreiben speichern</translation>
+    </message>
     <message>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>

@@ -297,6 +297,45 @@ Salvare comunque?</numerusform>
 </context>
 <context>
     <name>glossator::ui::TFRM_Glossator</name>
+    <message numerus="yes">
+        <source>%Ln message added from the reference</source>
+        <translation>
+            <numerusform>%Ln messaggio aggiunto dal riferimento</numerusform>
+            <numerusform>%Ln messaggi aggiunti dal riferimento</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages added from the reference</source>
+        <translation>
+            <numerusform>%Ln messaggio aggiunto dal riferimento</numerusform>
+            <numerusform>%Ln messaggi aggiunti dal riferimento</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %Ln removed</source>
+        <translation>
+            <numerusform>%1, %Ln rimosso</numerusform>
+            <numerusform>%1, %Ln rimossi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln message removed</source>
+        <translation>
+            <numerusform>%Ln messaggio rimosso</numerusform>
+            <numerusform>%Ln messaggi rimossi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages removed</source>
+        <translation>
+            <numerusform>%Ln messaggio rimosso</numerusform>
+            <numerusform>%Ln messaggi rimossi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: save to write them</source>
+        <translation>%1: salvare per scriverli</translation>
+    </message>
     <message>
         <source>&amp;Save</source>
         <translation>&amp;Salva</translation>

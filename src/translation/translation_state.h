@@ -89,6 +89,11 @@ public:
     // deleted or inserted messages leaves none until the first save), or
     // text a view holds and has not committed yet.
     bool Unsaved() const noexcept;
+    // Whether the merge inserted or deleted messages that no save has written yet.
+    bool MessageSetUnsaved() const noexcept
+    {
+        return !readOnly_ && unsavedUntilSave_ && (insertedCount_ != 0 || deletedCount_ != 0);
+    }
     // A view says whether it holds uncommitted text that differs from the document's.
     void SetUncommittedText(bool uncommitted);
     // What the edited messages and header fields held at the clean point.

@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "platform/case_mapping.h"
+#include "ui/button_keys.h"
 #include "ui/comment_label.h"
 #include "ui/dialog_placement.h"
 #include "ui/elided_label.h"
@@ -81,6 +82,7 @@ QPushButton* MakeSideButton(QWidget* parent, const QFont& font, const QString& c
 {
     auto* button = new QPushButton(ThemeIcon(icon, fallback), caption, parent);
     button->setFont(font);
+    PressWithSpaceOnlyWhenFocusShows(button);
     return button;
 }
 
@@ -225,6 +227,10 @@ void TFRM_Glossator::BuildHeaderFields(const QFont& fixedBold)
     LBL_TotalMessages = MakeCounter(Panel3, bold);
     LBL_DeletedMessages = MakeCounter(Panel3, bold);
     LBL_InsertedMessages = MakeCounter(Panel3, bold);
+    LBL_MergeNotice = new QLabel(Panel3);
+    LBL_MergeNotice->setWordWrap(true);
+    LBL_MergeNotice->setMaximumWidth(220);
+    LBL_MergeNotice->hide();
     // Captioned in the colours of their filter items and marker signs.
     LabelWarnings = new QLabel(tr("Warnings"), Panel3);
     // Short, so the counters' column keeps its width; the tooltip names the filter item.
@@ -401,6 +407,8 @@ void TFRM_Glossator::LayOutTopStrip()
     headers->addWidget(LabelChanged, 3, 3);
     headers->addWidget(LBL_ChangedMessages, 3, 4);
     headers->setColumnMinimumWidth(2, 12);
+    // Why Save is on at once, beside the counters it explains.
+    headers->addWidget(LBL_MergeNotice, 1, 5, 2, 1);
 
     auto* top = new QHBoxLayout(Panel3);
     top->setContentsMargins(4, 3, 4, 3);

@@ -39,6 +39,7 @@
 #include "ui/loss_warnings.h"
 #include "ui/message_grid_model.h"
 #include "ui/journal_scheduler.h"
+#include "ui/merge_notice.h"
 #include "ui/message_grid_view.h"
 #include "ui/recent_pairs_menu.h"
 #include "ui/session_questions.h"
@@ -329,6 +330,12 @@ void TFRM_Glossator::ShowReadOnly(bool readOnly)
 void TFRM_Glossator::ShowUnsaved()
 {
     BTN_Salva->setEnabled(state_.Unsaved());
+    const QString reason = state_.MessageSetUnsaved()
+                               ? MergeNotice(state_.InsertedCount(), state_.DeletedCount())
+                               : QString();
+    LBL_MergeNotice->setText(reason);
+    LBL_MergeNotice->setVisible(!reason.isEmpty());
+    questions_->SetSaveReason(reason);
 }
 
 // ---------------------------------------------------------------- handlers

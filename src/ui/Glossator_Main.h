@@ -131,6 +131,8 @@ public:
     QLabel* LBL_KindNotice;
     QLabel* LBL_FilteredMessages;
     QLabel* LBL_InsertedMessages;
+    // Beside the counters while the merge's added or removed messages wait for a save.
+    QLabel* LBL_MergeNotice;
     QLabel* LBL_TotalMessages;
     // Messages with findings not accepted (and the file's own, as one), and unreviewed source changes.
     QLabel* LBL_WarningMessages;

@@ -49,7 +49,10 @@ public:
     virtual bool ConfirmRisk(QWidget* parent, const QString& text) = 0;
     // The save question: Yes (default) saves, No discards, Cancel (also Esc
     // and closing the box) keeps everything and cancels the command.
-    virtual TSaveAnswer AskSave(QWidget* parent, const QString& text) = 0;
+    // informative: a line under the question saying why there is something to save.
+    virtual TSaveAnswer AskSave(QWidget* parent, const QString& text, const QString& informative = QString()) = 0;
+    // The save question of Save itself: Yes (default) or No.
+    virtual bool ConfirmSave(QWidget* parent, const QString& text, const QString& informative = QString()) = 0;
     // A translation open in another window: "Open Read-Only" or Cancel (the
     // default, also Esc); true for read-only.
     virtual bool OfferReadOnly(QWidget* parent, const QString& text) = 0;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTextCursor>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,8 @@ void TFindReplace::BTN_FindClick()
         PlaceFindDialog();
         dialog_.show();
     }
+    // Whichever field had the focus before, the search text is typed over.
+    dialog_.FocusFindWhat();
 }
 
 void TFindReplace::PlaceFindDialog()
@@ -58,8 +61,32 @@ void TFindReplace::DLG_ReplaceFind()
 {
     window_.Guarded([this] {
         searchText_ = PrepareSearchText(dialog_.FindText().toStdString(), dialog_.MatchCase());
-        window_.GotoRow(FindNextRow());
+        const int row = FindNextRow();
+        window_.GotoRow(row);
+        if (row >= 0)
+            SelectMatchInMemo(MatchInRow(row));
     });
+}
+
+void TFindReplace::SelectMatchInMemo(int position)
+{
+    if (position < 1)
+        return;
+    // The match is counted in characters; the memo counts UTF-16 units and shows isolate marks.
+    TTranslationMemo* memo = window_.MEM_Utente;
+    const QString text = memo->Text();
+    const auto unitsAfter = [&text](int from, std::size_t characters) {
+        int at = from;
+        for (std::size_t c = 0; c < characters && at < text.size(); ++c)
+            at += at + 1 < text.size() && text.at(at).isHighSurrogate() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+        return at;
+    };
+    const int start = unitsAfter(0, static_cast<std::size_t>(position - 1));
+    const int end = unitsAfter(start, searchText_.size());
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(memo->DocumentPosition(start));
+    cursor.setPosition(memo->DocumentPosition(end), QTextCursor::KeepAnchor);
+    memo->setTextCursor(cursor);
 }
 
 void TFindReplace::FindNextKey()

@@ -47,6 +47,9 @@ public:
     bool ReplaceAll();
 
 private:
+    // Selects the match at position (1-based, in characters) of the current row in the memo.
+    void SelectMatchInMemo(int position);
+
     TFRM_Glossator& window_;
     TReplaceDialog& dialog_;
     TDialogs& dialogs_;

@@ -78,10 +78,12 @@ QString ConfirmTitle()
 }
 
 int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+            const QString& informative = QString())
 {
     QMessageBox box(icon, title, QString(), buttons, parent);
     SetBoxText(box, text);
+    box.setInformativeText(informative);
     SetDialogFrame(&box);
     box.setDefaultButton(defaultButton);
     if (buttons & QMessageBox::Cancel)
@@ -182,11 +184,17 @@ bool TQtDialogs::ConfirmRisk(QWidget* parent, const QString& text)
                    QMessageBox::No) == QMessageBox::Yes;
 }
 
-TSaveAnswer TQtDialogs::AskSave(QWidget* parent, const QString& text)
+bool TQtDialogs::ConfirmSave(QWidget* parent, const QString& text, const QString& informative)
+{
+    return ShowBox(parent, QMessageBox::Question, ConfirmTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::Yes, informative) == QMessageBox::Yes;
+}
+
+TSaveAnswer TQtDialogs::AskSave(QWidget* parent, const QString& text, const QString& informative)
 {
     // Esc and the box's close button take the escape button: Cancel, never No.
     switch (ShowBox(parent, QMessageBox::Question, ConfirmTitle(), text,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, informative)) {
     case QMessageBox::Yes:
         return TSaveAnswer::Yes;
     case QMessageBox::No:

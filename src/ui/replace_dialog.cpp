@@ -76,6 +76,8 @@ TReplaceDialog::TReplaceDialog(QWidget* parent) : QDialog(parent)
     });
     connect(BTN_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this, &TReplaceDialog::FindNextKey);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+            &TReplaceDialog::FocusFindWhat);
     UpdateButtons();
 }
 
@@ -104,6 +106,12 @@ void TReplaceDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!event->spontaneous())
         emit Shown();
+}
+
+void TReplaceDialog::FocusFindWhat()
+{
+    EDT_FindWhat->setFocus(Qt::ShortcutFocusReason);
+    EDT_FindWhat->selectAll();
 }
 
 void TReplaceDialog::SetReplaceAllowed(bool allowed)

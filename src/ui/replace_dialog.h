@@ -21,6 +21,8 @@ public:
     bool WholeWord() const;
     // Which button raised the last replace request.
     bool ReplaceAllRequested() const { return replaceAll_; }
+    // Ctrl+F: the next thing typed is the search text.
+    void FocusFindWhat();
     // Replacing is offered only while the translation can be edited.
     void SetReplaceAllowed(bool allowed);
 

@@ -122,7 +122,9 @@ bool TRowEditor::MemoKeyDown(int key, Qt::KeyboardModifiers modifiers)
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             swallow = true;
             CommitEdit(true);
-            window_.SendKeyToCustomGrid(Qt::Key_Down, modifiers);
+            // Ctrl stores and stays: the grid would scroll the row out of sight instead of moving.
+            if (!(modifiers & Qt::ControlModifier))
+                window_.SendKeyToCustomGrid(Qt::Key_Down, modifiers);
         } else if (IsAcceptKey(key, modifiers)) {
             swallow = true;
             window_.BTN_AcceptClick();

@@ -33,8 +33,8 @@ SaveAnswer TSessionQuestions::AskSave(bool closing)
 {
     const QString question = QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Do you want to save the current language file?");
     if (!closing)
-        return dialogs_.Confirm(parent_, question) ? SaveAnswer::Yes : SaveAnswer::No;
-    switch (dialogs_.AskSave(parent_, question)) {
+        return dialogs_.ConfirmSave(parent_, question, saveReason_) ? SaveAnswer::Yes : SaveAnswer::No;
+    switch (dialogs_.AskSave(parent_, question, saveReason_)) {
     case TSaveAnswer::Yes:
         return SaveAnswer::Yes;
     case TSaveAnswer::No:

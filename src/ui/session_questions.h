@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <string>
 
 #include "translation/translation_session.h"
@@ -18,6 +19,8 @@ public:
 
     // Files named on the command line open without the .lng question.
     void SetAskingLng(bool asking) noexcept { askingLng_ = asking; }
+    // Why there is something to save, told under the save question; empty: nothing to tell.
+    void SetSaveReason(const QString& reason) { saveReason_ = reason; }
 
     bool ReadAsAnyKind(const std::string& referencePath, TIdentifierKind keys) override;
     SaveAnswer AskSave(bool closing) override;
@@ -34,6 +37,7 @@ private:
     TDialogs& dialogs_;
     QWidget* parent_;
     bool askingLng_ = true;
+    QString saveReason_;
 };
 
 }  // namespace glossator::ui

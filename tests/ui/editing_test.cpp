@@ -151,6 +151,31 @@ TEST_F(EditingTest, CtrlEnterStoresWithoutMoving)
     EXPECT_EQ(window->SGR_FileUtente->currentIndex().row(), 0);
 }
 
+TEST_F(EditingTest, CtrlEnterKeepsTheTopVisibleRowInView)
+{
+    std::string reference;
+    std::string custom;
+    for (int i = 1; i <= 60; ++i) {
+        reference += std::to_string(i) + "=\"r" + std::to_string(i) + "\"\n";
+        custom += std::to_string(i) + "=\"c" + std::to_string(i) + "\"\n";
+    }
+    OpenReference(Write("many.lng", reference));
+    OpenCustom(Write("many-it.lng", custom));
+    TMessageGridView* grid = window->SGR_FileUtente;
+    ASSERT_GT(Model().rowCount(), grid->VisibleRowCount());
+    grid->SetTopRow(5);
+    ClickRow(grid, 5);
+    ASSERT_EQ(window->CurrentRow(), 5);
+
+    TypeInMemo("stored");
+    Press(window->MEM_Utente, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(CustomMessage(5).Text, "stored");
+    EXPECT_EQ(window->CurrentRow(), 5);
+    EXPECT_EQ(grid->TopRow(), 5);
+    EXPECT_EQ(window->SGR_FileOriginale->TopRow(), 5);
+    EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(Model().index(5, kText))));
+}
+
 TEST_F(EditingTest, LeavingARowInAnyWayStoresItsEdit)
 {
     const struct {

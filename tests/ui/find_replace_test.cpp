@@ -249,6 +249,66 @@ TEST_F(FindReplaceTest, TheDialogOpensAndStaysClearOfTheRowFound)
     }
 }
 
+TEST_F(FindReplaceTest, FindNextAndF3SelectTheMatchInTheMemo)
+{
+    // What the memo selects after each find: its start and the text selected.
+    const auto selection = [&] {
+        const QTextCursor cursor = window->MEM_Utente->textCursor();
+        return std::pair{cursor.selectionStart(), cursor.selectedText()};
+    };
+    Search("T C");
+    EXPECT_EQ(FindNext(), 2);  // "cat cat"
+    EXPECT_EQ(selection(), std::pair(2, QStringLiteral("t c")));
+    Search("ir");
+    QTest::keyClick(window.get(), Qt::Key_F3);
+    EXPECT_EQ(window->CurrentRow(), 3);  // "bird", a Done row: not selected whole
+    EXPECT_EQ(selection(), std::pair(1, QStringLiteral("ir")));
+
+    // Characters beyond 16 bits and the isolate marks of a right-to-left text come before the match.
+    dialog->close();
+    OpenReference(Write("he-r.lng", "1=\"a\"\n2=\"b\"\n"));
+    OpenCustom(Write("he.lng", "1=\"\xF0\x9F\x98\x80 ab ab\"\n"
+                               "2=\"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D %1 ab\"\n"));
+    window->BTN_FindClick();
+    Search("ab");
+    EXPECT_EQ(FindNext(), 0);
+    EXPECT_EQ(selection(), std::pair(3, QStringLiteral("ab")));
+    EXPECT_EQ(FindNext(), 1);
+    EXPECT_EQ(window->MEM_Utente->textCursor().selectedText(), QStringLiteral("ab"));
+    EXPECT_TRUE(dialogs.warnings.isEmpty());
+}
+
+TEST_F(FindReplaceTest, CtrlFAlwaysPutsTheCursorInFindWhatWithItsTextSelected)
+{
+    const struct {
+        const char* way;
+        bool closeFirst;
+        bool fromDialog;
+    } cases[] = {
+        {"from the memo, the dialog open", false, false},
+        {"from the dialog's replace field", false, true},
+        {"from the memo, the dialog closed", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        Search("cat");
+        dialog->EDT_ReplaceWith->setText("cow");
+        dialog->EDT_ReplaceWith->setFocus();
+        dialog->EDT_ReplaceWith->selectAll();
+        if (c.closeFirst)
+            dialog->close();
+        QTest::keyClick(c.fromDialog ? static_cast<QWidget*>(dialog->EDT_ReplaceWith) : window->MEM_Utente, Qt::Key_F,
+                        Qt::ControlModifier);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->focusWidget(), dialog->EDT_FindWhat);
+        EXPECT_EQ(dialog->EDT_FindWhat->selectedText(), "cat");
+        // What is typed next is the new search; the replacement stays.
+        QTest::keyClicks(dialog->EDT_FindWhat, "dog");
+        EXPECT_EQ(dialog->FindText(), "dog");
+        EXPECT_EQ(dialog->ReplaceText(), "cow");
+    }
+}
+
 TEST_F(FindReplaceTest, AnEmptySearchTextFindsNothing)
 {
     Search("");

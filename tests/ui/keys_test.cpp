@@ -1,6 +1,7 @@
 // The keys of the window's commands and the buttons' mnemonics.
 #include <QApplication>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <functional>
 
 #include "window_fixture.h"
@@ -144,6 +145,41 @@ TEST_F(KeysTest, CommandKeysWaitForTheFilesTheyWorkOn)
     }
     EXPECT_FALSE(window->DLG_Replace->isVisible());
     EXPECT_TRUE(dialogs.questions.isEmpty());
+}
+
+TEST_F(KeysTest, SpacePressesASideButtonOnlyWhenItsFocusIsShown)
+{
+    OpenPair();
+    QSignalSpy exits(window->BTN_Esci, &QAbstractButton::clicked);
+    const auto space = [&] {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : window.get(), Qt::Key_Space);
+        QTest::qWait(20);
+    };
+    // A click in the empty strip below the translation memo.
+    const QRect memo = window->MEM_Utente->geometry();
+    QTest::mouseClick(window->MEM_Utente->parentWidget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(memo.center().x(), memo.bottom() + 2));
+    space();
+    EXPECT_EQ(exits.count(), 0);
+    EXPECT_TRUE(window->isVisible());
+
+    // Exit clicked and its question cancelled: Space does not ask again.
+    TypeInMemo("Uno!");
+    dialogs.AnswerCancel();
+    QTest::mouseClick(window->BTN_Esci, Qt::LeftButton);
+    space();
+    EXPECT_EQ(exits.count(), 1);
+    EXPECT_TRUE(window->isVisible());
+
+    // Reached with Tab, its focus shows and Space presses it.
+    window->BTN_Salva->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->BTN_Esci);
+    dialogs.AnswerCancel();
+    space();
+    EXPECT_EQ(exits.count(), 2);
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(KeysTest, EveryButtonHasAMnemonic)

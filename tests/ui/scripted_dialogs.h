@@ -47,12 +47,20 @@ public:
         return NextAnswer(text) == TSaveAnswer::Yes;
     }
 
-    TSaveAnswer AskSave(QWidget*, const QString& text) override
+    TSaveAnswer AskSave(QWidget*, const QString& text, const QString& informative) override
     {
         questions << text;
         questionTitles << QStringLiteral("Confirm");
         saveQuestions << text;
+        saveReasons << informative;
         return NextAnswer(text);
+    }
+
+    // Save's own question, answered as Confirm.
+    bool ConfirmSave(QWidget* parent, const QString& text, const QString& informative) override
+    {
+        saveReasons << informative;
+        return Confirm(parent, text);
     }
 
     bool OfferReadOnly(QWidget*, const QString& text) override
@@ -81,6 +89,8 @@ public:
 
     std::vector<TOpenRequest> openRequests;
     QStringList saveQuestions;
+    // The informative line of each save question, Save's own included.
+    QStringList saveReasons;
     QStringList readOnlyOffers;
     QStringList questions;
     QStringList questionTitles;

@@ -2,9 +2,11 @@
 // made, enables Save and makes Exit, the frame's close and the file commands ask.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QTextCursor>
 #include <functional>
 
+#include "ui/merge_notice.h"
 #include "window_fixture.h"
 
 namespace glossator::ui::testing {
@@ -324,6 +326,53 @@ TEST_F(UnsavedMarkTest, AfterASaveTheEditStillInTheMemoIsNothingNewToSave)
     // Closing asks nothing: an unexpected question would fail the test.
     EXPECT_TRUE(window->close());
     EXPECT_NE(ReadBytes(customPath).find("1=\"Uno!\""), std::string::npos);
+}
+
+TEST_F(UnsavedMarkTest, AMergeThatAddedOrRemovedMessagesSaysWhySaveIsOn)
+{
+    // The pair: key 3 added from the reference, key 999 removed.
+    OpenPair();
+    const QString why = "1 message added from the reference, 1 removed: save to write them";
+    EXPECT_TRUE(window->BTN_Salva->isEnabled());
+    EXPECT_TRUE(window->LBL_MergeNotice->isVisible());
+    EXPECT_EQ(window->LBL_MergeNotice->text(), why);
+
+    // The questions keep their text and tell why under it.
+    dialogs.AnswerCancel();
+    QTest::mouseClick(window->BTN_Esci, Qt::LeftButton);
+    dialogs.AnswerConfirm(true);
+    QTest::mouseClick(window->BTN_Salva, Qt::LeftButton);
+    EXPECT_EQ(dialogs.saveQuestions, QStringList({"Do you want to save the current language file?"}));
+    EXPECT_EQ(dialogs.saveReasons, QStringList({why, why}));
+
+    // Written: nothing more to say, and an edit's question says nothing of the merge.
+    EXPECT_FALSE(window->LBL_MergeNotice->isVisible());
+    TypeInMemo("Uno!");
+    dialogs.AnswerCancel();
+    QTest::mouseClick(window->BTN_Esci, Qt::LeftButton);
+    EXPECT_EQ(dialogs.saveReasons.last(), QString());
+}
+
+TEST(MergeNoticeTest, CountsInTheLocalesFiguresWithTheirPlurals)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const struct {
+        int inserted;
+        int deleted;
+        const char* notice;
+    } cases[] = {
+        {0, 0, ""},
+        {3, 1, "3 messages added from the reference, 1 removed: save to write them"},
+        {1, 0, "1 message added from the reference: save to write them"},
+        {1, 2, "1 message added from the reference, 2 removed: save to write them"},
+        {0, 1, "1 message removed: save to write them"},
+        {0, 1200, "1,200 messages removed: save to write them"},
+        {100003, 0, "100,003 messages added from the reference: save to write them"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MergeNotice(c.inserted, c.deleted), QString::fromUtf8(c.notice)) << c.inserted << " " << c.deleted;
+    QLocale::setDefault(before);
 }
 
 }  // namespace
