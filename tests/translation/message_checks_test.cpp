@@ -407,9 +407,12 @@ TEST(CheckTableTest, EveryCheckHasItsWordings)
         std::set<std::string_view> seen;
         for (const char* wording : check.wordings) {
             EXPECT_TRUE(seen.insert(wording).second) << wording;
-            for (int marker = 1; marker <= MarkerCount(wording); ++marker)
-                EXPECT_NE(std::string_view(wording).find("%" + std::to_string(marker)), std::string_view::npos)
-                    << wording;
+            for (int marker = 1; marker <= MarkerCount(wording); ++marker) {
+                // Appended, not "%" + number: GCC 12 at -O3 warns falsely on that form.
+                std::string shown(1, '%');
+                shown += std::to_string(marker);
+                EXPECT_NE(std::string_view(wording).find(shown), std::string_view::npos) << wording;
+            }
         }
     }
 }
