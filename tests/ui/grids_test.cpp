@@ -251,10 +251,14 @@ TEST_F(GridsTest, BothGridsAreOneModelThroughOneSelectionAndCannotDrift)
     // Every third message is missing from the translation, so the filters choose rows apart.
     std::string reference, custom;
     for (int i = 1; i <= 300; ++i) {
+        // Appended piece by piece: GCC 12 at -O3 warns falsely on "K" + string.
+        std::string key(1, 'K');
         const std::string n = std::to_string(i);
-        reference += "K" + std::string(3 - n.size(), '0') + n + "=English " + n + "\n";
+        key.append(3 - n.size(), '0');
+        key += n;
+        reference += key + "=English " + n + "\n";
         if (i % 3 != 0)
-            custom += "K" + std::string(3 - n.size(), '0') + n + "=Deutsch " + n + "\n";
+            custom += key + "=Deutsch " + n + "\n";
     }
     OpenReference(Write("big.isl", reference), 2);
     OpenCustom(Write("gross.isl", custom), 2);
