@@ -14,22 +14,28 @@ namespace {
 
 constexpr const char* kProgram = "glossator-cli: ";
 
-int RunCommand(const CliOptions& options, std::ostream& out, std::ostream& err)
+CommandResult Run(const CliOptions& options, std::ostream& out, std::ostream& err)
 {
     switch (options.command) {
     case Command::Stats:
-        RunStats(options, out, err);
-        break;
+        return RunStats(options, out, err);
     case Command::List:
-        RunList(options, out, err);
-        break;
+        return RunList(options, out, err);
     case Command::Update:
-        RunUpdate(options, out, err);
-        break;
+        return RunUpdate(options, out, err);
     case Command::Check:
-        return RunCheck(options, out, err) ? kExitFindings : kExitSuccess;
+        return RunCheck(options, out, err);
     }
-    return kExitSuccess;
+    return {};
+}
+
+// A file that failed outweighs findings: the others' output is incomplete.
+int RunCommand(const CliOptions& options, std::ostream& out, std::ostream& err)
+{
+    const CommandResult result = Run(options, out, err);
+    if (!result.allDone)
+        return kExitFileError;
+    return result.reported ? kExitFindings : kExitSuccess;
 }
 
 // Output that could not be written is a failure, not a silent success.
@@ -69,6 +75,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     int code = kExitSuccess;
     try {
         code = RunCommand(parsed.options, out, err);
+    } catch (const UsageError& e) {
+        out.flush();
+        err << kProgram << e.what() << '\n' << ShortUsage();
+        return kExitUsageError;
     } catch (const std::bad_alloc&) {
         out.flush();
         err << kProgram << "Out of memory\n";

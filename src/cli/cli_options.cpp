@@ -86,6 +86,8 @@ struct CommandOnlyOption {
 };
 const CommandOnlyOption kCommandOnlyOptions[] = {
     {"--json", {Command::Stats, Command::Check}, "the stats and check commands"},
+    {"--summary", {Command::Stats}, "the stats command"},
+    {"--sarif", {Command::Check}, "the check command"},
     {"--status", {Command::List}, "the list command"},
     {"--output", {Command::Update}, "the update command"},
     {"--quiet", {Command::Update}, "the update command"},
@@ -178,6 +180,10 @@ void ApplyOption(const OptionReader& option, CliOptions& o, ArgumentsRead& read,
         o.charset = option.Value();
     else if (name == "--json")
         option.Flag(o.json);
+    else if (name == "--summary")
+        option.Flag(o.summary);
+    else if (name == "--sarif")
+        option.Flag(o.sarif);
     else if (name == "--status") {
         const std::string status = option.Value();
         o.previousOnly = status == "previous-only";
@@ -245,6 +251,8 @@ void TakeCommand(const ArgumentsRead& read, CliOptions& o)
                 std::find(only.commands.begin(), only.commands.end(), o.command) == only.commands.end())
                 throw UsageError("option '" + name + "' belongs to " + std::string(only.owners) + ", not to " +
                                  std::string(CommandName(o.command)));
+    if (o.json && o.sarif)
+        throw UsageError("options '--json' and '--sarif' exclude each other");
 }
 
 // REFERENCE and CUSTOM, and what needs the previous reference.

@@ -25,6 +25,8 @@ struct CliOptions {
     std::string previous;  // --previous: the reference the translation was made from
 
     bool json = false;   // stats, check
+    bool summary = false;  // stats: one table row per translation
+    bool sarif = false;    // check: a SARIF log
     int filterItem = 0;  // list: a filter item (message_status.h), 0 for all
     bool previousOnly = false;  // list --status previous-only: keys only the previous reference has
     std::string output;  // update; empty: CUSTOM itself

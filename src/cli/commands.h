@@ -6,12 +6,18 @@
 
 namespace glossator::cli {
 
-// Each command reads and merges the two files, then does its work; file
-// errors leave as the platform's exceptions. Notices go to err.
-void RunStats(const CliOptions& options, std::ostream& out, std::ostream& err);
-void RunList(const CliOptions& options, std::ostream& out, std::ostream& err);
-void RunUpdate(const CliOptions& options, std::ostream& out, std::ostream& err);
-// Whether anything was reported.
-bool RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err);
+// How a command went, for the exit status.
+struct CommandResult {
+    bool allDone = true;    // no translation of a folder failed
+    bool reported = false;  // check found something
+};
+
+// Each command reads and merges the files (every translation of a folder
+// CUSTOM, see translation_run.h), then does its work; errors of a single
+// pair leave as the platform's exceptions. Notices go to err.
+CommandResult RunStats(const CliOptions& options, std::ostream& out, std::ostream& err);
+CommandResult RunList(const CliOptions& options, std::ostream& out, std::ostream& err);
+CommandResult RunUpdate(const CliOptions& options, std::ostream& out, std::ostream& err);
+CommandResult RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace glossator::cli

@@ -1,18 +1,18 @@
 #include <algorithm>
 
 #include "cli/commands.h"
-#include "cli/merged_translation.h"
 #include "cli/output_format.h"
+#include "cli/translation_run.h"
 
 namespace glossator::cli {
 
-void RunList(const CliOptions& options, std::ostream& out, std::ostream& err)
+namespace {
+
+void ListTranslation(const CliOptions& options, std::ostream& out, const TranslationState& t, std::string_view file)
 {
-    TranslationState t;
-    OpenMergedTranslation(options, t, err);
     if (options.previousOnly) {
         for (const PreviousOnlyMessage& message : t.PreviousOnlyMessages())
-            WritePreviousOnlyRow(out, message.key, message.section, message.text);
+            WritePreviousOnlyRow(out, message.key, message.section, message.text, file);
         return;
     }
     // After a merge both tables pair row by row, as the two grids do; the key
@@ -35,8 +35,18 @@ void RunList(const CliOptions& options, std::ostream& out, std::ostream& err)
         if (t.Marks(position) & MessageMarks::kChanged)
             previous = t.PreviousText(position);
         WriteListRow(out, t.RestingKey(reference[i].key), section, translation.Status, original.Text, translation.Text,
-                     previous);
+                     previous, file);
     }
+}
+
+}  // namespace
+
+CommandResult RunList(const CliOptions& options, std::ostream& out, std::ostream& err)
+{
+    const bool allDone = ForEachTranslation(options, err, [&](const Translation& translation, TranslationState& t) {
+        ListTranslation(options, out, t, translation.name);
+    });
+    return {allDone, false};
 }
 
 }  // namespace glossator::cli

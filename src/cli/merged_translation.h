@@ -3,9 +3,36 @@
 #include <ostream>
 
 #include "cli/cli_options.h"
+#include "translation/translation_session.h"
 #include "translation/translation_state.h"
 
 namespace glossator::cli {
+
+// Nobody to ask: a .lng reference that is no Opera language file is read
+// under "All files" and the user is told so on err; nothing is saved from here.
+class ToolQuestions : public SessionQuestions {
+public:
+    explicit ToolQuestions(std::ostream& err) : err_(err) {}
+
+    bool ReadAsAnyKind(const std::string& referencePath, TIdentifierKind keys) override;
+    SaveAnswer AskSave(bool) override { return SaveAnswer::No; }
+    bool SaveOverChangedFile(const std::string&) override { return false; }
+    bool SaveDroppingAfterNul(const std::string&, int) override { return false; }
+    bool SaveShrinking(const std::string&, int, int) override { return false; }
+    void ReviewFileNotWritten(const std::string&, const std::string&) override {}
+    bool RecoverChanges(const std::string&, std::size_t, std::int64_t) override { return false; }
+    void JournalUnreadable(const std::string&, const std::string&, const std::string&) override {}
+    void UnplacedChanges(std::size_t, const std::string&, const std::string&) override {}
+
+private:
+    std::ostream& err_;
+};
+
+// The reference as the options choose it.
+ReferenceChoice ReferenceChoiceOf(const CliOptions& options);
+
+// A review file that could not be read is said on err; its findings stay shown.
+void ReportReviewFileProblem(const TranslationState& t, std::ostream& err);
 
 // Reads REFERENCE and merges CUSTOM into t as the editor does when both files
 // are chosen under the options' kinds. A .lng REFERENCE that is no Opera

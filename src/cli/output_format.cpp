@@ -18,7 +18,21 @@ void WriteJsonLine(std::ostream& out, const Json& value)
     out << value.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
+// "file" first, when the row belongs to one file of several.
+Json StartRow(std::string_view file)
+{
+    Json row;
+    if (!file.empty())
+        row["file"] = DecodeUtf8(file);
+    return row;
+}
+
 }  // namespace
+
+void WriteFileHeader(std::ostream& out, std::string_view name)
+{
+    out << "file: " << name << '\n';
+}
 
 void WriteStatsLines(std::ostream& out, const TranslationStats& s)
 {
@@ -40,9 +54,9 @@ void WriteStatsLines(std::ostream& out, const TranslationStats& s)
         out << "previous-only: " << *s.previousOnly << '\n';
 }
 
-void WriteStatsJson(std::ostream& out, const TranslationStats& s)
+void WriteStatsJson(std::ostream& out, const TranslationStats& s, std::string_view file)
 {
-    Json object;
+    Json object = StartRow(file);
     object["total"] = s.total;
     object["deleted"] = s.deleted;
     object["inserted"] = s.inserted;
@@ -70,9 +84,9 @@ std::string_view StatusName(TMsgStatus status)
 
 void WriteListRow(std::ostream& out, std::string_view keyBytes, std::optional<std::string_view> section,
                   TMsgStatus status, std::string_view reference, std::string_view translation,
-                  std::optional<std::string_view> previous)
+                  std::optional<std::string_view> previous, std::string_view file)
 {
-    Json row;
+    Json row = StartRow(file);
     row["key"] = DecodeAnsi(keyBytes);
     if (section)
         row["section"] = std::string(*section);
@@ -87,9 +101,9 @@ void WriteListRow(std::ostream& out, std::string_view keyBytes, std::optional<st
 }
 
 void WritePreviousOnlyRow(std::ostream& out, std::string_view keyBytes, std::optional<std::string_view> section,
-                          std::string_view previous)
+                          std::string_view previous, std::string_view file)
 {
-    Json row;
+    Json row = StartRow(file);
     row["key"] = DecodeAnsi(keyBytes);
     if (section)
         row["section"] = std::string(*section);
@@ -103,13 +117,16 @@ void WriteCheckReport(std::ostream& out, const CheckReport& report, bool json)
         out << report.shownKey << ": " << report.check << ": " << report.message << '\n';
         return;
     }
-    Json row;
+    Json row = StartRow(report.file);
+    if (!report.translation.empty())
+        row["translation"] = DecodeUtf8(report.translation);
     row["key"] = DecodeAnsi(report.keyBytes);
     if (report.section)
         row["section"] = std::string(*report.section);
     row["check"] = report.check;
     row["severity"] = report.severity;
     row["message"] = report.message;
+    row["line"] = report.line;
     WriteJsonLine(out, row);
 }
 

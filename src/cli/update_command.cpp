@@ -4,8 +4,8 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "cli/merged_translation.h"
 #include "cli/output_format.h"
+#include "cli/translation_run.h"
 #include "cli/translation_stats.h"
 #include "translation/reference_as_translation.h"
 
@@ -71,22 +71,30 @@ std::string RefusalReason(const CliOptions& options, const TranslationState& t)
 
 }  // namespace
 
-void RunUpdate(const CliOptions& options, std::ostream& out, std::ostream& err)
+CommandResult RunUpdate(const CliOptions& options, std::ostream& out, std::ostream& err)
 {
     // The reference is never the target, --force or not.
     if (!options.output.empty() && IsReferenceFile(options.reference, options.output))
         throw std::runtime_error(options.output + " is the reference file: the update would overwrite the reference. "
                                                   "Nothing was written.");
-    TranslationState t;
-    OpenMergedTranslation(options, t, err);
-    if (!options.force)
-        if (const std::string reason = RefusalReason(options, t); !reason.empty())
-            throw std::runtime_error(reason);
-    // Written even when nothing changed: a script asks for the file.
-    t.SetCustomPath(options.output.empty() ? options.custom : options.output);
-    t.SaveCustomFile();
-    if (!options.quiet)
+    if (!options.output.empty() && CustomIsFolder(options))
+        throw UsageError("--output names one file, and CUSTOM is a folder");
+    const bool allDone = ForEachTranslation(options, err, [&](const Translation& translation, TranslationState& t) {
+        CliOptions one = options;
+        one.custom = translation.path;
+        if (!options.force)
+            if (const std::string reason = RefusalReason(one, t); !reason.empty())
+                throw std::runtime_error(reason);
+        // Written even when nothing changed: a script asks for the file.
+        t.SetCustomPath(options.output.empty() ? translation.path : options.output);
+        t.SaveCustomFile();
+        if (options.quiet)
+            return;
+        if (!translation.name.empty())
+            WriteFileHeader(out, translation.name);
         WriteStatsLines(out, CollectStats(t));
+    });
+    return {allDone, false};
 }
 
 }  // namespace glossator::cli

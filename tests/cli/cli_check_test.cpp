@@ -245,8 +245,8 @@ TEST(CliCheck, ReportsFindingsNotAcceptedInGridOrderAsTextAndJson)
             for (const auto& [name, value] : row.items())
                 members.push_back(name);
             const std::vector<std::string> expectedMembers =
-                r.section ? std::vector<std::string>{"key", "section", "check", "severity", "message"}
-                          : std::vector<std::string>{"key", "check", "severity", "message"};
+                r.section ? std::vector<std::string>{"key", "section", "check", "severity", "message", "line"}
+                          : std::vector<std::string>{"key", "check", "severity", "message", "line"};
             EXPECT_EQ(members, expectedMembers);
             EXPECT_EQ(row.value("key", "?"), r.key);
             if (r.section) {

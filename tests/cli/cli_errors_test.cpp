@@ -37,12 +37,13 @@ TEST(CliExitCodes, FileErrorsExitOneAndKeepTheCustomFile)
         {"reference is a folder", false,
          [](ErrorScene& s) { return std::vector<std::string>{"list", s.dir.path(), s.custom}; },
          [](ErrorScene& s) { return "Cannot open file " + s.dir.path(); }},
-        {"custom is a folder", false,
+        // A folder CUSTOM holds translations; one of them that is a folder is no file.
+        {"a translation of a folder is a folder", false,
          [](ErrorScene& s) {
-             std::filesystem::create_directory(s.dir.File("sub.lng"));
-             return std::vector<std::string>{"update", s.ref, s.dir.File("sub.lng")};
+             std::filesystem::create_directories(s.dir.File("langs/sub.lng"));
+             return std::vector<std::string>{"update", s.ref, s.dir.File("langs")};
          },
-         [](ErrorScene& s) { return "Cannot open file " + s.dir.File("sub.lng"); }},
+         [](ErrorScene& s) { return "Cannot open file " + s.dir.File("langs/sub.lng"); }},
         {"unreadable custom", true,
          [](ErrorScene& s) {
              ::chmod(s.custom.c_str(), 0);
