@@ -54,8 +54,11 @@ std::string PathInFolder(const std::string& folder, const std::string& name)
 std::vector<std::string> TranslationNamesBeside(const std::string& folder, const std::string& referencePath)
 {
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-    if (!dir)
-        throw FileOpenError("Cannot open file " + folder);
+    if (!dir) {
+        std::string message = "Cannot open file ";
+        message += folder;
+        throw FileOpenError(message);
+    }
     const std::string extension = ExtensionOf(referencePath);
     std::vector<std::string> names;
     while (const dirent* entry = ::readdir(dir.get())) {

@@ -94,6 +94,14 @@ std::string RowInFolder(const std::string& singleRow, const std::string& name)
     return row.dump();
 }
 
+// A file's block in plain output over a folder.
+std::string Block(const std::string& name, const std::string& output)
+{
+    std::string block = "file: ";
+    block.append(name).append("\n").append(output);
+    return block;
+}
+
 // The columns of a table without their alignment.
 std::string Collapsed(const std::string& table)
 {
@@ -137,7 +145,10 @@ TEST(CliFolder, EachCommandGivesEveryTranslationWhatItGivesItAlone)
         {"check", {{"--json", "--previous", "previous.isl"}, true, 3}},
     };
     for (const auto& [command, c] : cases) {
-        SCOPED_TRACE(command + (c.options.empty() ? "" : " " + c.options.front()));
+        std::string trace = command;
+        for (const std::string& option : c.options)
+            trace.append(" ").append(option);
+        SCOPED_TRACE(trace);
         LanguagesFolder folder;
         std::vector<std::string> args{command};
         args.insert(args.end(), c.options.begin(), c.options.end());
@@ -152,7 +163,7 @@ TEST(CliFolder, EachCommandGivesEveryTranslationWhatItGivesItAlone)
             ASSERT_TRUE(alone.exitCode == 0 || alone.exitCode == 3) << name << ": " << alone.err;
             anyReported = anyReported || alone.exitCode == 3;
             if (!c.json)
-                expected += std::string("file: ") + name + "\n" + alone.out;
+                expected += Block(name, alone.out);
             else
                 for (const std::string& row : Lines(alone.out))
                     expected += RowInFolder(row, name) + "\n";
@@ -189,7 +200,7 @@ TEST(CliFolder, OneTranslationLeavesNothingToTheNext)
     for (const std::vector<std::string>& options :
          {std::vector<std::string>{"stats"}, {"stats", "--check-dup", "--charset", "windows-1252"}, {"check", "--json"},
           {"stats", "--summary"}}) {
-        SCOPED_TRACE(options[0] + " " + std::to_string(options.size()));
+        SCOPED_TRACE(options.back());
         std::string expected;
         std::string summaryRows;
         for (const char* name : {"a.lng", "b.lng", "c.lng"}) {
@@ -202,7 +213,7 @@ TEST(CliFolder, OneTranslationLeavesNothingToTheNext)
                 for (const std::string& row : Lines(alone.out))
                     expected += RowInFolder(row, name) + "\n";
             else
-                expected += std::string("file: ") + name + "\n" + alone.out;
+                expected += Block(name, alone.out);
         }
         std::vector<std::string> args = options;
         args.insert(args.end(), {"english.lng", "."});
@@ -291,7 +302,7 @@ TEST(CliFolder, UpdateWritesEachTranslationOnItsOwn)
     for (const char* name : {"French.isl", "Italian.isl", "Japanese.isl"}) {
         const CliRun single = alone.Run({"update", "langs/english.isl", std::string("langs/") + name});
         ASSERT_EQ(single.exitCode, 0) << single.err;
-        expectedOut += std::string("file: ") + name + "\n" + single.out;
+        expectedOut += Block(name, single.out);
     }
 
     const CliRun run = folder.Run({"update", "langs/english.isl", "langs"});
@@ -327,8 +338,10 @@ TEST(CliFolder, AFolderWithoutTranslationsSaysSo)
     const CliRun run = RunGlossatorCli({"stats", "--summary", dir.File("english.isl"), dir.path()});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "File  Language  Encoding  Done  New  To do  Warnings  Changed  Done %\n");
-    EXPECT_EQ(run.err, "glossator-cli: " + dir.path() + " holds no translation of " + dir.File("english.isl") +
-                           " (no other file with its extension)\n");
+    std::string notice = "glossator-cli: ";
+    notice.append(dir.path()).append(" holds no translation of ").append(dir.File("english.isl"));
+    notice.append(" (no other file with its extension)\n");
+    EXPECT_EQ(run.err, notice);
 }
 
 // One finding as check --json gives it: which file, which key, which check, which line.
@@ -386,11 +399,12 @@ TEST(CliCheckLines, EveryFindingNamesTheLineItIsAbout)
         TempDir dir;
         dir.Write(c.refName, c.reference);
         const std::string extension = c.refName.substr(c.refName.find('.'));
-        dir.Write("italian" + extension, c.translation);
+        const std::string translation = std::string("italian").append(extension);
+        dir.Write(translation, c.translation);
         dir.Write("previous.isl", kPreviousReference);
         std::vector<std::string> args{"check", "--json"};
         args.insert(args.end(), c.options.begin(), c.options.end());
-        args.insert(args.end(), {c.refName, "italian" + extension});
+        args.insert(args.end(), {c.refName, translation});
         const CliRun run = RunGlossatorCli(args, "", dir.path());
         EXPECT_EQ(run.exitCode, 3) << run.err;
         const std::vector<std::string> lines = Lines(run.out);
@@ -447,7 +461,7 @@ TEST(CliCheckSarif, OneRunWithARulePerCheckAndAResultPerFinding)
         const Json& location = result["locations"][0]["physicalLocation"];
         EXPECT_EQ(location["region"]["startLine"], row["line"]);
         const std::string file = row["file"] == "my langs/english.isl" ? "english.isl" : row["file"].get<std::string>();
-        EXPECT_EQ(location["artifactLocation"]["uri"], "my%20langs/" + file);
+        EXPECT_EQ(location["artifactLocation"]["uri"], std::string("my%20langs/").append(file));
         const std::string text = result["message"]["text"];
         EXPECT_NE(text.find(row["message"].get<std::string>()), std::string::npos) << text;
     }
