@@ -209,6 +209,10 @@
         <source>The text has more than %1 lines</source>
         <translation>Der Text hat mehr als %1 Zeilen</translation>
     </message>
+    <message>
+        <source>%1 is the reference file: a translation saved there would overwrite the reference. Choose another file for the translation.</source>
+        <translation>%1 ist die Referenzdatei: Eine dort gespeicherte Übersetzung würde die Referenz überschreiben. Wählen Sie eine andere Datei für die Übersetzung.</translation>
+    </message>
 </context>
 <context>
     <name>FileNames</name>

@@ -209,6 +209,10 @@
         <source>The text has more than %1 lines</source>
         <translation>Il testo ha più di %1 righe</translation>
     </message>
+    <message>
+        <source>%1 is the reference file: a translation saved there would overwrite the reference. Choose another file for the translation.</source>
+        <translation>%1 è il file di riferimento: una traduzione salvata lì sovrascriverebbe il riferimento. Scegliere un altro file per la traduzione.</translation>
+    </message>
 </context>
 <context>
     <name>FileNames</name>
