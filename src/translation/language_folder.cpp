@@ -54,11 +54,8 @@ std::string PathInFolder(const std::string& folder, const std::string& name)
 std::vector<std::string> TranslationNamesBeside(const std::string& folder, const std::string& referencePath)
 {
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-    if (!dir) {
-        std::string message = "Cannot open file ";
-        message += folder;
-        throw FileOpenError(message);
-    }
+    if (!dir)
+        throw FileOpenError(Wording{GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot open file %1"), {folder}});
     const std::string extension = ExtensionOf(referencePath);
     std::vector<std::string> names;
     while (const dirent* entry = ::readdir(dir.get())) {
