@@ -2,9 +2,7 @@
 #include <array>
 #include <string>
 
-#include "platform/atomic_file_writer.h"
 #include "platform/key_index.h"
-#include "platform/path_status.h"
 #include "platform/text_codec.h"
 #include "platform/text_encoding.h"
 #include "translation/qualified_index.h"
