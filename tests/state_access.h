@@ -13,23 +13,23 @@ struct TranslationStateAccess {
                      int maxKeyLength)
     {
         state.identifierKind_ = id;
-        state.maxKeyLength_ = maxKeyLength;
+        state.reference_.maxKeyLength_ = maxKeyLength;
         for (const auto& key : keys) {
-            state.referenceMessages_.Add(key, TMsgElement());
-            state.customMessages_.Add(key, TMsgElement());
+            state.reference_.messages_.Add(key, TMsgElement());
+            state.custom_.messages_.Add(key, TMsgElement());
         }
     }
     // A message of the translation, to put there what no edit would.
     static TMsgElement& CustomMessage(TranslationState& state, int position)
     {
-        return *state.customMessages_.Objects(position);
+        return *state.custom_.messages_.Objects(position);
     }
-    static void FreeCustomMessages(TranslationState& state) { state.FreeMessages(state.customMessages_); }
+    static void FreeCustomMessages(TranslationState& state) { state.FreeMessages(state.custom_.messages_); }
     static void SetCounts(TranslationState& state, int total, int deleted, int inserted)
     {
         state.totalCount_ = total;
-        state.deletedCount_ = deleted;
-        state.insertedCount_ = inserted;
+        state.custom_.deletedCount_ = deleted;
+        state.custom_.insertedCount_ = inserted;
     }
 };
 

@@ -2,9 +2,7 @@
 #include <array>
 #include <string>
 
-#include "platform/atomic_file_writer.h"
 #include "platform/key_index.h"
-#include "platform/path_status.h"
 #include "platform/text_codec.h"
 #include "platform/text_encoding.h"
 #include "translation/qualified_index.h"
@@ -17,22 +15,22 @@ namespace glossator {
 // What matching the lines of a custom file needs at hand, built once a merge.
 struct TranslationState::MergeContext {
     MergeContext(const TranslationState& state, const TextCodec& customCodec)
-        : reference(state.referenceMessages_.Entries()),
+        : reference(state.reference_.Messages().Entries()),
           keyAt{&state},
           referenceIndex(reference.size(), keyAt),
           codec(customCodec),
-          referenceCodec(state.referenceEncoding_.encoding),
+          referenceCodec(state.reference_.Encoding().encoding),
           // Keys are bytes; a key beyond ASCII in a file of another encoding
           // is also looked for as the reference would spell it, so a
           // translation saved in its own encoding reads back.
-          keysMayDiffer(state.customEncoding_.encoding.codePage != state.referenceEncoding_.encoding.codePage),
+          keysMayDiffer(state.custom_.Encoding().encoding.codePage != state.reference_.Encoding().encoding.codePage),
           lng(state.fileKind_ == fkLng),
           checkDup(lng && state.checkDup_),
-          watchCharset(lng && state.customEncoding_.declared),
+          watchCharset(lng && state.custom_.Encoding().declared),
           // A key that stands in several sections of the reference matches
           // the line of its own section.
-          sectioned(state.sections_.AnyQualified()),
-          qualified(sectioned ? QualifiedIndex(state.referenceMessages_) : QualifiedIndex())
+          sectioned(state.Sections().AnyQualified()),
+          qualified(sectioned ? QualifiedIndex(state.reference_.Messages()) : QualifiedIndex())
     {
     }
 
@@ -40,7 +38,7 @@ struct TranslationState::MergeContext {
         const TranslationState* state;
         std::string_view operator()(std::size_t i) const
         {
-            return state->MatchForm(state->referenceMessages_.Entries()[i].key);
+            return state->MatchForm(state->reference_.Messages().Entries()[i].key);
         }
     };
 
@@ -70,7 +68,7 @@ struct TranslationState::MergeLine {
 void TranslationState::MergeCustomFile(const std::string& path)
 {
     const bool newTranslation = TakeCustomFile(path);
-    SeedCustomTable(newTranslation);
+    custom_.Seed(reference_.Messages(), newTranslation);
     if (newTranslation)
         StartNewTranslation();
     else
@@ -80,68 +78,31 @@ void TranslationState::MergeCustomFile(const std::string& path)
 
 bool TranslationState::TakeCustomFile(const std::string& path)
 {
-    // Only a path that is not there starts a new translation; one that
-    // cannot be checked is an error, not an empty file.
-    const bool newTranslation = ProbePath(path) == PathState::Missing;
-    // Taken before the read: a change while it reads then counts as one.
-    const FileStamp stamp = newTranslation ? FileStamp{} : StampOf(path);
-    // Read first: a file that cannot be read leaves every table as it was.
-    TextLines read = newTranslation ? TextLines() : ReadLines(path);
-    // What a killed save left beside the file goes when it is opened.
-    RemoveStaleTemporaries(path);
-
-    FreeMessages(customMessages_);
-    customTexts_.Clear();
-    // The custom table's keys and texts are views into the file from here on.
-    customFile_ = std::move(read);
-    customStamp_ = stamp;
-    customHeldNul_ = customFile_.StoppedAtNul();
-    customLinesAfterNul_ = customFile_.LinesAfterNul();
+    const bool newTranslation = custom_.Read(path, fileKind_);
     // A load is a clean point; what the merge changed keeps it unsaved below.
     StartHistory();
-    deletedCount_ = 0;
-    insertedCount_ = 0;
-    messagesInFile_ = 0;
-    marks_.Reset();
-    readTexts_ = ReadTexts{};
+    review_.Marks().Reset();
     // The reference is sorted at its first merge; from then on keys are
     // matched through their trimmed form, which needs no sorting again.
-    if (!referenceMessages_.Sorted())
+    if (!reference_.Messages().Sorted())
         PadKeys();
     return newTranslation;
-}
-
-void TranslationState::SeedCustomTable(bool newTranslation)
-{
-    // Every custom message starts as its reference entry and takes its
-    // place, so the table comes out in reference order and a repeated key
-    // is seen at once; msNone marks one no line has filled yet.
-    customMessages_.SetSorted(false);
-    customMessages_.Reserve(static_cast<std::size_t>(referenceMessages_.Count()));
-    for (const auto& entry : referenceMessages_.Entries())
-        customMessages_.Add(entry.key, TMsgElement(entry.message.Text, newTranslation ? msNew : msNone,
-                                                   entry.message.Section));
 }
 
 void TranslationState::StartNewTranslation()
 {
     // A new translation starts as a copy of the reference.
     unsavedUntilSave_ = ReferenceHoldsMessages();
-    // It decodes as the reference did, and is saved in UTF-8 where the
-    // reference holds no text that decides otherwise.
-    customEncoding_ = FileEncoding{};
     if (fileKind_ == fkLng)
-        TakeHeaders(referenceLines_, referenceEncoding_);
-    customMessages_.MarkSorted();
+        TakeHeaders(reference_.Lines(), reference_.Encoding());
 }
 
 void TranslationState::MatchCustomLines()
 {
-    const TextLines& lines = customFile_;
-    customEncoding_ = DetectFileEncoding(lines, fileKind_);
-    const TextCodec codec(customEncoding_.encoding);
+    const TextLines& lines = custom_.Lines();
+    const TextCodec codec(custom_.Encoding().encoding);
     if (fileKind_ == fkLng)
-        TakeHeaders(lines, customEncoding_);
+        TakeHeaders(lines, custom_.Encoding());
     MergeContext context(*this, codec);
     const auto& reference = context.reference;
     // The section of a line is that of the last section line above it.
@@ -153,7 +114,7 @@ void TranslationState::MatchCustomLines()
     constexpr std::size_t kAhead = 16;
     std::array<MergeLine, kAhead> ring;
     std::size_t pendingCount = 0;
-    const auto& custom = customMessages_.Entries();
+    const auto& custom = custom_.Messages().Entries();
     const auto fetchEntries = [&](const MergeLine& line) {
         if (const long likely = context.referenceIndex.LikelyPosition(line.hash); likely >= 0) {
             __builtin_prefetch(&reference[static_cast<std::size_t>(likely)]);
@@ -174,9 +135,9 @@ void TranslationState::MatchCustomLines()
         if (kind == LineKind::Section && context.sectioned) {
             // Like a key, a name beyond ASCII is also looked for as the reference spells it.
             const std::string_view name = *SectionNameOf(line);
-            section = sections_.Find(codec.Decode(name));
+            section = Sections().Find(codec.Decode(name));
             if (section == KeySections::kUnqualified && context.keysMayDiffer && HasByteAbove127(name))
-                section = sections_.Find(context.referenceCodec.Decode(name));
+                section = Sections().Find(context.referenceCodec.Decode(name));
         }
         if (kind != LineKind::Message)
             continue;
@@ -197,7 +158,7 @@ void TranslationState::MatchCustomLines()
     }
     for (std::size_t n = pendingCount > kAhead ? pendingCount - kAhead : 0; n < pendingCount; ++n)
         TakeCustomLine(context, ring[n % kAhead]);
-    messagesInFile_ = static_cast<int>(pendingCount);
+    custom_.SetMessagesInFile(static_cast<int>(pendingCount));
     CountInserted();
 }
 
@@ -215,44 +176,33 @@ void TranslationState::TakeCustomLine(MergeContext& context, const MergeLine& li
     }
     if (at >= 0 && reference[static_cast<std::size_t>(at)].message.Section != KeySections::kUnqualified)
         at = context.qualified.Find(at, line.section);
-    TMsgElement* message = at >= 0 ? customMessages_.Objects(static_cast<int>(at)) : nullptr;
+    TMsgElement* message = at >= 0 ? custom_.Messages().Objects(static_cast<int>(at)) : nullptr;
     if (context.checkDup && message && message->Status != msNone)
         return;  // "Check dup": a repeated key is skipped without a count
     if (!message || message->Status != msNone) {
-        ++deletedCount_;  // unknown key, or a repeat that will not be written
+        custom_.CountDeleted();  // unknown key, or a repeat that will not be written
         return;
     }
     const std::string_view raw = context.lng ? Unquote(line.value) : line.value;
-    const std::string_view text = DecodedText(raw, context.codec, customTexts_);
-    // The Charset check learns from the decoding: a text it changed is
-    // beyond ASCII, and under UTF-8 malformed.
-    if (text.data() != raw.data() && context.watchCharset) {
-        readTexts_.beyondAscii = true;
-        if (readTexts_.wellFormedUtf8)
-            readTexts_.wellFormedUtf8 = !context.codec.Encoding().IsUtf8() && IsWellFormedUtf8(raw);
-    }
+    const std::string_view text = DecodedText(raw, context.codec, custom_.Texts());
+    // The Charset check learns from the decoding.
+    if (text.data() != raw.data() && context.watchCharset)
+        custom_.NoteDecodedText(raw, context.codec.Encoding().IsUtf8());
     message->Status = text == message->Text ? msToDo : msDone;
     // Checked while both texts are at hand; a text the same as its reference has no findings.
     if (message->Status == msDone)
-        marks_.Set(message->Marks, CheckMessage(fileKind_, message->Text, text));
+        review_.Marks().Set(message->Marks, CheckMessage(fileKind_, message->Text, text));
     message->Text = text;
     // The save finds the message under the reference's spelling.
     if (!matchedRespelled)
-        customMessages_.SetKey(static_cast<int>(at), line.rawKey);
+        custom_.Messages().SetKey(static_cast<int>(at), line.rawKey);
 }
 
 void TranslationState::CountInserted()
 {
     // Messages no line filled are new.
-    for (int i = 0; i < customMessages_.Count(); ++i) {
-        TMsgElement* message = customMessages_.Objects(i);
-        if (message->Status == msNone) {
-            message->Status = msNew;
-            ++insertedCount_;
-        }
-    }
-    customMessages_.MarkSorted();  // already in reference order
-    if ((deletedCount_ != 0 || insertedCount_ != 0) && ReferenceHoldsMessages())
+    custom_.CountInserted();
+    if ((DeletedCount() != 0 || InsertedCount() != 0) && ReferenceHoldsMessages())
         unsavedUntilSave_ = true;
 }
 
@@ -260,13 +210,15 @@ void TranslationState::FinishMerge()
 {
     // The merge left each message the findings of its texts; what the
     // translator said of some, and the source changes, amend those.
-    reviews_.clear();
+    review_.ClearReviews();
     MatchPrevious();
-    ReadReviewFile();
+    review_.ReadFile(ReviewFilePath(), [this](std::string_view key, const std::optional<std::string>& section) {
+        return PositionOfKey(key, section);
+    });
     CheckFile(true);
     std::vector<int> amended;
-    amended.reserve(reviews_.size());
-    for (const auto& [position, state] : reviews_)
+    amended.reserve(review_.Reviews().size());
+    for (const auto& [position, state] : review_.Reviews())
         amended.push_back(position);
     AmendMarks(std::move(amended));
     Notify([](TranslationListener& listener) { listener.MarksChanged({}); });

@@ -127,7 +127,7 @@ int AppendOwnLeadingComments(std::string& out, const TextLines& translation, con
 
 void TranslationState::WriteCustomFile(const std::function<void(std::string_view)>& sink)
 {
-    const TextLines& lines = referenceLines_;
+    const TextLines& lines = reference_.Lines();
     const bool lng = fileKind_ == fkLng;
     const TextEncoding written = WrittenEncoding();
     // A file in UTF-16 is built in UTF-8 as any other and handed on in
@@ -140,15 +140,13 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
     };
     const auto& put = written.IsUtf16() ? utf16Sink : sink;
     const TextCodec codec(written);
-    const TextCodec referenceCodec(referenceEncoding_.encoding);
+    const TextCodec referenceCodec(reference_.Encoding().encoding);
     const CopiedBytes copied(referenceCodec, codec);
-    const auto& custom = customMessages_.Entries();
+    const auto& custom = custom_.Messages().Entries();
     // The reading noted each message line's entry; after a merge the custom
     // entry of the same place is its translation.
-    const bool merged = custom.size() == referenceMessages_.Entries().size() && lineEntries_.size() == static_cast<std::size_t>(lines.Count());
-    const auto customAt = [&](int line) -> long {
-        return merged ? static_cast<long>(lineEntries_[static_cast<std::size_t>(line)]) - 1 : -1;
-    };
+    const bool merged = custom.size() == reference_.Messages().Entries().size() && reference_.LinesMapped();
+    const auto customAt = [&](int line) -> long { return merged ? reference_.EntryOfLine(line) : -1; };
     // Custom keys by their trimmed form, only for a key that changes its bytes.
     const auto customKeyAt = [this, &custom](std::size_t i) { return MatchForm(custom[i].key); };
     std::optional<KeyIndex> customIndex;
@@ -161,7 +159,7 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
     constexpr std::size_t kChunk = 1 << 20;
     std::string out;
     // A .lng keeps the reference's mark whatever it is written in.
-    if (!written.IsUtf16() && (lng ? referenceHasBom_ : written.byteOrderMark))
+    if (!written.IsUtf16() && (lng ? reference_.HasByteOrderMark() : written.byteOrderMark))
         out.append(kUtf8ByteOrderMark);
     const LineFormat format(fileKind_, identifierKind_);
     // Per custom entry of a .lng: 0 until its first line is met, then 2 when
@@ -180,7 +178,7 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
                 __builtin_prefetch(custom[static_cast<std::size_t>(at)].message.Text.data());
         }
     };
-    const int firstLine = AppendOwnLeadingComments(out, customFile_, customEncoding_, codec, lines);
+    const int firstLine = AppendOwnLeadingComments(out, custom_.Lines(), custom_.Encoding(), codec, lines);
     for (int i = firstLine; i < lines.Count(); ++i) {
         if (merged)
             fetchAhead(i);
@@ -198,7 +196,7 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
             const TMsgElement& message = custom[static_cast<std::size_t>(at)].message;
             const std::string_view text = message.Text;
             const auto name = [this, &kv, &message] {
-                return "message " + sections_.ShownKey(TrimKey(kv.key), message.Section);
+                return "message " + Sections().ShownKey(TrimKey(kv.key), message.Section);
             };
             copied.AppendKey(out, kv.key, isFree);
             out.push_back('=');
@@ -230,20 +228,17 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
 void TranslationState::SaveCustomFile()
 {
     if (readOnly_)
-        throw FileCreateError("Cannot save " + customPath_ + ": it is open read-only");
+        throw FileCreateError("Cannot save " + CustomPath() + ": it is open read-only");
     // An encoding error stops the save before anything replaces the target.
-    AtomicFileWriter writer(customPath_);
+    AtomicFileWriter writer(CustomPath());
     WriteCustomFile([&writer](std::string_view piece) { writer.Write(piece); });
     writer.Commit();
-    customStamp_ = writer.Written();
-    customHeldNul_ = false;
-    customLinesAfterNul_ = 0;
-    messagesInFile_ = messageLines_;
+    custom_.NoteSaved(writer.Written(), MessagesToWrite());
     MarkClean();
     // The file as written may have other findings than the file as read.
-    const std::vector<Finding> fileFindings = fileFindings_;
+    const std::vector<Finding> fileFindings = FileFindings();
     CheckFile(false);
-    if (fileFindings != fileFindings_)
+    if (fileFindings != FileFindings())
         Notify([](TranslationListener& listener) { listener.CountersChanged(); });
 }
 

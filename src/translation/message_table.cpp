@@ -48,23 +48,16 @@ const TMsgElement* MessageTable::Objects(int index) const
 
 void MessageTable::SetKey(int index, std::string_view key)
 {
-    if (sorted_)
+    if (Sorted())
         throw ListError("Operation not allowed on sorted list");
     if (index < 0 || index >= Count())
         throw ListError("List index out of bounds (" + std::to_string(index) + ")");
     entries_[static_cast<std::size_t>(index)].key = key;
 }
 
-void MessageTable::SetNumericKeys(bool numeric) noexcept
-{
-    if (numeric != numeric_)
-        sorted_ = false;
-    numeric_ = numeric;
-}
-
 std::string_view MessageTable::MatchForm(std::string_view key) const noexcept
 {
-    return numeric_ ? TrimKey(key) : key;
+    return NumericKeys() ? TrimKey(key) : key;
 }
 
 int MessageTable::Compare(std::string_view a, std::string_view b) const noexcept
@@ -73,21 +66,24 @@ int MessageTable::Compare(std::string_view a, std::string_view b) const noexcept
     b = MatchForm(b);
     // Right-aligned, a shorter key stands behind blanks, which sort before
     // the first character of any key without them.
-    if (numeric_ && a.size() != b.size())
+    if (NumericKeys() && a.size() != b.size())
         return a.size() < b.size() ? -1 : 1;
     return CompareKeys(a, b);
 }
 
 void MessageTable::SetSorted(bool on, std::vector<std::uint32_t>* movedTo)
 {
-    if (on && !sorted_)
+    if (on && !Sorted())
         SortEntries(movedTo);
-    sorted_ = on;
+    if (on)
+        sortedUnder_ = *keys_;
+    else
+        sortedUnder_.reset();
 }
 
 int MessageTable::IndexOf(std::string_view key) const noexcept
 {
-    if (!sorted_) {
+    if (!Sorted()) {
         const std::string_view wanted = MatchForm(key);
         for (std::size_t i = 0; i < entries_.size(); ++i)
             if (KeysEqual(MatchForm(entries_[i].key), wanted))
@@ -113,7 +109,7 @@ int MessageTable::IndexOf(std::string_view key) const noexcept
 int MessageTable::FirstIndexOf(std::string_view key) const noexcept
 {
     int at = IndexOf(key);
-    if (sorted_)
+    if (Sorted())
         while (at > 0 && Compare(entries_[static_cast<std::size_t>(at - 1)].key, key) == 0)
             --at;
     return at;
@@ -129,7 +125,7 @@ int MessageTable::IndexOf(std::string_view key, std::uint32_t section) const noe
         const bool sameKey = Compare(entry.key, key) == 0;
         if (sameKey && entry.message.Section == section)
             return at;
-        if (!sameKey && sorted_)
+        if (!sameKey && Sorted())
             return -1;  // past the key's entries
     }
     return -1;
@@ -166,7 +162,7 @@ void MessageTable::SortEntries(std::vector<std::uint32_t>* movedTo)
     AdviseHugePages(items.data(), items.capacity() * sizeof(Item));
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const std::string_view key = MatchForm(entries_[i].key);
-        items.push_back(Item{numeric_ ? key.size() : 0, KeyPrefix(key), static_cast<std::uint32_t>(i)});
+        items.push_back(Item{NumericKeys() ? key.size() : 0, KeyPrefix(key), static_cast<std::uint32_t>(i)});
     }
     std::sort(items.begin(), items.end(), [this](const Item& a, const Item& b) {
         if (a.length != b.length)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
         TMsgElement message;
     };
 
+    // keys: the identifier kind of the document that holds the table, which
+    // says whether keys are numeric; it must outlive the table.
+    explicit MessageTable(const TIdentifierKind& keys) noexcept : keys_(&keys) {}
+
     int Count() const noexcept { return static_cast<int>(entries_.size()); }
     bool Empty() const noexcept { return entries_.empty(); }
     // Throws ListError for an index outside 0..Count()-1.
@@ -32,20 +37,19 @@ public:
     const TMsgElement* Objects(int index) const;
     const std::vector<Entry>& Entries() const noexcept { return entries_; }
 
-    // How keys match and sort: right-aligned without their blanks (numeric) or as they are.
-    void SetNumericKeys(bool numeric) noexcept;
     // A key as it matches: without its blanks under numeric keys.
     std::string_view MatchForm(std::string_view key) const noexcept;
     // The order of two keys in this table.
     int Compare(std::string_view a, std::string_view b) const noexcept;
 
-    bool Sorted() const noexcept { return sorted_; }
+    // Sorted under the identifier kind the keys now have.
+    bool Sorted() const noexcept { return sortedUnder_ == *keys_; }
     // movedTo, when given and the entries move, receives each old position's new one.
     void SetSorted(bool on, std::vector<std::uint32_t>* movedTo = nullptr);
 
     // Sorted without a check: for a table filled in the order of a sorted one
     // with keys that match its keys one by one.
-    void MarkSorted() noexcept { sorted_ = true; }
+    void MarkSorted() noexcept { sortedUnder_ = *keys_; }
 
     // Index of an entry whose key matches key (in any of its forms), or -1.
     int IndexOf(std::string_view key) const noexcept;
@@ -64,11 +68,14 @@ public:
     void Clear() noexcept;
 
 private:
+    // Whether keys match and sort right-aligned without their blanks, or as they are.
+    bool NumericKeys() const noexcept { return *keys_ == idNumeric; }
     void SortEntries(std::vector<std::uint32_t>* movedTo);
 
     std::vector<Entry> entries_;
-    bool numeric_ = false;
-    bool sorted_ = false;
+    const TIdentifierKind* keys_;
+    // The identifier kind whose order the entries stand in, if any.
+    std::optional<TIdentifierKind> sortedUnder_;
 };
 
 }  // namespace glossator

@@ -1,22 +1,12 @@
-// The previous version of the reference, and the source changes it shows.
+#include "translation/previous_reference.h"
+
 #include <algorithm>
 
 #include "platform/platform_error.h"
-#include "translation/translation_state.h"
 
 namespace glossator {
 
 namespace {
-
-// Read as the reference is, under its kinds, and sorted as it is.
-std::unique_ptr<TranslationState> ReadPrevious(const std::string& path, TFileKind fileKind,
-                                               TIdentifierKind identifierKind)
-{
-    auto previous = std::make_unique<TranslationState>();
-    previous->LoadReference(path, fileKind, identifierKind);
-    previous->PadKeys();
-    return previous;
-}
 
 // The kinds a file is read under, as its user knows them.
 std::string KindWords(TFileKind fileKind, TIdentifierKind identifierKind)
@@ -33,62 +23,59 @@ std::string KindWords(TFileKind fileKind, TIdentifierKind identifierKind)
 
 }  // namespace
 
-void TranslationState::LoadPrevious(const std::string& path)
+std::unique_ptr<PreviousReference::Reading> PreviousReference::Read(const std::string& path, TFileKind fileKind,
+                                                                    TIdentifierKind identifierKind)
 {
-    std::unique_ptr<TranslationState> previous = ReadPrevious(path, fileKind_, identifierKind_);
+    auto reading = std::make_unique<Reading>(fileKind, identifierKind);
+    reading->file.Parse(ReadLines(path), fileKind);
+    reading->file.Sort();
+    return reading;
+}
+
+void PreviousReference::Load(const std::string& path, TFileKind fileKind, TIdentifierKind identifierKind)
+{
+    std::unique_ptr<Reading> reading = Read(path, fileKind, identifierKind);
     // Against one without a message every key would look removed, and nothing changed.
-    if (!previous->ReferenceHoldsMessages())
+    if (reading->file.Messages().Empty())
         throw PlatformError("The previous reference " + path + " holds no message of the reference's kind (" +
-                            KindWords(fileKind_, identifierKind_) + ")");
-    previous_ = std::move(previous);
-    previousPath_ = path;
-    RematchPrevious();
-    Notify([&](TranslationListener& listener) { listener.FileChanged(); });
+                            KindWords(fileKind, identifierKind) + ")");
+    reading_ = std::move(reading);
+    path_ = path;
 }
 
-void TranslationState::ClearPrevious()
+void PreviousReference::Clear() noexcept
 {
-    previous_.reset();
-    previousPath_.clear();
-    RematchPrevious();
-    Notify([&](TranslationListener& listener) { listener.FileChanged(); });
+    reading_.reset();
+    path_.clear();
 }
 
-void TranslationState::RematchPrevious()
+void PreviousReference::ForgetMatch() noexcept
 {
-    std::vector<int> wereChanged;
-    wereChanged.reserve(previousTexts_.size());
-    for (const auto& [position, text] : previousTexts_)
-        wereChanged.push_back(position);
-    MatchPrevious();
-    AmendMarks(std::move(wereChanged));
-    Notify([](TranslationListener& listener) {
-        listener.MarksChanged({});
-        listener.CountersChanged();
-    });
+    changed_.clear();
+    only_.clear();
 }
 
-void TranslationState::MatchPrevious()
+void PreviousReference::Match(const ReferenceFile& reference, bool merged, TFileKind fileKind,
+                              TIdentifierKind identifierKind)
 {
-    previousTexts_.clear();
-    previousOnly_.clear();
-    if (!previous_ || !referenceMessages_.Sorted() || customMessages_.Count() != referenceMessages_.Count())
+    ForgetMatch();
+    if (!reading_ || !reference.Messages().Sorted() || !merged)
         return;
-    if (previous_->fileKind_ != fileKind_ || previous_->identifierKind_ != identifierKind_) {
+    if (reading_->fileKind != fileKind || reading_->identifierKind != identifierKind) {
         // Read under the reference's kinds: a reference opened under others reads it again.
         try {
-            previous_ = ReadPrevious(previousPath_, fileKind_, identifierKind_);
+            reading_ = Read(path_, fileKind, identifierKind);
         } catch (const std::exception&) {
-            previous_.reset();
-            previousPath_.clear();
+            Clear();
             return;
         }
     }
     // Both tables are sorted alike, so one walk pairs their keys; the
     // entries of a key that stands in several sections pair by section name.
-    const auto& now = referenceMessages_.Entries();
-    const auto& before = previous_->referenceMessages_.Entries();
-    const TMsgList& order = referenceMessages_;
+    const ReferenceFile& previous = reading_->file;
+    const auto& now = reference.Messages().Entries();
+    const auto& before = previous.Messages().Entries();
+    const MessageTable& order = reference.Messages();
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < now.size() || j < before.size()) {
@@ -100,7 +87,7 @@ void TranslationState::MatchPrevious()
             continue;
         }
         if (compare > 0) {
-            previousOnly_.push_back(j);
+            only_.push_back(j);
             ++j;
             continue;
         }
@@ -113,7 +100,7 @@ void TranslationState::MatchPrevious()
         std::vector<bool> paired(jEnd - j, false);
         for (std::size_t a = i; a < iEnd; ++a) {
             // The place of this entry's section in the previous reference, by name.
-            const std::uint32_t section = previous_->sections_.FindSame(sections_, now[a].message.Section);
+            const std::uint32_t section = previous.Sections().FindSame(reference.Sections(), now[a].message.Section);
             for (std::size_t b = j; b < jEnd; ++b) {
                 // A key in one section only pairs with the other's whatever its section.
                 const bool same = iEnd - i == 1 || jEnd - j == 1 || before[b].message.Section == section;
@@ -121,45 +108,44 @@ void TranslationState::MatchPrevious()
                     continue;
                 paired[b - j] = true;
                 if (now[a].message.Text != before[b].message.Text)
-                    previousTexts_.emplace_back(static_cast<int>(a), before[b].message.Text);
+                    changed_.emplace_back(static_cast<int>(a), before[b].message.Text);
                 break;
             }
         }
         for (std::size_t b = j; b < jEnd; ++b)
             if (!paired[b - j])
-                previousOnly_.push_back(b);
+                only_.push_back(b);
         i = iEnd;
         j = jEnd;
     }
-    std::sort(previousTexts_.begin(), previousTexts_.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(changed_.begin(), changed_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
-std::optional<std::string_view> TranslationState::PreviousText(int position) const
+std::optional<std::string_view> PreviousReference::Text(int position) const
 {
-    const auto at = std::lower_bound(previousTexts_.begin(), previousTexts_.end(), position,
+    const auto at = std::lower_bound(changed_.begin(), changed_.end(), position,
                                      [](const auto& entry, int p) { return entry.first < p; });
-    if (at == previousTexts_.end() || at->first != position)
+    if (at == changed_.end() || at->first != position)
         return std::nullopt;
     return at->second;
 }
 
-std::vector<std::string> TranslationState::PreviousOnlyKeys(std::size_t most) const
+std::vector<std::string> PreviousReference::OnlyKeys(std::size_t most) const
 {
     std::vector<std::string> keys;
-    for (std::size_t i = 0; i < previousOnly_.size() && i < most; ++i)
-        keys.push_back(previous_->ShownKey(previous_->referenceMessages_.Entries()[previousOnly_[i]]));
+    for (std::size_t i = 0; i < only_.size() && i < most; ++i)
+        keys.push_back(reading_->file.ShownKey(reading_->file.Messages().Entries()[only_[i]]));
     return keys;
 }
 
-std::vector<PreviousOnlyMessage> TranslationState::PreviousOnlyMessages() const
+std::vector<PreviousOnlyMessage> PreviousReference::OnlyMessages() const
 {
     std::vector<PreviousOnlyMessage> messages;
-    for (const std::size_t at : previousOnly_) {
-        const TMsgList::Entry& entry = previous_->referenceMessages_.Entries()[at];
-        PreviousOnlyMessage message{previous_->RestingKey(entry.key), std::nullopt, entry.message.Text};
+    for (const std::size_t at : only_) {
+        const MessageTable::Entry& entry = reading_->file.Messages().Entries()[at];
+        PreviousOnlyMessage message{reading_->file.RestingKey(entry.key), std::nullopt, entry.message.Text};
         if (entry.message.Section != KeySections::kUnqualified)
-            message.section = previous_->sections_.Name(entry.message.Section);
+            message.section = reading_->file.Sections().Name(entry.message.Section);
         messages.push_back(std::move(message));
     }
     return messages;

@@ -66,9 +66,9 @@ void TranslationState::Edit(TranslationEdit edit, const void* origin)
         cleanPoint_.Expect(edit.texts.size());
         for (const TranslationEdit::NewText& change : edit.texts) {
             // Confirming a text unchanged reviews it and leaves its status.
-            if (edit.review && customMessages_.Objects(change.position)->Text == SingleLineText(change.text))
+            if (edit.review && custom_.Messages().Objects(change.position)->Text == SingleLineText(change.text))
                 continue;
-            TEditRecord::MessageChange applied = SetText(change);
+            TEditRecord::MessageChange applied = custom_.SetText(change);
             if (applied.oldText != applied.newText || applied.oldStatus != applied.newStatus) {
                 cleanPoint_.Touch(applied.position, applied.oldText, applied.oldStatus);
                 record.messages.push_back(applied);
@@ -94,7 +94,7 @@ void TranslationState::Edit(TranslationEdit edit, const void* origin)
         }
         for (const auto& change : record.reviews) {
             cleanPoint_.TouchReview(change.position, change.before);
-            SetReview(change.position, change.after);
+            review_.SetReview(change.position, change.after);
         }
         if (record.messages.empty() && record.reviews.empty())
             return;  // the same text again, already Modified: no change
@@ -106,29 +106,13 @@ void TranslationState::Edit(TranslationEdit edit, const void* origin)
     Notify([&](TranslationListener& listener) { listener.HistoryChanged(); });
 }
 
-TEditRecord::MessageChange TranslationState::SetText(const TranslationEdit::NewText& change)
-{
-    TMsgElement* message = customMessages_.Objects(change.position);
-    if (!message)
-        throw ListError("No message at " + std::to_string(change.position));
-    // A line break would split the message's line in the file.
-    const std::string text = SingleLineText(change.text);
-    TEditRecord::MessageChange applied{change.position, message->Text, message->Status, message->Text, msModified};
-    if (message->Text != text) {
-        message->Text = customTexts_.Store(text);
-        applied.newText = message->Text;
-    }
-    message->Status = msModified;
-    return applied;
-}
-
 void TranslationState::EditHeaderField(const TranslationEdit& edit)
 {
     const std::string old = HeaderField(edit.field);
     SetHeaderField(edit.field, edit.value);
     const std::string& now = HeaderField(edit.field);
     // Before a translation is opened there is nothing to lose: its merge is the clean point.
-    if (now == old || customPath_.empty())
+    if (now == old || CustomPath().empty())
         return;
     cleanPoint_.TouchHeader(edit.field, old);
     // The keystrokes of one visit of a field are one edit; typing back to the
@@ -156,7 +140,7 @@ void TranslationState::PushEdit(TEditRecord record)
     // A compaction copies every text still in use, so it waits until at
     // least half the arena, or a quarter of the budget, may be free: its
     // cost stays in proportion to what the edits stored.
-    if (releasedTextBytes_ >= std::max(history_.Budget() / 4, customTexts_.BytesUsed() / 2) &&
+    if (releasedTextBytes_ >= std::max(history_.Budget() / 4, custom_.Texts().BytesUsed() / 2) &&
         releasedTextBytes_ > 0) {
         try {
             CompactEditTexts();
@@ -170,15 +154,15 @@ void TranslationState::CompactEditTexts()
 {
     std::vector<std::string_view*> views;
     const auto collect = [&](std::string_view& text) {
-        if (!customTexts_.Holds(text.data()))
+        if (!custom_.Texts().Holds(text.data()))
             return;
         if (text.empty())
             text = std::string_view();  // no view left into freed memory
         else
             views.push_back(&text);
     };
-    for (int i = 0, count = customMessages_.Count(); i < count; ++i)
-        collect(customMessages_.Objects(i)->Text);
+    for (int i = 0, count = custom_.Messages().Count(); i < count; ++i)
+        collect(custom_.Messages().Objects(i)->Text);
     history_.ForEachText(collect);
     cleanPoint_.ForEachText(collect);
     // Views of one stored text (or of parts of it) come together, the widest first.
@@ -202,7 +186,7 @@ void TranslationState::CompactEditTexts()
     }
     for (std::size_t i = 0; i < views.size(); ++i)
         *views[i] = std::string_view(moved[i], views[i]->size());
-    customTexts_ = std::move(kept);
+    custom_.Texts() = std::move(kept);
     releasedTextBytes_ = 0;
 }
 
@@ -232,7 +216,7 @@ void TranslationState::Apply(const TEditRecord& record, bool forward)
     } else {
         cleanPoint_.Expect(record.messages.size());
         const auto put = [this, forward](const TEditRecord::MessageChange& change) {
-            TMsgElement* message = customMessages_.Objects(change.position);
+            TMsgElement* message = custom_.Messages().Objects(change.position);
             // In the order applied, a message's first change meets it as it stands.
             cleanPoint_.Touch(change.position, message->Text, message->Status);
             message->Text = forward ? change.newText : change.oldText;
@@ -246,7 +230,7 @@ void TranslationState::Apply(const TEditRecord& record, bool forward)
         const MarkCounts before = CountMarks();
         for (const auto& change : record.reviews) {
             cleanPoint_.TouchReview(change.position, ReviewOf(change.position));
-            SetReview(change.position, forward ? change.after : change.before);
+            review_.SetReview(change.position, forward ? change.after : change.before);
         }
         MessagesEdited(PositionsOf(record), before);
     }
@@ -269,8 +253,8 @@ std::string TranslationState::DescribeEdit(const TEditRecord& record) const
     const std::vector<int> positions = PositionsOf(record);
     if (positions.empty())
         return "edit";
-    const TMsgList::Entry& entry = customMessages_.Entries()[static_cast<std::size_t>(positions.front())];
-    const std::string key = sections_.ShownKey(std::string(MatchForm(entry.key)), entry.message.Section);
+    const TMsgList::Entry& entry = custom_.Messages().Entries()[static_cast<std::size_t>(positions.front())];
+    const std::string key = Sections().ShownKey(std::string(MatchForm(entry.key)), entry.message.Section);
     if (record.kind == TranslationEdit::Kind::Accept)
         return "accepting the findings of " + key;
     return (record.messages.empty() ? "review of " : "edit of ") + key;

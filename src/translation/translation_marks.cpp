@@ -1,4 +1,4 @@
-// Findings of the checks, accepted findings and reviewed source changes.
+// Findings of the checks, accepted findings, reviewed source changes and the previous reference.
 #include <algorithm>
 
 #include "platform/text_codec.h"
@@ -7,28 +7,6 @@
 #include "translation/translation_state.h"
 
 namespace glossator {
-
-namespace {
-
-// FNV-1a: stable across runs and builds, since review files keep it.
-std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash = 0xcbf29ce484222325ull) noexcept
-{
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
-
-}  // namespace
-
-std::uint64_t TextHash(std::string_view text) noexcept { return Fnv1a(text); }
-
-std::uint64_t TextsHash(std::string_view reference, std::string_view translation) noexcept
-{
-    // The separator keeps "ab"+"c" apart from "a"+"bc".
-    return Fnv1a(translation, Fnv1a(std::string_view("\0", 1), Fnv1a(reference)));
-}
 
 bool TranslationState::InFilter(int position, int filterItem) const noexcept
 {
@@ -40,7 +18,7 @@ bool TranslationState::InFilter(int position, int filterItem) const noexcept
     case kSourceChangedFilter:
         return (Marks(position) & MessageMarks::kChanged) != 0;
     default: {
-        const auto& custom = customMessages_.Entries();
+        const auto& custom = custom_.Messages().Entries();
         return position >= 0 && static_cast<std::size_t>(position) < custom.size() &&
                custom[static_cast<std::size_t>(position)].message.Status == filterItem;
     }
@@ -53,8 +31,8 @@ std::vector<Finding> TranslationState::DescribeFindings(int position) const
     if (shown == 0)
         return {};
     std::vector<Finding> findings = DescribeMessageFindings(
-        fileKind_, referenceMessages_.Entries()[static_cast<std::size_t>(position)].message.Text,
-        customMessages_.Entries()[static_cast<std::size_t>(position)].message.Text);
+        fileKind_, reference_.Messages().Entries()[static_cast<std::size_t>(position)].message.Text,
+        custom_.Messages().Entries()[static_cast<std::size_t>(position)].message.Text);
     std::erase_if(findings, [shown](const Finding& f) { return (shown & CheckBit(f.check)) == 0; });
     return findings;
 }
@@ -62,8 +40,8 @@ std::vector<Finding> TranslationState::DescribeFindings(int position) const
 void TranslationState::RefreshMarks(int position)
 {
     const auto at = static_cast<std::size_t>(position);
-    const auto& reference = referenceMessages_.Entries();
-    const auto& custom = customMessages_.Entries();
+    const auto& reference = reference_.Messages().Entries();
+    const auto& custom = custom_.Messages().Entries();
     if (at >= reference.size() || at >= custom.size())
         return;
     const TMsgElement& message = custom[at].message;
@@ -71,25 +49,26 @@ void TranslationState::RefreshMarks(int position)
     if (message.Status != msNew) {
         const std::string_view referenceText = reference[at].message.Text;
         marks = CheckMessage(fileKind_, referenceText, message.Text);
-        const auto review = reviews_.empty() ? reviews_.end() : reviews_.find(position);
-        if (review != reviews_.end() && marks != 0 && review->second.accepted != 0 &&
+        const auto& reviews = review_.Reviews();
+        const auto review = reviews.empty() ? reviews.end() : reviews.find(position);
+        if (review != reviews.end() && marks != 0 && review->second.accepted != 0 &&
             review->second.acceptedHash == TextsHash(referenceText, message.Text))
             marks &= static_cast<CheckMask>(~review->second.accepted);
         if (PreviousText(position)) {
-            const bool reviewed = review != reviews_.end() && review->second.reviewed &&
+            const bool reviewed = review != reviews.end() && review->second.reviewed &&
                                   review->second.reviewedHash == TextHash(referenceText);
             if (!reviewed)
                 marks |= MessageMarks::kChanged;
         }
     }
-    marks_.Set(customMessages_.Objects(position)->Marks, marks);
+    review_.Marks().Set(custom_.Messages().Objects(position)->Marks, marks);
 }
 
 void TranslationState::AmendMarks(std::vector<int> positions)
 {
     // Only messages with a source change or a review state differ from
     // the findings of their texts.
-    for (const auto& [position, text] : previousTexts_)
+    for (const auto& [position, text] : review_.Previous().ChangedTexts())
         positions.push_back(position);
     for (const int position : positions)
         RefreshMarks(position);
@@ -102,8 +81,8 @@ std::optional<TEditRecord::ReviewChange> TranslationState::AcceptFindings(int po
         return std::nullopt;
     const auto at = static_cast<std::size_t>(position);
     TEditRecord::ReviewChange change{position, ReviewOf(position), ReviewOf(position)};
-    const std::string_view referenceText = referenceMessages_.Entries()[at].message.Text;
-    const std::string_view text = customMessages_.Entries()[at].message.Text;
+    const std::string_view referenceText = reference_.Messages().Entries()[at].message.Text;
+    const std::string_view text = custom_.Messages().Entries()[at].message.Text;
     // Every finding the texts have now, including those accepted before.
     change.after.accepted = CheckMessage(fileKind_, referenceText, text);
     change.after.acceptedHash = TextsHash(referenceText, text);
@@ -117,53 +96,18 @@ std::optional<TEditRecord::ReviewChange> TranslationState::ReviewSource(int posi
     TEditRecord::ReviewChange change{position, ReviewOf(position), ReviewOf(position)};
     change.after.reviewed = true;
     change.after.reviewedHash =
-        TextHash(referenceMessages_.Entries()[static_cast<std::size_t>(position)].message.Text);
+        TextHash(reference_.Messages().Entries()[static_cast<std::size_t>(position)].message.Text);
     return change;
-}
-
-void TranslationState::SetReview(int position, const ReviewState& state)
-{
-    if (state.Empty())
-        reviews_.erase(position);
-    else
-        reviews_[position] = state;
-}
-
-ReviewState TranslationState::ReviewOf(int position) const
-{
-    const auto held = reviews_.find(position);
-    return held == reviews_.end() ? ReviewState{} : held->second;
-}
-
-std::vector<std::pair<int, ReviewState>> TranslationState::ReviewStates() const
-{
-    // Only what still holds: a state whose texts changed since says nothing.
-    std::vector<std::pair<int, ReviewState>> states;
-    const auto& reference = referenceMessages_.Entries();
-    const auto& custom = customMessages_.Entries();
-    for (const auto& [position, held] : reviews_) {
-        const auto at = static_cast<std::size_t>(position);
-        if (at >= reference.size() || at >= custom.size())
-            continue;
-        ReviewState state = held;
-        if (state.accepted != 0 && state.acceptedHash != TextsHash(reference[at].message.Text, custom[at].message.Text))
-            state.accepted = 0, state.acceptedHash = 0;
-        if (state.reviewed && state.reviewedHash != TextHash(reference[at].message.Text))
-            state.reviewed = false, state.reviewedHash = 0;
-        if (!state.Empty())
-            states.emplace_back(position, state);
-    }
-    std::sort(states.begin(), states.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    return states;
 }
 
 int TranslationState::PositionOfKey(std::string_view key, const std::optional<std::string>& section) const
 {
+    const TMsgList& custom = custom_.Messages();
     if (!section)
-        return customMessages_.IndexOf(key, KeySections::kUnqualified);
+        return custom.IndexOf(key, KeySections::kUnqualified);
     // Above the first section has no name; "[]" names a section of its own where the reference has one.
-    const std::uint32_t found = sections_.Find(*section);
-    return customMessages_.IndexOf(key,
+    const std::uint32_t found = Sections().Find(*section);
+    return custom.IndexOf(key,
                                  found == KeySections::kUnqualified && section->empty() ? KeySections::kAboveFirst : found);
 }
 
@@ -177,11 +121,11 @@ void TranslationState::CheckFile(bool asRead)
 {
     if (fileKind_ == fkLng) {
         // A save writes the texts as the Charset header says.
-        const LngCharsetFacts facts{Charset(), asRead && customEncoding_.declared, readTexts_.beyondAscii,
-                                    readTexts_.wellFormedUtf8};
-        fileFindings_ = CheckCharset(facts);
-    } else if (fileKind_ == fkIsl && !customMessages_.Empty()) {
-        const auto& custom = customMessages_.Entries();
+        const LngCharsetFacts facts{Charset(), asRead && custom_.Encoding().declared, custom_.TextsBeyondAscii(),
+                                    custom_.TextsWellFormedUtf8()};
+        review_.SetFileFindings(CheckCharset(facts));
+    } else if (fileKind_ == fkIsl && !custom_.Messages().Empty()) {
+        const auto& custom = custom_.Messages().Entries();
         IslLangOptions options;
         if (const int at = LangOptionsPosition("LanguageID"); at >= 0)
             options.languageId = custom[static_cast<std::size_t>(at)].message.Text;
@@ -194,7 +138,7 @@ void TranslationState::CheckFile(bool asRead)
         options.textsConvertTo = [this, &custom, asRead](int page) {
             // Texts just read from that page go back into it: reading chose
             // the page only when the whole file went there and back.
-            if (asRead && page == customEncoding_.encoding.codePage)
+            if (asRead && page == custom_.Encoding().encoding.codePage)
                 return true;
             const TextCodec codec(TextEncoding{page, false});
             std::string bytes;
@@ -205,9 +149,9 @@ void TranslationState::CheckFile(bool asRead)
             }
             return true;
         };
-        fileFindings_ = CheckLangOptions(options);
+        review_.SetFileFindings(CheckLangOptions(options));
     } else {
-        fileFindings_.clear();
+        review_.SetFileFindings({});
     }
 }
 
@@ -217,7 +161,7 @@ void TranslationState::MessagesEdited(const std::vector<int>& positions, MarkCou
     for (const int position : positions) {
         RefreshMarks(position);
         if (fileKind_ == fkIsl) {
-            const std::string_view key = MatchForm(customMessages_.Entries()[static_cast<std::size_t>(position)].key);
+            const std::string_view key = MatchForm(custom_.Messages().Entries()[static_cast<std::size_t>(position)].key);
             fileValues = fileValues || key == "LanguageID" || key == "LanguageCodePage";
         }
     }
@@ -230,6 +174,45 @@ void TranslationState::MessagesEdited(const std::vector<int>& positions, MarkCou
         if (counters)
             listener.CountersChanged();
     });
+}
+
+void TranslationState::WriteReviewFile()
+{
+    review_.WriteFile(ReviewFilePath(), reference_.Messages(), custom_.Messages(), Sections());
+}
+
+void TranslationState::LoadPrevious(const std::string& path)
+{
+    review_.Previous().Load(path, fileKind_, identifierKind_);
+    RematchPrevious();
+    Notify([&](TranslationListener& listener) { listener.FileChanged(); });
+}
+
+void TranslationState::ClearPrevious()
+{
+    review_.Previous().Clear();
+    RematchPrevious();
+    Notify([&](TranslationListener& listener) { listener.FileChanged(); });
+}
+
+void TranslationState::RematchPrevious()
+{
+    std::vector<int> wereChanged;
+    wereChanged.reserve(review_.Previous().ChangedTexts().size());
+    for (const auto& [position, text] : review_.Previous().ChangedTexts())
+        wereChanged.push_back(position);
+    MatchPrevious();
+    AmendMarks(std::move(wereChanged));
+    Notify([](TranslationListener& listener) {
+        listener.MarksChanged({});
+        listener.CountersChanged();
+    });
+}
+
+void TranslationState::MatchPrevious()
+{
+    const bool merged = custom_.Messages().Count() == reference_.Messages().Count();
+    review_.Previous().Match(reference_, merged, fileKind_, identifierKind_);
 }
 
 }  // namespace glossator

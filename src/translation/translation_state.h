@@ -1,18 +1,14 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <unordered_map>
 #include <string>
 #include <vector>
 
-#include "platform/arena.h"
-#include "platform/file_stamp.h"
 #include "platform/text_lines.h"
 #include "translation/clean_point.h"
+#include "translation/custom_file.h"
 #include "translation/edit_history.h"
 #include "translation/file_encoding.h"
 #include "translation/key_sections.h"
@@ -21,24 +17,21 @@
 #include "translation/message_marks.h"
 #include "translation/message_table.h"
 #include "translation/msg_element.h"
+#include "translation/previous_reference.h"
+#include "translation/reference_file.h"
 #include "translation/translation_edit.h"
 #include "translation/translation_listener.h"
+#include "translation/translation_review.h"
 
 namespace glossator {
 
 using TMsgList = MessageTable;
 
-// A message only the previous reference holds: its key (bytes, as the grid
-// would hold it), its section where the key stands in several, its text.
-struct PreviousOnlyMessage {
-    std::string key;
-    std::optional<std::string_view> section;
-    std::string_view text;
-};
-
-// The translation document: the one owner of everything a translation is.
-// The raw reference lines, the two message tables (which own their records),
-// the header fields, the paths, the counters and the unsaved mark. Both
+// The translation document: the one owner of everything a translation is,
+// in three parts: the reference file, the translation's file and its review
+// (marks, review states, file findings, the previous reference). It keeps
+// what spans them: the kinds the files are read under, the merge, the
+// edits and their history, the save and the listeners. Both
 // message tables hold one entry per key, or per key and section for a key
 // that stands in more than one section of the reference; after a merge entry
 // i of both is the same message. Views read it and hear of its changes
@@ -92,7 +85,7 @@ public:
     // Whether the merge inserted or deleted messages that no save has written yet.
     bool MessageSetUnsaved() const noexcept
     {
-        return !readOnly_ && unsavedUntilSave_ && (insertedCount_ != 0 || deletedCount_ != 0);
+        return !readOnly_ && unsavedUntilSave_ && (InsertedCount() != 0 || DeletedCount() != 0);
     }
     // A view says whether it holds uncommitted text that differs from the document's.
     void SetUncommittedText(bool uncommitted);
@@ -108,26 +101,26 @@ public:
     // merge against one that holds none finds every message of the
     // translation deleted; that says nothing of the translation, so it
     // leaves nothing unsaved.
-    bool ReferenceHoldsMessages() const noexcept { return !referenceMessages_.Empty(); }
+    bool ReferenceHoldsMessages() const noexcept { return !reference_.Messages().Empty(); }
     // Message lines the translation's file held when last read or written
     // here (0 for a new translation), and those a save would write.
-    int MessagesInFile() const noexcept { return messagesInFile_; }
-    int MessagesToWrite() const noexcept { return messageLines_; }
+    int MessagesInFile() const noexcept { return custom_.MessagesInFile(); }
+    int MessagesToWrite() const noexcept { return reference_.MessageLines(); }
     // A save would leave the file with fewer than half of its messages:
     // worth a question, since the reference may be the wrong one.
-    bool SaveWouldShrink() const noexcept { return 2 * static_cast<long>(messageLines_) < messagesInFile_; }
+    bool SaveWouldShrink() const noexcept { return 2 * static_cast<long>(MessagesToWrite()) < MessagesInFile(); }
     // Lines the translation's file holds after a NUL byte, which ended its
     // reading: a save would drop them. 0 when it held no NUL (or is new);
     // see CustomHeldNul for a NUL on the last line. A save writes no NUL, so
     // both are forgotten once the file is saved.
-    int CustomLinesAfterNul() const noexcept { return customLinesAfterNul_; }
-    bool CustomHeldNul() const noexcept { return customHeldNul_; }
+    int CustomLinesAfterNul() const noexcept { return custom_.LinesAfterNul(); }
+    bool CustomHeldNul() const noexcept { return custom_.HeldNul(); }
     // Whether the translation's file was changed on disk since the merge
     // read it or the last save wrote it (by another program, or another
     // document): a save would replace those changes. A file that was not
     // there when read and is now counts; one deleted since, or a folder in
     // its place, does not.
-    bool CustomChangedOnDisk() const;
+    bool CustomChangedOnDisk() const { return custom_.ChangedOnDisk(); }
 
     // ---- Checks and source changes
     // A position's marks: the findings of its message checks that are not
@@ -135,7 +128,7 @@ public:
     // reviewed. New messages carry none.
     CheckMask Marks(int position) const noexcept
     {
-        const auto& custom = customMessages_.Entries();
+        const auto& custom = custom_.Messages().Entries();
         return position >= 0 && static_cast<std::size_t>(position) < custom.size()
                    ? custom[static_cast<std::size_t>(position)].message.Marks
                    : CheckMask{0};
@@ -143,11 +136,14 @@ public:
     // The findings not accepted of a position, with their sentences.
     std::vector<Finding> DescribeFindings(int position) const;
     // Findings about the translation's file as a whole (lang-options, charset).
-    const std::vector<Finding>& FileFindings() const noexcept { return fileFindings_; }
+    const std::vector<Finding>& FileFindings() const noexcept { return review_.FileFindings(); }
     // Messages with findings not accepted, plus one for the file's findings.
-    int WarningCount() const noexcept { return marks_.FindingMessages() + (fileFindings_.empty() ? 0 : 1); }
+    int WarningCount() const noexcept
+    {
+        return review_.Marks().FindingMessages() + (review_.FileFindings().empty() ? 0 : 1);
+    }
     // Source changes not reviewed.
-    int ChangedCount() const noexcept { return marks_.ChangedMessages(); }
+    int ChangedCount() const noexcept { return review_.Marks().ChangedMessages(); }
     // Whether a position shows under a filter item (0 "All", statuses, marks).
     bool InFilter(int position, int filterItem) const noexcept;
 
@@ -158,30 +154,39 @@ public:
     // unsaved mark.
     void LoadPrevious(const std::string& path);
     void ClearPrevious();
-    const std::string& PreviousPath() const noexcept { return previousPath_; }
+    const std::string& PreviousPath() const noexcept { return review_.Previous().Path(); }
     // The previous reference's text of a message whose text changed, or none.
-    std::optional<std::string_view> PreviousText(int position) const;
+    std::optional<std::string_view> PreviousText(int position) const { return review_.Previous().Text(position); }
     // Keys only the previous reference holds, as the grids would show them
     // (the first ones, at most that many).
-    std::vector<std::string> PreviousOnlyKeys(std::size_t most = SIZE_MAX) const;
+    std::vector<std::string> PreviousOnlyKeys(std::size_t most = SIZE_MAX) const
+    {
+        return review_.Previous().OnlyKeys(most);
+    }
     // The same with their texts there; views into the previous reference.
-    std::vector<PreviousOnlyMessage> PreviousOnlyMessages() const;
-    int PreviousOnlyCount() const noexcept { return static_cast<int>(previousOnly_.size()); }
+    std::vector<PreviousOnlyMessage> PreviousOnlyMessages() const { return review_.Previous().OnlyMessages(); }
+    int PreviousOnlyCount() const noexcept { return review_.Previous().OnlyCount(); }
 
     // The review file beside the translation: accepted findings and
     // reviewed source changes. It is read with the translation; what kept
     // it from being read (empty when nothing did) is kept for the window.
     // A symbolic link there is never followed, and its problem says so.
-    std::string ReviewFilePath() const { return customPath_.empty() ? std::string() : customPath_ + ".glossator.json"; }
-    const std::string& ReviewFileProblem() const noexcept { return reviewFileProblem_; }
+    std::string ReviewFilePath() const
+    {
+        return CustomPath().empty() ? std::string() : CustomPath() + ".glossator.json";
+    }
+    const std::string& ReviewFileProblem() const noexcept { return review_.FileProblem(); }
     // Writes it atomically, or removes it when it would say nothing. Throws
     // PlatformError; a symbolic link is left alone, and said so once: not
     // again when the reading already did.
     void WriteReviewFile();
     // The review states the file would hold, by position.
-    std::vector<std::pair<int, ReviewState>> ReviewStates() const;
+    std::vector<std::pair<int, ReviewState>> ReviewStates() const
+    {
+        return review_.StatesHolding(reference_.Messages(), custom_.Messages());
+    }
     // What the translator said of a position's message (empty when nothing).
-    ReviewState ReviewOf(int position) const;
+    ReviewState ReviewOf(int position) const { return review_.ReviewOf(position); }
 
     // The custom-table position of a key (its bytes) in a section (its name;
     // none for a key in one section only), or -1.
@@ -192,15 +197,15 @@ public:
     void RemoveListener(TranslationListener* listener) noexcept;
 
     // File-system bytes.
-    const std::string& ReferencePath() const noexcept { return referencePath_; }
+    const std::string& ReferencePath() const noexcept { return reference_.Path(); }
     void SetReferencePath(std::string path);
-    const std::string& CustomPath() const noexcept { return customPath_; }
+    const std::string& CustomPath() const noexcept { return custom_.Path(); }
     void SetCustomPath(std::string path);
 
     // Header field values (Unicode, UTF-8; language code and charset in lower
     // case) as a load or the program sets them: not an edit. A new charset
     // sets IsUtf8 at once.
-    const std::string& HeaderField(THeaderField field) const noexcept;
+    const std::string& HeaderField(THeaderField field) const noexcept { return custom_.HeaderField(field); }
     void SetHeaderField(THeaderField field, const std::string& value);
     const std::string& LanguageCode() const noexcept { return HeaderField(THeaderField::LanguageCode); }
     const std::string& LanguageName() const noexcept { return HeaderField(THeaderField::LanguageName); }
@@ -221,30 +226,27 @@ public:
     void TrimKeys();
     void PadKeys();
     // A key as the grids show it: right-aligned to the longest under numeric keys.
-    std::string RestingKey(std::string_view key) const;
+    std::string RestingKey(std::string_view key) const { return reference_.RestingKey(key); }
 
     // The reference entry of the key a user typed (UTF-8; blanks around it,
     // letter case and, under numeric keys, right alignment do not count),
     // or -1. "[Name] key" picks the entry of that section where the key
     // stands in several; otherwise the first is taken.
-    int FindKey(std::string_view typed) const;
+    int FindKey(std::string_view typed) const { return reference_.FindKey(typed); }
 
     // The reference's comment lines directly above the first line of the
     // message at a position of the reference table, as text (UTF-8), one a
     // line; empty when there are none.
-    std::string ReferenceComment(int position) const;
+    std::string ReferenceComment(int position) const { return reference_.Comment(position); }
 
     // A table entry's key as the grids show it (UTF-8), with its section
     // where the key stands in several ("[Error] 001").
-    std::string ShownKey(const TMsgList::Entry& entry) const;
+    std::string ShownKey(const TMsgList::Entry& entry) const { return reference_.ShownKey(entry); }
     // Bytes of texts the document holds beyond the files themselves.
-    std::size_t ArenaBytes() const noexcept { return referenceTexts_.BytesUsed() + customTexts_.BytesUsed(); }
+    std::size_t ArenaBytes() const noexcept { return reference_.TextBytes() + custom_.Texts().BytesUsed(); }
     // Characters of the longest key as the grids show it; room for six
     // without a reference.
-    int ShownKeyLength() const noexcept
-    {
-        return referenceMessages_.Empty() ? 6 : maxKeyLength_ + sections_.LongestPrefix();
-    }
+    int ShownKeyLength() const noexcept { return reference_.ShownKeyLength(); }
 
     // The encoding a save writes: a translation in UTF-16 in that; else
     // .lng by the charset value (with the
@@ -263,66 +265,53 @@ public:
         identifierKind_ = identifierKind;
     }
     // Whether .lng messages are written in UTF-8 (the Charset field says so).
-    bool IsUtf8() const noexcept { return isUtf8_; }
+    bool IsUtf8() const noexcept { return custom_.IsUtf8(); }
     // Characters of the longest reference key as read.
-    int MaxKeyLength() const noexcept { return maxKeyLength_; }
+    int MaxKeyLength() const noexcept { return reference_.MaxKeyLength(); }
     // The reference's messages as last read, and those the merge found
     // deleted or inserted. A reference that cannot be read frees the tables
     // but leaves the count of the last one read, as the counters show it.
     int TotalCount() const noexcept { return totalCount_; }
-    int DeletedCount() const noexcept { return deletedCount_; }
-    int InsertedCount() const noexcept { return insertedCount_; }
+    int DeletedCount() const noexcept { return custom_.DeletedCount(); }
+    int InsertedCount() const noexcept { return custom_.InsertedCount(); }
     // Whether the reference began with the UTF-8 byte-order mark.
-    bool ReferenceHasBom() const noexcept { return referenceHasBom_; }
+    bool ReferenceHasBom() const noexcept { return reference_.HasByteOrderMark(); }
     // How each file's texts were read. A new translation has no encoding of
     // its own.
-    const FileEncoding& ReferenceEncoding() const noexcept { return referenceEncoding_; }
-    const FileEncoding& CustomEncoding() const noexcept { return customEncoding_; }
+    const FileEncoding& ReferenceEncoding() const noexcept { return reference_.Encoding(); }
+    const FileEncoding& CustomEncoding() const noexcept { return custom_.Encoding(); }
     // The reference's sections, which tell apart the messages of a key that
     // stands in more than one.
-    const KeySections& Sections() const noexcept { return sections_; }
+    const KeySections& Sections() const noexcept { return reference_.Sections(); }
 
     // The reference file's lines, and the two message tables.
-    const TextLines& LST_FileOriginale() const noexcept { return referenceLines_; }
-    const TMsgList& LST_MsgOriginale() const noexcept { return referenceMessages_; }
-    const TMsgList& LST_MsgUtente() const noexcept { return customMessages_; }
+    const TextLines& LST_FileOriginale() const noexcept { return reference_.Lines(); }
+    const TMsgList& LST_MsgOriginale() const noexcept { return reference_.Messages(); }
+    const TMsgList& LST_MsgUtente() const noexcept { return custom_.Messages(); }
 
 private:
     friend struct TranslationStateAccess;
-    // Fills LST_MsgOriginale from LST_FileOriginale (expects it empty).
-    void ParseOriginal();
-    void FreeMessages(TMsgList& table) noexcept;
 
-    bool isUtf8_ = false;
-    int maxKeyLength_ = 6;
-    int totalCount_ = 0;
-    int deletedCount_ = 0;
-    int insertedCount_ = 0;
+    // Declared first: both parts' tables order their keys by the identifier kind.
     TFileKind fileKind_ = fkNone;
     TIdentifierKind identifierKind_ = idNumeric;
-    bool referenceHasBom_ = false;
-    FileEncoding referenceEncoding_;
-    FileEncoding customEncoding_;
-    KeySections sections_;
-    TextLines referenceLines_;
-    TMsgList referenceMessages_;
-    TMsgList customMessages_;
+    ReferenceFile reference_{identifierKind_};
+    CustomFile custom_{identifierKind_};
+    TranslationReview review_;
+    // The reference's messages as last read: a failed reading closes the
+    // table but leaves this count for the counters.
+    int totalCount_ = 0;
+    bool checkDup_ = false;
 
+    void FreeMessages(TMsgList& table) noexcept;
     // Puts the value of a header line into its field; other lines change nothing.
     void TakeHeader(std::string_view line, const TextCodec& codec);
     // Takes the header lines of a .lng file; one without a Charset line that
     // reads as UTF-8 sets the charset to utf-8, so a save keeps it so.
     void TakeHeaders(const TextLines& lines, const FileEncoding& encoding);
-    // The form under which keys match file lines (trimmed under idNumeric)
-    // and the form they rest in while shown (right-aligned under idNumeric).
-    std::string_view MatchForm(std::string_view key) const noexcept
-    {
-        return identifierKind_ == idNumeric ? TrimKey(key) : key;
-    }
-    // Keys line up with the identifier kind.
-    void SetKeyOrder();
+    // The form under which keys match file lines (trimmed under idNumeric).
+    std::string_view MatchForm(std::string_view key) const noexcept { return reference_.MatchForm(key); }
     void WriteCustomFile(const std::function<void(std::string_view)>& sink);
-    TEditRecord::MessageChange SetText(const TranslationEdit::NewText& change);
     void EditHeaderField(const TranslationEdit& edit);
     // Into the history, and the texts of edits that left it freed now and then.
     void PushEdit(TEditRecord record);
@@ -338,7 +327,6 @@ private:
     struct MergeContext;
     struct MergeLine;
     bool TakeCustomFile(const std::string& path);
-    void SeedCustomTable(bool newTranslation);
     void StartNewTranslation();
     void MatchCustomLines();
     void TakeCustomLine(MergeContext& context, const MergeLine& line);
@@ -347,22 +335,8 @@ private:
     void MarkClean();
     void ReportUnsaved();
 
-    // For each reference line, 1 + the entry of the message it holds; 0 for other lines.
-    std::vector<std::uint32_t> lineEntries_;
-    // The reference's message lines, each of which a save writes.
-    int messageLines_ = 0;
-    int messagesInFile_ = 0;
-    // The custom file as read: its keys and texts are views into it.
-    TextLines customFile_;
-    // The custom file as read or last written.
-    FileStamp customStamp_;
-    bool customHeldNul_ = false;
-    int customLinesAfterNul_ = 0;
-    // Texts that decoding changed, and texts of edits.
-    Arena referenceTexts_;
-    Arena customTexts_;
-    // Bytes of customTexts_ the history let go since it was last compacted,
-    // counting texts of the file buffers too: an estimate from above.
+    // Bytes of the custom texts the history let go since they were last
+    // compacted, counting texts of the file buffers too: an estimate from above.
     std::size_t releasedTextBytes_ = 0;
     std::vector<TranslationListener*> listeners_;
     // Who made the edit being applied, for its notifications.
@@ -375,19 +349,15 @@ private:
         for (TranslationListener* listener : listeners)
             call(*listener);
     }
-    std::string referencePath_;
-    std::string customPath_;
-    std::array<std::string, kHeaderFieldCount> headers_;
-    bool checkDup_ = false;
     void Apply(const TEditRecord& record, bool forward);
     std::optional<TEditRecord::ReviewChange> AcceptFindings(int position) const;
     std::optional<TEditRecord::ReviewChange> ReviewSource(int position) const;
-    void SetReview(int position, const ReviewState& state);
     // Marks after a merge, a load of the previous reference or an edit.
     void RefreshMarks(int position);
     // These positions and those with a source change; the caller tells the views.
     void AmendMarks(std::vector<int> positions);
     void RematchPrevious();
+    void MatchPrevious();
     void CheckFile(bool asRead);
     int LangOptionsPosition(std::string_view key) const;
     struct MarkCounts {
@@ -399,25 +369,6 @@ private:
     // After texts or review states of these positions (ascending) changed:
     // their marks again, and the views told; before, the counts the edit began with.
     void MessagesEdited(const std::vector<int>& positions, MarkCounts before);
-    void ReadReviewFile();
-    void MatchPrevious();
-    MessageMarks marks_;
-    // How the translation's texts read at its merge, for the Charset check.
-    struct ReadTexts {
-        bool beyondAscii = false;
-        bool wellFormedUtf8 = true;
-    } readTexts_;
-    std::vector<Finding> fileFindings_;
-    std::unordered_map<int, ReviewState> reviews_;
-    // Changed messages by position, with their previous texts.
-    std::vector<std::pair<int, std::string_view>> previousTexts_;
-    std::unique_ptr<TranslationState> previous_;
-    std::string previousPath_;
-    // Entries of the previous reference whose keys the reference lacks.
-    std::vector<std::size_t> previousOnly_;
-    std::string reviewFileProblem_;
-    // The review file path last found to be a symbolic link and said so.
-    std::string reviewLinkReported_;
     EditHistory history_;
     CleanPoint cleanPoint_;
     bool readOnly_ = false;

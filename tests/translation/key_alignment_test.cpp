@@ -81,6 +81,26 @@ TEST(KeyAlignment, AlphaKeysAreOnlySorted)
     EXPECT_EQ(t.LST_MsgOriginale().IndexOf("ALPHA"), 1);
 }
 
+// The order is the identifier kind's: tables sorted under numeric keys are
+// in no order under alpha keys until sorted again, and then match as alpha keys.
+TEST(KeyAlignment, AnotherIdentifierKindSortsTheTablesAgain)
+{
+    TranslationState t;
+    const std::vector<std::string> keys = {"100", " 9", "10"};
+    Fill(t, keys, idNumeric, 3);
+    t.TrimKeys();
+    ASSERT_EQ(t.LST_MsgOriginale().Strings(0), " 9");
+    t.SetKinds(fkNone, idAlpha);
+    EXPECT_FALSE(t.LST_MsgOriginale().Sorted());
+    EXPECT_FALSE(t.LST_MsgUtente().Sorted());
+    t.TrimKeys();
+    const std::vector<std::string> alpha = {" 9", "10", "100"};  // the blank sorts first
+    EXPECT_EQ(Keys(t, t.LST_MsgOriginale()), alpha);
+    EXPECT_EQ(Keys(t, t.LST_MsgUtente()), alpha);
+    EXPECT_EQ(t.LST_MsgUtente().IndexOf("9"), -1);
+    EXPECT_EQ(t.LST_MsgUtente().IndexOf(" 9"), 0);
+}
+
 TEST(KeyAlignment, FreeMessagesEmptiesAndKeepsSorted)
 {
     TranslationState t;

@@ -1,4 +1,6 @@
-// The review file beside a translation: what the translator accepted and reviewed.
+#include "translation/translation_review.h"
+
+#include <algorithm>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
@@ -6,9 +8,7 @@
 #include "platform/file_system.h"
 #include "platform/platform_error.h"
 #include "platform/text_codec.h"
-#include "platform/text_lines.h"
 #include "translation/review_json.h"
-#include "translation/translation_state.h"
 
 namespace glossator {
 
@@ -25,18 +25,63 @@ std::string LinkRefusal(const std::string& path)
 
 }  // namespace
 
-void TranslationState::ReadReviewFile()
+void TranslationReview::Clear() noexcept
 {
-    reviewFileProblem_.clear();
-    reviewLinkReported_.clear();
-    const std::string path = ReviewFilePath();
+    marks_.Reset();
+    reviews_.clear();
+    previous_.ForgetMatch();
+    fileFindings_.clear();
+    fileProblem_.clear();
+}
+
+ReviewState TranslationReview::ReviewOf(int position) const
+{
+    const auto held = reviews_.find(position);
+    return held == reviews_.end() ? ReviewState{} : held->second;
+}
+
+void TranslationReview::SetReview(int position, const ReviewState& state)
+{
+    if (state.Empty())
+        reviews_.erase(position);
+    else
+        reviews_[position] = state;
+}
+
+std::vector<std::pair<int, ReviewState>> TranslationReview::StatesHolding(const MessageTable& referenceTable,
+                                                                          const MessageTable& customTable) const
+{
+    // Only what still holds: a state whose texts changed since says nothing.
+    std::vector<std::pair<int, ReviewState>> states;
+    const auto& reference = referenceTable.Entries();
+    const auto& custom = customTable.Entries();
+    for (const auto& [position, held] : reviews_) {
+        const auto at = static_cast<std::size_t>(position);
+        if (at >= reference.size() || at >= custom.size())
+            continue;
+        ReviewState state = held;
+        if (state.accepted != 0 && state.acceptedHash != TextsHash(reference[at].message.Text, custom[at].message.Text))
+            state.accepted = 0, state.acceptedHash = 0;
+        if (state.reviewed && state.reviewedHash != TextHash(reference[at].message.Text))
+            state.reviewed = false, state.reviewedHash = 0;
+        if (!state.Empty())
+            states.emplace_back(position, state);
+    }
+    std::sort(states.begin(), states.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return states;
+}
+
+void TranslationReview::ReadFile(const std::string& path, const PositionOfKey& positionOf)
+{
+    fileProblem_.clear();
+    linkReported_.clear();
     if (path.empty())
         return;
     // A repository can ship the review file as a link to anything, the
     // translation or a key file included: it is never read or written through one.
     if (IsSymbolicLink(path)) {
-        reviewFileProblem_ = LinkRefusal(path);
-        reviewLinkReported_ = path;
+        fileProblem_ = LinkRefusal(path);
+        linkReported_ = path;
         return;
     }
     if (!PathExists(path))
@@ -60,7 +105,7 @@ void TranslationState::ReadReviewFile()
                 std::optional<std::string> section;
                 if (item.contains("section"))
                     section = item.at("section").get<std::string>();
-                const int position = PositionOfKey(key, section);
+                const int position = positionOf(key, section);
                 if (position < 0)
                     continue;  // a key the reference no longer has
                 SetReview(position, TakeReviewState(item));
@@ -72,23 +117,23 @@ void TranslationState::ReadReviewFile()
         }
     } catch (const std::exception& error) {
         // Never in the way of the translation: what was read stays, the rest is dropped.
-        reviewFileProblem_ = "Cannot read review file " + path + ": " + error.what();
+        fileProblem_ = "Cannot read review file " + path + ": " + error.what();
     }
 }
 
-void TranslationState::WriteReviewFile()
+void TranslationReview::WriteFile(const std::string& path, const MessageTable& reference, const MessageTable& custom,
+                                  const KeySections& sections)
 {
-    const std::string path = ReviewFilePath();
     if (path.empty())
         return;
     if (IsSymbolicLink(path)) {
         // Neither replaced nor removed; said once for this path.
-        if (reviewLinkReported_ == path)
+        if (linkReported_ == path)
             return;
-        reviewLinkReported_ = path;
+        linkReported_ = path;
         throw PlatformError(LinkRefusal(path));
     }
-    const std::vector<std::pair<int, ReviewState>> states = ReviewStates();
+    const std::vector<std::pair<int, ReviewState>> states = StatesHolding(reference, custom);
     if (states.empty()) {
         if (const int error = RemoveFile(path); error != 0)
             throw PlatformError("Cannot remove file " + path + ": " + std::strerror(error));
@@ -96,11 +141,11 @@ void TranslationState::WriteReviewFile()
     }
     Json list = Json::array();
     for (const auto& [position, state] : states) {
-        const TMsgList::Entry& entry = customMessages_.Entries()[static_cast<std::size_t>(position)];
+        const MessageTable::Entry& entry = custom.Entries()[static_cast<std::size_t>(position)];
         Json item;
-        item["key"] = DecodeAnsi(MatchForm(entry.key));
+        item["key"] = DecodeAnsi(custom.MatchForm(entry.key));
         if (entry.message.Section != KeySections::kUnqualified)
-            item["section"] = std::string(sections_.Name(entry.message.Section));
+            item["section"] = std::string(sections.Name(entry.message.Section));
         PutReviewState(item, state);
         list.push_back(item);
     }
