@@ -34,14 +34,7 @@ SaveAnswer TSessionQuestions::AskSave(bool closing)
     const QString question = QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Do you want to save the current language file?");
     if (!closing)
         return dialogs_.ConfirmSave(parent_, question, saveReason_) ? SaveAnswer::Yes : SaveAnswer::No;
-    switch (dialogs_.AskSave(parent_, question, saveReason_)) {
-    case TSaveAnswer::Yes:
-        return SaveAnswer::Yes;
-    case TSaveAnswer::No:
-        return SaveAnswer::No;
-    default:
-        return SaveAnswer::Cancel;
-    }
+    return dialogs_.AskSave(parent_, question, saveReason_);
 }
 
 bool TSessionQuestions::SaveOverChangedFile(const std::string& path)
