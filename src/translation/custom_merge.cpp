@@ -95,6 +95,7 @@ bool TranslationState::TakeCustomFile(const std::string& path)
     // The custom table's keys and texts are views into the file from here on.
     customFile_ = std::move(read);
     customStamp_ = stamp;
+    savedEncoding_.reset();
     customHeldNul_ = customFile_.StoppedAtNul();
     customLinesAfterNul_ = customFile_.LinesAfterNul();
     // A load is a clean point; what the merge changed keeps it unsaved below.

@@ -278,6 +278,14 @@ public:
     // its own.
     const FileEncoding& ReferenceEncoding() const noexcept { return referenceEncoding_; }
     const FileEncoding& CustomEncoding() const noexcept { return customEncoding_; }
+    // The encoding the translation's file is in now, as read or as last
+    // saved; none for a new file, or one of ASCII only that no save wrote.
+    std::optional<TextEncoding> CustomFileEncoding() const noexcept
+    {
+        if (savedEncoding_ || !customEncoding_.ownEncoding)
+            return savedEncoding_;
+        return customEncoding_.encoding;
+    }
     // The reference's sections, which tell apart the messages of a key that
     // stands in more than one.
     const KeySections& Sections() const noexcept { return sections_; }
@@ -356,6 +364,7 @@ private:
     TextLines customFile_;
     // The custom file as read or last written.
     FileStamp customStamp_;
+    std::optional<TextEncoding> savedEncoding_;
     bool customHeldNul_ = false;
     int customLinesAfterNul_ = 0;
     // Texts that decoding changed, and texts of edits.

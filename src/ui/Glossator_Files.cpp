@@ -21,6 +21,7 @@
 #include "ui/message_grid_model.h"
 #include "ui/message_grid_view.h"
 #include "ui/recent_pairs_menu.h"
+#include "ui/refused_text.h"
 #include "ui/replace_dialog.h"
 #include "ui/session_questions.h"
 
@@ -72,6 +73,7 @@ void TFRM_Glossator::closeEvent(QCloseEvent* event)
             }
         } catch (const std::exception& error) {
             dialogs_.Error(this, QString::fromUtf8(error.what()));
+            GoToRefusedText(*this, error);
             event->ignore();
             return;
         }
