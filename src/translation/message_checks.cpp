@@ -2,7 +2,7 @@
 
 #include "platform/byte_scan.h"
 #include "translation/file_checks.h"
-#include "translation/translate_noop.h"
+#include "platform/translate_noop.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

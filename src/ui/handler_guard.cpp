@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "ui/dialogs.h"
+#include "ui/error_message.h"
 
 namespace glossator::ui {
 
@@ -33,7 +34,7 @@ void THandlerGuard::Run(const std::function<void()>& steps)
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
-        dialogs_.Error(parent_, QString::fromUtf8(error.what()));
+        dialogs_.Error(parent_, ErrorMessage(error));
         if (afterError_)
             Run([this, &error] { afterError_(error); });
     }
