@@ -148,6 +148,41 @@
     </message>
 </context>
 <context>
+    <name>EncodingLabel</name>
+    <message>
+        <source>The Charset line says &quot;%1&quot;.</source>
+        <translation>Die Charset-Zeile gibt &quot;%1&quot; an.</translation>
+    </message>
+    <message>
+        <source>The reference begins with a byte-order mark, which its translation takes.</source>
+        <translation>Die Originaldatei beginnt mit einer Byte-Order-Markierung, die ihre Übersetzung übernimmt.</translation>
+    </message>
+    <message>
+        <source>The reference has no byte-order mark, and its translation follows it.</source>
+        <translation>Die Originaldatei hat keine Byte-Order-Markierung, und ihre Übersetzung folgt ihr darin.</translation>
+    </message>
+    <message>
+        <source>The translation is saved in the reference&apos;s encoding.</source>
+        <translation>Die Übersetzung wird in der Kodierung der Originaldatei gespeichert.</translation>
+    </message>
+    <message>
+        <source>The encoding the translation is saved in</source>
+        <translation>Die Kodierung, in der die Übersetzung gespeichert wird</translation>
+    </message>
+    <message>
+        <source>The encoding of the translation&apos;s file, which a save keeps</source>
+        <translation>Die Kodierung der Übersetzungsdatei, die beim Speichern erhalten bleibt</translation>
+    </message>
+    <message>
+        <source>%1, saved as %2</source>
+        <translation>%1, gespeichert als %2</translation>
+    </message>
+    <message>
+        <source>The translation&apos;s file is in %1; a save writes %2.</source>
+        <translation>Die Übersetzungsdatei ist in %1; beim Speichern wird %2 geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Cannot create file %1</source>
@@ -334,24 +369,45 @@ Trotzdem speichern?</numerusform>
         <translation>Wiederherstellen</translation>
     </message>
     <message numerus="yes">
-        <source>Glossator was closed without saving %n changes to %1 (at %2). Recover them?</source>
+        <source>Glossator was closed without saving %Ln change to %1 (at %2). Recover it?</source>
         <translation>
-            <numerusform>Glossator wurde geschlossen, ohne %n Änderung an %1 zu speichern (%2). Wiederherstellen?</numerusform>
-            <numerusform>Glossator wurde geschlossen, ohne %n Änderungen an %1 zu speichern (%2). Wiederherstellen?</numerusform>
+            <numerusform>Glossator wurde geschlossen, ohne %Ln Änderung an %1 zu speichern (%2). Wiederherstellen?</numerusform>
+            <numerusform>Glossator wurde geschlossen, ohne %Ln Änderungen an %1 zu speichern (%2). Wiederherstellen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n of the recovered changes could not be placed: the reference no longer has their keys. They cannot be kept (%1).</source>
+        <source>Glossator was closed without saving %Ln changes to %1 (at %2). Recover them?</source>
         <translation>
-            <numerusform>%n der wiederhergestellten Änderungen ließ sich nicht zuordnen: Die Originaldatei enthält ihren Schlüssel nicht mehr. Sie kann nicht aufbewahrt werden (%1).</numerusform>
-            <numerusform>%n der wiederhergestellten Änderungen ließen sich nicht zuordnen: Die Originaldatei enthält ihre Schlüssel nicht mehr. Sie können nicht aufbewahrt werden (%1).</numerusform>
+            <numerusform>Glossator wurde geschlossen, ohne %Ln Änderung an %1 zu speichern (%2). Wiederherstellen?</numerusform>
+            <numerusform>Glossator wurde geschlossen, ohne %Ln Änderungen an %1 zu speichern (%2). Wiederherstellen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n of the recovered changes could not be placed: the reference no longer has their keys. They were kept in %1.</source>
+        <source>%Ln of the recovered changes could not be placed: the reference no longer has its key. It cannot be kept (%1).</source>
         <translation>
-            <numerusform>%n der wiederhergestellten Änderungen ließ sich nicht zuordnen: Die Originaldatei enthält ihren Schlüssel nicht mehr. Sie wurde in %1 aufbewahrt.</numerusform>
-            <numerusform>%n der wiederhergestellten Änderungen ließen sich nicht zuordnen: Die Originaldatei enthält ihre Schlüssel nicht mehr. Sie wurden in %1 aufbewahrt.</numerusform>
+            <numerusform>%Ln der wiederhergestellten Änderungen ließ sich nicht zuordnen: Die Originaldatei enthält ihren Schlüssel nicht mehr. Sie kann nicht aufbewahrt werden (%1).</numerusform>
+            <numerusform>%Ln der wiederhergestellten Änderungen ließen sich nicht zuordnen: Die Originaldatei enthält ihre Schlüssel nicht mehr. Sie können nicht aufbewahrt werden (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the recovered changes could not be placed: the reference no longer has their keys. They cannot be kept (%1).</source>
+        <translation>
+            <numerusform>%Ln der wiederhergestellten Änderungen ließ sich nicht zuordnen: Die Originaldatei enthält ihren Schlüssel nicht mehr. Sie kann nicht aufbewahrt werden (%1).</numerusform>
+            <numerusform>%Ln der wiederhergestellten Änderungen ließen sich nicht zuordnen: Die Originaldatei enthält ihre Schlüssel nicht mehr. Sie können nicht aufbewahrt werden (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the recovered changes could not be placed: the reference no longer has its key. It was kept in %1.</source>
+        <translation>
+            <numerusform>%Ln der wiederhergestellten Änderungen ließ sich nicht zuordnen: Die Originaldatei enthält ihren Schlüssel nicht mehr. Sie wurde in %1 aufbewahrt.</numerusform>
+            <numerusform>%Ln der wiederhergestellten Änderungen ließen sich nicht zuordnen: Die Originaldatei enthält ihre Schlüssel nicht mehr. Sie wurden in %1 aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the recovered changes could not be placed: the reference no longer has their keys. They were kept in %1.</source>
+        <translation>
+            <numerusform>%Ln der wiederhergestellten Änderungen ließ sich nicht zuordnen: Die Originaldatei enthält ihren Schlüssel nicht mehr. Sie wurde in %1 aufbewahrt.</numerusform>
+            <numerusform>%Ln der wiederhergestellten Änderungen ließen sich nicht zuordnen: Die Originaldatei enthält ihre Schlüssel nicht mehr. Sie wurden in %1 aufbewahrt.</numerusform>
         </translation>
     </message>
 </context>
@@ -458,10 +514,6 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>Previous file</source>
         <translation>Vorherige Datei</translation>
-    </message>
-    <message>
-        <source>The encoding the translation is saved in</source>
-        <translation>Die Kodierung, in der die Übersetzung gespeichert wird</translation>
     </message>
     <message>
         <source>The file&apos;s findings</source>
@@ -622,6 +674,34 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
     <message>
         <source>Findings and changes it could not restore show again.</source>
         <translation>Befunde und Änderungen, die sie nicht wiederherstellen konnte, werden wieder angezeigt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace All (%Ln message)</source>
+        <translation>
+            <numerusform>Alle ersetzen (%Ln Meldung)</numerusform>
+            <numerusform>Alle ersetzen (%Ln Meldungen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace All (%Ln messages)</source>
+        <translation>
+            <numerusform>Alle ersetzen (%Ln Meldung)</numerusform>
+            <numerusform>Alle ersetzen (%Ln Meldungen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>recovery (%Ln message)</source>
+        <translation>
+            <numerusform>Wiederherstellung (%Ln Meldung)</numerusform>
+            <numerusform>Wiederherstellung (%Ln Meldungen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>recovery (%Ln messages)</source>
+        <translation>
+            <numerusform>Wiederherstellung (%Ln Meldung)</numerusform>
+            <numerusform>Wiederherstellung (%Ln Meldungen)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

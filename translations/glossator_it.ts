@@ -148,6 +148,41 @@
     </message>
 </context>
 <context>
+    <name>EncodingLabel</name>
+    <message>
+        <source>The Charset line says &quot;%1&quot;.</source>
+        <translation>La riga Charset indica &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The reference begins with a byte-order mark, which its translation takes.</source>
+        <translation>Il file originale inizia con un byte order mark, che la sua traduzione riprende.</translation>
+    </message>
+    <message>
+        <source>The reference has no byte-order mark, and its translation follows it.</source>
+        <translation>Il file originale non ha un byte order mark, e la sua traduzione lo segue.</translation>
+    </message>
+    <message>
+        <source>The translation is saved in the reference&apos;s encoding.</source>
+        <translation>La traduzione viene salvata nella codifica del file originale.</translation>
+    </message>
+    <message>
+        <source>The encoding the translation is saved in</source>
+        <translation>La codifica in cui viene salvata la traduzione</translation>
+    </message>
+    <message>
+        <source>The encoding of the translation&apos;s file, which a save keeps</source>
+        <translation>La codifica del file della traduzione, che il salvataggio mantiene</translation>
+    </message>
+    <message>
+        <source>%1, saved as %2</source>
+        <translation>%1, salvato come %2</translation>
+    </message>
+    <message>
+        <source>The translation&apos;s file is in %1; a save writes %2.</source>
+        <translation>Il file della traduzione è in %1; il salvataggio scrive %2.</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Cannot create file %1</source>
@@ -334,24 +369,45 @@ Salvare comunque?</numerusform>
         <translation>Ripristina</translation>
     </message>
     <message numerus="yes">
-        <source>Glossator was closed without saving %n changes to %1 (at %2). Recover them?</source>
+        <source>Glossator was closed without saving %Ln change to %1 (at %2). Recover it?</source>
         <translation>
-            <numerusform>Glossator è stato chiuso senza salvare %n modifica a %1 (%2). Ripristinarla?</numerusform>
-            <numerusform>Glossator è stato chiuso senza salvare %n modifiche a %1 (%2). Ripristinarle?</numerusform>
+            <numerusform>Glossator è stato chiuso senza salvare %Ln modifica a %1 (%2). Ripristinarla?</numerusform>
+            <numerusform>Glossator è stato chiuso senza salvare %Ln modifiche a %1 (%2). Ripristinarle?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n of the recovered changes could not be placed: the reference no longer has their keys. They cannot be kept (%1).</source>
+        <source>Glossator was closed without saving %Ln changes to %1 (at %2). Recover them?</source>
         <translation>
-            <numerusform>%n delle modifiche ripristinate non si è potuta collocare: il file originale non ne ha più la chiave. Non si può conservare (%1).</numerusform>
-            <numerusform>%n delle modifiche ripristinate non si sono potute collocare: il file originale non ne ha più le chiavi. Non si possono conservare (%1).</numerusform>
+            <numerusform>Glossator è stato chiuso senza salvare %Ln modifica a %1 (%2). Ripristinarla?</numerusform>
+            <numerusform>Glossator è stato chiuso senza salvare %Ln modifiche a %1 (%2). Ripristinarle?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n of the recovered changes could not be placed: the reference no longer has their keys. They were kept in %1.</source>
+        <source>%Ln of the recovered changes could not be placed: the reference no longer has its key. It cannot be kept (%1).</source>
         <translation>
-            <numerusform>%n delle modifiche ripristinate non si è potuta collocare: il file originale non ne ha più la chiave. È stata conservata in %1.</numerusform>
-            <numerusform>%n delle modifiche ripristinate non si sono potute collocare: il file originale non ne ha più le chiavi. Sono state conservate in %1.</numerusform>
+            <numerusform>%Ln delle modifiche ripristinate non si è potuta collocare: il file originale non ne ha più la chiave. Non si può conservare (%1).</numerusform>
+            <numerusform>%Ln delle modifiche ripristinate non si sono potute collocare: il file originale non ne ha più le chiavi. Non si possono conservare (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the recovered changes could not be placed: the reference no longer has their keys. They cannot be kept (%1).</source>
+        <translation>
+            <numerusform>%Ln delle modifiche ripristinate non si è potuta collocare: il file originale non ne ha più la chiave. Non si può conservare (%1).</numerusform>
+            <numerusform>%Ln delle modifiche ripristinate non si sono potute collocare: il file originale non ne ha più le chiavi. Non si possono conservare (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the recovered changes could not be placed: the reference no longer has its key. It was kept in %1.</source>
+        <translation>
+            <numerusform>%Ln delle modifiche ripristinate non si è potuta collocare: il file originale non ne ha più la chiave. È stata conservata in %1.</numerusform>
+            <numerusform>%Ln delle modifiche ripristinate non si sono potute collocare: il file originale non ne ha più le chiavi. Sono state conservate in %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the recovered changes could not be placed: the reference no longer has their keys. They were kept in %1.</source>
+        <translation>
+            <numerusform>%Ln delle modifiche ripristinate non si è potuta collocare: il file originale non ne ha più la chiave. È stata conservata in %1.</numerusform>
+            <numerusform>%Ln delle modifiche ripristinate non si sono potute collocare: il file originale non ne ha più le chiavi. Sono state conservate in %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -458,10 +514,6 @@ Salvare comunque?</numerusform>
     <message>
         <source>Previous file</source>
         <translation>File precedente</translation>
-    </message>
-    <message>
-        <source>The encoding the translation is saved in</source>
-        <translation>La codifica in cui viene salvata la traduzione</translation>
     </message>
     <message>
         <source>The file&apos;s findings</source>
@@ -622,6 +674,34 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
     <message>
         <source>Findings and changes it could not restore show again.</source>
         <translation>Le segnalazioni e le modifiche che non ha potuto ripristinare vengono mostrate di nuovo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace All (%Ln message)</source>
+        <translation>
+            <numerusform>Sostituisci tutto (%Ln messaggio)</numerusform>
+            <numerusform>Sostituisci tutto (%Ln messaggi)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace All (%Ln messages)</source>
+        <translation>
+            <numerusform>Sostituisci tutto (%Ln messaggio)</numerusform>
+            <numerusform>Sostituisci tutto (%Ln messaggi)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>recovery (%Ln message)</source>
+        <translation>
+            <numerusform>ripristino (%Ln messaggio)</numerusform>
+            <numerusform>ripristino (%Ln messaggi)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>recovery (%Ln messages)</source>
+        <translation>
+            <numerusform>ripristino (%Ln messaggio)</numerusform>
+            <numerusform>ripristino (%Ln messaggi)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

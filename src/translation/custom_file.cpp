@@ -26,6 +26,7 @@ bool CustomFile::Read(const std::string& path, TFileKind fileKind)
     // The table's keys and texts are views into the file from here on.
     lines_ = std::move(read);
     stamp_ = stamp;
+    savedEncoding_.reset();
     heldNul_ = lines_.StoppedAtNul();
     linesAfterNul_ = lines_.LinesAfterNul();
     // A new translation decodes as the reference did, and is saved in UTF-8
@@ -45,6 +46,7 @@ void CustomFile::Close() noexcept
     messages_.Clear();
     lines_.Clear();
     stamp_ = {};
+    savedEncoding_.reset();
     heldNul_ = false;
     linesAfterNul_ = 0;
     texts_.Clear();
@@ -76,10 +78,11 @@ void CustomFile::CountInserted()
     messages_.MarkSorted();  // already in reference order
 }
 
-void CustomFile::NoteSaved(const FileStamp& written, int messageLines) noexcept
+void CustomFile::NoteSaved(const FileStamp& written, int messageLines, TextEncoding encoding) noexcept
 {
     // A save writes no NUL, so what followed one is forgotten.
     stamp_ = written;
+    savedEncoding_ = encoding;
     heldNul_ = false;
     linesAfterNul_ = 0;
     messagesInFile_ = messageLines;

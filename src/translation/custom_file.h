@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,8 +38,8 @@ public:
     void CountInserted();
     // A line of the file that the save will not write.
     void CountDeleted() noexcept { ++deletedCount_; }
-    // After a save wrote messageLines message lines there.
-    void NoteSaved(const FileStamp& written, int messageLines) noexcept;
+    // After a save wrote messageLines message lines there in encoding.
+    void NoteSaved(const FileStamp& written, int messageLines, TextEncoding encoding) noexcept;
     // Decoding changed a text, whose bytes read under UTF-8 or not.
     void NoteDecodedText(std::string_view raw, bool readAsUtf8);
     // Sets a message's text (as one line) with the status Modified; what it replaced.
@@ -56,6 +57,14 @@ public:
     const Arena& Texts() const noexcept { return texts_; }
     Arena& Texts() noexcept { return texts_; }
     const FileEncoding& Encoding() const noexcept { return encoding_; }
+    // The encoding the file is in now, as read or as last saved; none for a
+    // new file, or one of ASCII only that no save wrote.
+    std::optional<TextEncoding> EncodingOnDisk() const noexcept
+    {
+        if (savedEncoding_ || !encoding_.ownEncoding)
+            return savedEncoding_;
+        return encoding_.encoding;
+    }
     bool HeldNul() const noexcept { return heldNul_; }
     int LinesAfterNul() const noexcept { return linesAfterNul_; }
     int MessagesInFile() const noexcept { return messagesInFile_; }
@@ -87,6 +96,7 @@ private:
     MessageTable messages_;
     Arena texts_;
     FileEncoding encoding_;
+    std::optional<TextEncoding> savedEncoding_;
     std::array<std::string, kHeaderFieldCount> headers_;
     int messagesInFile_ = 0;
     int deletedCount_ = 0;

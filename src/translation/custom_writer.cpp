@@ -13,24 +13,41 @@
 #include "translation/line_grammar.h"
 #include "translation/reference_comments.h"
 #include "translation/translation_state.h"
+#include "translation/unwritable_text.h"
 
 namespace glossator {
 
 namespace {
 
+// Where a written text comes from: a message's table position, or a header field.
+struct TextPlace {
+    int position = -1;
+    std::optional<THeaderField> field;
+};
+
 // Appends text in the written encoding; names what is written (built only on
 // failure) when the encoding cannot hold a character of it or it would break
 // its line.
 template <class Name>
-void AppendEncoded(std::string& out, std::string_view text, const TextCodec& codec, bool lng, Name name)
+void AppendEncoded(std::string& out, std::string_view text, const TextCodec& codec, bool lng, Name name,
+                   const TextPlace& place)
 {
     if (BreaksLine(text))
         throw EncodingError("Cannot save " + name() + ": it holds a line break, which would split its line");
     if (codec.Append(out, text))
         return;
-    throw EncodingError("Cannot save " + name() + ": it holds characters that the file's character set (" +
-                        EncodingName(codec.Encoding()) + ") cannot hold. " +
-                        (lng ? "Set the charset to utf-8 or change the text." : "Change the text."));
+    UnwritableCharacters found = FindUnwritableCharacters(text, codec);
+    std::string message = "Cannot save ";
+    message.append(name());
+    message.append(": it holds characters that the file's character set (");
+    message.append(EncodingName(codec.Encoding()));
+    message.append(") cannot hold");
+    if (!found.characters.empty()) {
+        message.append(": ");
+        message.append(NameCharacters(found.characters));
+    }
+    message.append(lng ? ". Set the charset to utf-8 or change the text." : ". Change the text.");
+    throw UnwritableTextError(message, place.position, place.field, std::move(found));
 }
 
 // Bytes copied from another file, moved into the written encoding so the
@@ -97,11 +114,14 @@ void AppendHeaderLine(std::string& out, HeaderKind header, std::string_view valu
 {
     out.append(HeaderName(header));
     out.push_back('"');
-    AppendEncoded(out, value, codec, lng, [header] {
-        return std::string(header == HeaderKind::LanguageCode   ? "the Language Code"
-                           : header == HeaderKind::LanguageName ? "the Language Name"
-                                                                : "the Charset");
-    });
+    AppendEncoded(
+        out, value, codec, lng,
+        [header] {
+            return std::string(header == HeaderKind::LanguageCode   ? "the Language Code"
+                               : header == HeaderKind::LanguageName ? "the Language Name"
+                                                                    : "the Charset");
+        },
+        TextPlace{-1, FieldOf(header)});
     out.push_back('"');
 }
 
@@ -198,11 +218,12 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
             const auto name = [this, &kv, &message] {
                 return "message " + Sections().ShownKey(TrimKey(kv.key), message.Section);
             };
+            const TextPlace place{static_cast<int>(at), std::nullopt};
             copied.AppendKey(out, kv.key, isFree);
             out.push_back('=');
             if (lng) {
                 out.push_back('"');
-                AppendEncoded(out, text, codec, lng, name);
+                AppendEncoded(out, text, codec, lng, name, place);
                 // A reference value ending in a blank keeps its translation
                 // ending in one. Every line of a key does as its first line,
                 // which a reading of the written file takes the text from.
@@ -213,7 +234,7 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
                     out.push_back(' ');
                 out.push_back('"');
             } else {
-                AppendEncoded(out, text, codec, lng, name);
+                AppendEncoded(out, text, codec, lng, name, place);
             }
         }
         out.append("\r\n");
@@ -233,7 +254,7 @@ void TranslationState::SaveCustomFile()
     AtomicFileWriter writer(CustomPath());
     WriteCustomFile([&writer](std::string_view piece) { writer.Write(piece); });
     writer.Commit();
-    custom_.NoteSaved(writer.Written(), MessagesToWrite());
+    custom_.NoteSaved(writer.Written(), MessagesToWrite(), WrittenEncoding());
     MarkClean();
     // The file as written may have other findings than the file as read.
     const std::vector<Finding> fileFindings = FileFindings();

@@ -4,12 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "translation/save_answer.h"
 #include "translation/translation_state.h"
 
 namespace glossator {
-
-// The answers to "Do you want to save the current language file?".
-enum class SaveAnswer { Yes, No, Cancel };
 
 // What a command asks its user before it goes on. The window answers through
 // its dialogs; a tool without a user answers for itself.

@@ -280,6 +280,9 @@ public:
     // its own.
     const FileEncoding& ReferenceEncoding() const noexcept { return reference_.Encoding(); }
     const FileEncoding& CustomEncoding() const noexcept { return custom_.Encoding(); }
+    // The encoding the translation's file is in now, as read or as last
+    // saved; none for a new file, or one of ASCII only that no save wrote.
+    std::optional<TextEncoding> CustomFileEncoding() const noexcept { return custom_.EncodingOnDisk(); }
     // The reference's sections, which tell apart the messages of a key that
     // stands in more than one.
     const KeySections& Sections() const noexcept { return reference_.Sections(); }

@@ -22,6 +22,7 @@
 #include "ui/message_grid_model.h"
 #include "ui/message_grid_view.h"
 #include "ui/recent_pairs_menu.h"
+#include "ui/refused_text.h"
 #include "ui/replace_dialog.h"
 #include "ui/session_questions.h"
 
@@ -73,6 +74,7 @@ void TFRM_Glossator::closeEvent(QCloseEvent* event)
             }
         } catch (const std::exception& error) {
             dialogs_.Error(this, ErrorMessage(error));
+            GoToRefusedText(*this, error);
             event->ignore();
             return;
         }

@@ -181,7 +181,6 @@ void TFRM_Glossator::BuildFileRows()
     // The encoding a save writes the translation in.
     LBL_Encoding = new QLabel(Panel3);
     LBL_Encoding->setObjectName(QStringLiteral("LBL_Encoding"));
-    LBL_Encoding->setToolTip(tr("The encoding the translation is saved in"));
     LBL_FileFindings = new QLabel(Panel3);
     LBL_FileFindings->setObjectName(QStringLiteral("LBL_FileFindings"));
     LBL_FileFindings->setAccessibleName(tr("The file's findings"));

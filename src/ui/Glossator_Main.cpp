@@ -31,6 +31,7 @@
 #include "ui/comment_label.h"
 #include "ui/dialogs.h"
 #include "ui/edit_keys.h"
+#include "ui/encoding_label.h"
 #include "ui/file_names.h"
 #include "ui/filter_combo.h"
 #include "ui/find_replace.h"
@@ -42,6 +43,7 @@
 #include "ui/merge_notice.h"
 #include "ui/message_grid_view.h"
 #include "ui/recent_pairs_menu.h"
+#include "ui/refused_text.h"
 #include "ui/session_questions.h"
 #include "ui/replace_dialog.h"
 #include "ui/row_editor.h"
@@ -74,6 +76,7 @@ TFRM_Glossator::TFRM_Glossator(TDialogs& dialogs, QWidget* parent)
       questions_(std::make_unique<TSessionQuestions>(dialogs, this)),
       session_(state_, *questions_)
 {
+    guard_.SetAfterError([this](const std::exception& error) { GoToRefusedText(*this, error); });
     // The open dialog starts on the filter of the file last opened.
     DLG_Open.RememberFilterIn(settings_);
     grids_ = new TGridPair(state_, this);
@@ -140,6 +143,11 @@ void TFRM_Glossator::ConnectHandlers()
     connect(CKB_Check, &QCheckBox::toggled, this, [this](bool on) { state_.SetCheckDup(on); });
     connect(CBX_Filter, &QComboBox::activated, this, &TFRM_Glossator::CBX_FilterChange);
     connect(grids_, &TGridPair::CurrentRowChanged, this, &TFRM_Glossator::SGR_FileUtenteSelectCell);
+    // Kept for the kind of file open, which the next file of that kind opens with.
+    connect(grids_, &TGridPair::KeyWidthChosen, this, [this](int width) {
+        if (state_.FileKind() != fkNone)
+            settings_.SetKeyColumnWidth(state_.FileKind(), width);
+    });
     gridArea_->installEventFilter(this);
 
     const auto onKey = [this](QKeyCombination key, void (TFRM_Glossator::*command)()) {
@@ -276,6 +284,8 @@ QLineEdit* TFRM_Glossator::HeaderEdit(THeaderField field) const
 void TFRM_Glossator::HeaderFieldChanged(THeaderField field, const void*)
 {
     SetEditText(HeaderEdit(field), QString::fromStdString(state_.HeaderField(field)));
+    if (field == THeaderField::Charset)
+        ShowEncoding();
 }
 
 void TFRM_Glossator::FileChanged()
@@ -285,6 +295,7 @@ void TFRM_Glossator::FileChanged()
     SetEditText(EDT_FileUtente, ShownFileName(state_.CustomPath()));
     SetEditText(EDT_FilePrecedente, ShownFileName(state_.PreviousPath()));
     ACT_ClearPrevious->setEnabled(!state_.PreviousPath().empty());
+    grids_->ChooseKeyWidth(state_.FileKind() == fkNone ? 0 : settings_.KeyColumnWidth(state_.FileKind()));
     ShowEncoding();
     ShowFileFindings();
 }
@@ -301,14 +312,16 @@ void TFRM_Glossator::CountersChanged()
 
 void TFRM_Glossator::UnsavedChanged(bool)
 {
+    // A save may have changed the file's encoding.
+    ShowEncoding();
     ShowUnsaved();
 }
 
 void TFRM_Glossator::ShowEncoding()
 {
-    SetLabelText(LBL_Encoding, state_.CustomPath().empty()
-                                   ? QString()
-                                   : QString::fromStdString(EncodingName(state_.WrittenEncoding())));
+    const TEncodingLabel shown = EncodingLabel(state_);
+    SetLabelText(LBL_Encoding, shown.text);
+    LBL_Encoding->setToolTip(shown.toolTip);
 }
 
 // ---------------------------------------------------------------- unsaved mark

@@ -195,7 +195,7 @@ public:
     void EnableControls(bool on);
     void AdjustColumns();
     void ShowCounters();
-    // The encoding a save would write, beside the custom file's path.
+    // The file's encoding and the one a save would write, beside the custom file's path.
     void ShowEncoding();
     // The warning sign of the file's own findings, beside the encoding.
     void ShowFileFindings();

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "translation/save_answer.h"
+
 class QWidget;
 
 namespace glossator::ui {
@@ -25,9 +27,6 @@ struct TOpenRequest {
     // last chosen in; the name above is shown only when it stands there.
     QString folder;
 };
-
-// The answers to the save question.
-enum class TSaveAnswer { Yes, No, Cancel };
 
 struct TOpenAnswer {
     QString fileName;
@@ -50,7 +49,7 @@ public:
     // The save question: Yes (default) saves, No discards, Cancel (also Esc
     // and closing the box) keeps everything and cancels the command.
     // informative: a line under the question saying why there is something to save.
-    virtual TSaveAnswer AskSave(QWidget* parent, const QString& text, const QString& informative = QString()) = 0;
+    virtual SaveAnswer AskSave(QWidget* parent, const QString& text, const QString& informative = QString()) = 0;
     // The save question of Save itself: Yes (default) or No.
     virtual bool ConfirmSave(QWidget* parent, const QString& text, const QString& informative = QString()) = 0;
     // A translation open in another window: "Open Read-Only" or Cancel (the

@@ -29,6 +29,16 @@ void TGridPair::Attach(TMessageGridView* reference, TMessageGridView* translatio
     reference->setColumnHidden(TMessageGridModel::TextColumn, true);
     translation->setColumnHidden(TMessageGridModel::KeyColumn, true);
     translation->setColumnHidden(TMessageGridModel::ReferenceColumn, true);
+    reference->SetResizableColumn(TMessageGridModel::KeyColumn);
+    connect(reference, &TMessageGridView::ColumnDragged, this, [this](int width, bool finished) {
+        ChooseKeyWidth(width);
+        if (finished)
+            emit KeyWidthChosen(width);
+    });
+    connect(reference, &TMessageGridView::ColumnWidthReset, this, [this] {
+        ChooseKeyWidth(0);
+        emit KeyWidthChosen(0);
+    });
     reference->SetWorkColumn(TMessageGridModel::KeyColumn);
     translation->SetWorkColumn(TMessageGridModel::TextColumn);
     // After the views' own handlers, so that they see the cell as it was set.
@@ -112,15 +122,31 @@ void TGridPair::Place(int width, int height)
 
 void TGridPair::SizeColumns(int keyCharacters)
 {
-    const QFontMetrics metrics(reference_->font());
-    // 2 px before the key as the cell draws it and 4 px between the longest key and its text.
-    // It never takes more than a third of the grid: longer keys are elided.
-    const int keyWidth =
-        std::min(keyCharacters * metrics.horizontalAdvance(QLatin1Char('0')) + 2 + 4, reference_->width() / 3);
-    // The text takes the rest of the width (the last section stretches).
-    reference_->setColumnWidth(TMessageGridModel::KeyColumn, keyWidth);
-    translation_->setColumnWidth(TMessageGridModel::KeyColumn, keyWidth);
+    keyCharacters_ = keyCharacters;
+    if (chosenKeyWidth_ > 0) {
+        SetKeyWidth(reference_->AllowedColumnWidth(chosenKeyWidth_));
+    } else {
+        const QFontMetrics metrics(reference_->font());
+        // 2 px before the key as the cell draws it and 4 px between the longest key and its text.
+        // It never takes more than a third of the grid: longer keys are elided.
+        SetKeyWidth(std::min(keyCharacters * metrics.horizontalAdvance(QLatin1Char('0')) + 2 + 4,
+                             reference_->width() / 3));
+    }
     translation_->setColumnWidth(TMessageGridModel::MarkerColumn, TGridCellDelegate::MarkerWidth(translation_->font()));
+}
+
+void TGridPair::ChooseKeyWidth(int width)
+{
+    chosenKeyWidth_ = std::max(width, 0);
+    SizeColumns(keyCharacters_);
+}
+
+void TGridPair::SetKeyWidth(int width)
+{
+    // The text takes the rest of the width (the last section stretches);
+    // the grids keep one key width, hidden or not.
+    reference_->setColumnWidth(TMessageGridModel::KeyColumn, width);
+    translation_->setColumnWidth(TMessageGridModel::KeyColumn, width);
 }
 
 }  // namespace glossator::ui

@@ -41,22 +41,31 @@ public:
 
     // Side by side in an area of this size, equally wide.
     void Place(int width, int height);
-    // The key column wide enough for keys of so many characters, the marker column for its signs.
+    // The key column wide enough for keys of so many characters, at most a
+    // third of the grid, or as wide as the user chose; the marker column for its signs.
     void SizeColumns(int keyCharacters);
+    // The key column's width as the user chose it (0: none, the default).
+    void ChooseKeyWidth(int width);
+    int ChosenKeyWidth() const noexcept { return chosenKeyWidth_; }
 
 signals:
     // The current row changed to row; the row left is not reported.
     void CurrentRowChanged(int row);
+    // The user dragged the key column's edge to a width, or asked for the default back (0).
+    void KeyWidthChosen(int width);
 
 private:
     void OnCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
     void SetCurrent(int row, bool report);
+    void SetKeyWidth(int width);
 
     TMessageGridModel* model_;
     QItemSelectionModel* selection_;
     TMessageGridView* reference_ = nullptr;
     TMessageGridView* translation_ = nullptr;
     bool silent_ = false;
+    int keyCharacters_ = 6;
+    int chosenKeyWidth_ = 0;
 };
 
 }  // namespace glossator::ui

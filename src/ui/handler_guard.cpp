@@ -21,17 +21,23 @@ void THandlerGuard::Run(const std::function<void()>& steps)
         Depth(const Depth&) = delete;
         Depth& operator=(const Depth&) = delete;
     };
-    QString failure;
+    std::exception_ptr failure;
     {
         Depth inside(depth_);
         try {
             steps();
             return;
-        } catch (const std::exception& error) {
-            failure = ErrorMessage(error);
+        } catch (const std::exception&) {
+            failure = std::current_exception();
         }
     }
-    dialogs_.Error(parent_, failure);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        dialogs_.Error(parent_, ErrorMessage(error));
+        if (afterError_)
+            Run([this, &error] { afterError_(error); });
+    }
 }
 
 }  // namespace glossator::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -16,11 +17,15 @@ public:
     THandlerGuard(TDialogs& dialogs, QWidget* parent) : dialogs_(dialogs), parent_(parent) {}
 
     void Run(const std::function<void()>& steps);
+    // Runs after the error box of the outermost handler, with the error it
+    // showed: the window may go to what the error names.
+    void SetAfterError(std::function<void(const std::exception&)> afterError) { afterError_ = std::move(afterError); }
 
 private:
     TDialogs& dialogs_;
     QWidget* parent_;
     int depth_ = 0;
+    std::function<void(const std::exception&)> afterError_;
 };
 
 }  // namespace glossator::ui

@@ -84,7 +84,7 @@ int main(int argc, char* argv[])
         window.show();
         if (open.tooMany)
             dialogs.Warning(&window, QCoreApplication::translate("glossator", "Glossator opens a reference and its "
-                                                                              "translation: %n files were given, so "
+                                                                              "translation: %Ln files were given, so "
                                                                               "none was opened.",
                                                                  nullptr, static_cast<int>(files.size())));
         window.OpenFiles(open.reference, open.custom);

@@ -2,15 +2,15 @@
 
 #include <QCoreApplication>
 
+#include "ui/counted_text.h"
+
 namespace glossator::ui {
 
 namespace {
 
-// The English source names the singular itself (no English translation is
-// loaded); each language's plural forms come from its own translation.
 QString Counted(const char* one, const char* many, int count)
 {
-    return QCoreApplication::translate("glossator::ui::TFRM_Glossator", count == 1 ? one : many, nullptr, count);
+    return CountedText("glossator::ui::TFRM_Glossator", one, many, count);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <cstdlib>
 
 #include "ui/grid_cell_delegate.h"
 
@@ -28,6 +31,8 @@ TMessageGridView::TMessageGridView(QWidget* parent) : QTableView(parent)
     setShowGrid(true);
     setItemDelegate(new TGridCellDelegate(this));
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TMessageGridView::TopRowChanged);
+    // The edge's cursor shows as the mouse passes over it.
+    viewport()->setMouseTracking(true);
 }
 
 int TMessageGridView::CurrentRow() const
@@ -91,6 +96,89 @@ void TMessageGridView::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+namespace {
+
+// How near the edge a press takes it, either side.
+constexpr int kEdgeReach = 3;
+// What a drag leaves of the resizable column and of the last one.
+constexpr int kNarrowest = 16;
+constexpr int kNarrowestLast = 48;
+
+}  // namespace
+
+bool TMessageGridView::OnColumnEdge(int x) const
+{
+    if (resizableColumn_ < 0 || isColumnHidden(resizableColumn_))
+        return false;
+    const int edge = columnViewportPosition(resizableColumn_) + columnWidth(resizableColumn_);
+    return std::abs(x - edge) <= kEdgeReach;
+}
+
+int TMessageGridView::AllowedColumnWidth(int width) const
+{
+    const int widest = std::max(kNarrowest, viewport()->width() - kNarrowestLast);
+    return std::clamp(width, kNarrowest, widest);
+}
+
+int TMessageGridView::DraggedWidth(int x) const
+{
+    return AllowedColumnWidth(x - columnViewportPosition(resizableColumn_));
+}
+
+void TMessageGridView::mousePressEvent(QMouseEvent* event)
+{
+    const int x = event->position().toPoint().x();
+    if (event->button() == Qt::LeftButton && OnColumnEdge(x)) {
+        // The edge is no cell: the press selects nothing.
+        dragFromEdge_ = x - (columnViewportPosition(resizableColumn_) + columnWidth(resizableColumn_));
+        dragMoved_ = false;
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void TMessageGridView::mouseMoveEvent(QMouseEvent* event)
+{
+    const int x = event->position().toPoint().x();
+    if (dragFromEdge_) {
+        dragMoved_ = true;
+        emit ColumnDragged(DraggedWidth(x - *dragFromEdge_), false);
+        event->accept();
+        return;
+    }
+    if (OnColumnEdge(x))
+        viewport()->setCursor(Qt::SplitHCursor);
+    else
+        viewport()->unsetCursor();
+    QTableView::mouseMoveEvent(event);
+}
+
+void TMessageGridView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (dragFromEdge_ && event->button() == Qt::LeftButton) {
+        const int width = DraggedWidth(event->position().toPoint().x() - *dragFromEdge_);
+        dragFromEdge_.reset();
+        // A click on the edge chooses no width.
+        if (dragMoved_)
+            emit ColumnDragged(width, true);
+        event->accept();
+        return;
+    }
+    QTableView::mouseReleaseEvent(event);
+}
+
+void TMessageGridView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && OnColumnEdge(event->position().toPoint().x())) {
+        dragFromEdge_.reset();
+        emit ColumnWidthReset();
+        event->accept();
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(event);
 }
 
 }  // namespace glossator::ui

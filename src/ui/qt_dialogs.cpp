@@ -190,17 +190,17 @@ bool TQtDialogs::ConfirmSave(QWidget* parent, const QString& text, const QString
                    QMessageBox::Yes, informative) == QMessageBox::Yes;
 }
 
-TSaveAnswer TQtDialogs::AskSave(QWidget* parent, const QString& text, const QString& informative)
+SaveAnswer TQtDialogs::AskSave(QWidget* parent, const QString& text, const QString& informative)
 {
     // Esc and the box's close button take the escape button: Cancel, never No.
     switch (ShowBox(parent, QMessageBox::Question, ConfirmTitle(), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, informative)) {
     case QMessageBox::Yes:
-        return TSaveAnswer::Yes;
+        return SaveAnswer::Yes;
     case QMessageBox::No:
-        return TSaveAnswer::No;
+        return SaveAnswer::No;
     default:
-        return TSaveAnswer::Cancel;
+        return SaveAnswer::Cancel;
     }
 }
 

@@ -11,7 +11,7 @@ public:
     bool Confirm(QWidget* parent, const QString& text,
                  const QString& title = QCoreApplication::translate("Dialogs", "Confirm")) override;
     bool ConfirmRisk(QWidget* parent, const QString& text) override;
-    TSaveAnswer AskSave(QWidget* parent, const QString& text, const QString& informative = QString()) override;
+    SaveAnswer AskSave(QWidget* parent, const QString& text, const QString& informative = QString()) override;
     bool ConfirmSave(QWidget* parent, const QString& text, const QString& informative = QString()) override;
     bool OfferReadOnly(QWidget* parent, const QString& text) override;
     void Warning(QWidget* parent, const QString& text) override;

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "ui/counted_text.h"
 #include "ui/dialogs.h"
 #include "ui/file_names.h"
 #include "ui/loss_warnings.h"
@@ -34,14 +35,7 @@ SaveAnswer TSessionQuestions::AskSave(bool closing)
     const QString question = QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Do you want to save the current language file?");
     if (!closing)
         return dialogs_.ConfirmSave(parent_, question, saveReason_) ? SaveAnswer::Yes : SaveAnswer::No;
-    switch (dialogs_.AskSave(parent_, question, saveReason_)) {
-    case TSaveAnswer::Yes:
-        return SaveAnswer::Yes;
-    case TSaveAnswer::No:
-        return SaveAnswer::No;
-    default:
-        return SaveAnswer::Cancel;
-    }
+    return dialogs_.AskSave(parent_, question, saveReason_);
 }
 
 bool TSessionQuestions::SaveOverChangedFile(const std::string& path)
@@ -71,10 +65,14 @@ bool TSessionQuestions::RecoverChanges(const std::string& customPath, std::size_
 {
     const QString when = QLocale().toString(QDateTime::fromSecsSinceEpoch(savedAt), QLocale::ShortFormat);
     const int changeCount = static_cast<int>(changes);
-    const QString question = QCoreApplication::translate(
-                                 "RecoveryOffer", "Glossator was closed without saving %n changes to %1 (at %2). Recover them?",
-                                 nullptr, changeCount)
-                                 .arg(BareName(customPath), when);
+    const QString question =
+        CountedText("RecoveryOffer",
+                    QT_TRANSLATE_N_NOOP("RecoveryOffer",
+                                        "Glossator was closed without saving %Ln change to %1 (at %2). Recover it?"),
+                    QT_TRANSLATE_N_NOOP("RecoveryOffer",
+                                        "Glossator was closed without saving %Ln changes to %1 (at %2). Recover them?"),
+                    changeCount)
+            .arg(BareName(customPath), when);
     return dialogs_.Confirm(parent_, question, QCoreApplication::translate("RecoveryOffer", "Recover"));
 }
 
@@ -91,18 +89,28 @@ void TSessionQuestions::UnplacedChanges(std::size_t changes, const std::string& 
 {
     const int count = static_cast<int>(changes);
     if (keptPath.empty()) {
-        dialogs_.Error(parent_, QCoreApplication::translate("RecoveryOffer",
-                                                           "%n of the recovered changes could not be placed: the "
-                                                           "reference no longer has their keys. They cannot be kept "
-                                                           "(%1).",
-                                                           nullptr, count)
+        dialogs_.Error(parent_, CountedText("RecoveryOffer",
+                                            QT_TRANSLATE_N_NOOP("RecoveryOffer",
+                                                                "%Ln of the recovered changes could not be placed: the "
+                                                                "reference no longer has its key. It cannot be kept "
+                                                                "(%1)."),
+                                            QT_TRANSLATE_N_NOOP("RecoveryOffer",
+                                                                "%Ln of the recovered changes could not be placed: the "
+                                                                "reference no longer has their keys. They cannot be "
+                                                                "kept (%1)."),
+                                            count)
                                     .arg(QString::fromStdString(failure)));
         return;
     }
-    dialogs_.Warning(parent_, QCoreApplication::translate("RecoveryOffer",
-                                                         "%n of the recovered changes could not be placed: the "
-                                                         "reference no longer has their keys. They were kept in %1.",
-                                                         nullptr, count)
+    dialogs_.Warning(parent_, CountedText("RecoveryOffer",
+                                          QT_TRANSLATE_N_NOOP("RecoveryOffer",
+                                                              "%Ln of the recovered changes could not be placed: the "
+                                                              "reference no longer has its key. It was kept in %1."),
+                                          QT_TRANSLATE_N_NOOP("RecoveryOffer",
+                                                              "%Ln of the recovered changes could not be placed: the "
+                                                              "reference no longer has their keys. They were kept in "
+                                                              "%1."),
+                                          count)
                                   .arg(ShownFileName(keptPath)));
 }
 

@@ -6,6 +6,7 @@
 
 #include "translation/translation_state.h"
 #include "ui/Glossator_Main.h"
+#include "ui/edit_description.h"
 #include "ui/message_grid_model.h"
 #include "ui/message_grid_view.h"
 #include "ui/row_editor.h"
@@ -61,12 +62,12 @@ std::unique_ptr<QMenu> TUndoRedo::CustomGridMenu()
     const TEditRecord* undo = state_.History().NextUndo();
     const TEditRecord* redo = state_.History().NextRedo();
     QAction* undoAction = menu->addAction(
-        undo ? QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Undo %1").arg(QString::fromStdString(state_.DescribeEdit(*undo))) : QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Undo"),
+        undo ? QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Undo %1").arg(EditDescription(state_, *undo)) : QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Undo"),
         this, &TUndoRedo::UndoEdit);
     undoAction->setEnabled(undo != nullptr);
     undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* redoAction = menu->addAction(
-        redo ? QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Redo %1").arg(QString::fromStdString(state_.DescribeEdit(*redo))) : QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Redo"),
+        redo ? QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Redo %1").arg(EditDescription(state_, *redo)) : QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Redo"),
         this, &TUndoRedo::RedoEdit);
     redoAction->setEnabled(redo != nullptr);
     redoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));

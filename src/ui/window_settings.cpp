@@ -31,6 +31,11 @@ QString FolderKey(TFileRole role)
     }
 }
 
+QString KeyColumnKey(int filterIndex)
+{
+    return QStringLiteral("grids/keyColumnWidth%1").arg(filterIndex);
+}
+
 }  // namespace
 
 bool TWindowSettings::RestoreWindow(QWidget* window, QSplitter* split) const
@@ -69,6 +74,20 @@ int TWindowSettings::LastFilter() const
 void TWindowSettings::SetLastFilter(int filterIndex) const
 {
     QSettings().setValue(QStringLiteral("dialog/filter"), filterIndex);
+}
+
+int TWindowSettings::KeyColumnWidth(int filterIndex) const
+{
+    const int width = QSettings().value(KeyColumnKey(filterIndex), 0).toInt();
+    return width > 0 ? width : 0;
+}
+
+void TWindowSettings::SetKeyColumnWidth(int filterIndex, int width) const
+{
+    if (width > 0)
+        QSettings().setValue(KeyColumnKey(filterIndex), width);
+    else
+        QSettings().remove(KeyColumnKey(filterIndex));
 }
 
 std::vector<TRecentPair> TWindowSettings::RecentPairs() const

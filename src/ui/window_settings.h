@@ -23,8 +23,8 @@ enum class TFileRole { Reference, Custom, Previous };
 
 // What the editor remembers between runs, in the user's settings
 // (QSettings under the application's names): the window's place and split,
-// the folder each file was last chosen in, the filter of the file last opened
-// and the pairs last opened.
+// the folder each file was last chosen in, the filter of the file last opened,
+// the key column's width for each kind of file and the pairs last opened.
 class TWindowSettings {
 public:
     static constexpr int kRecentPairs = 8;
@@ -41,6 +41,11 @@ public:
     // The open dialog's filter of the file last opened (1 when none is remembered).
     int LastFilter() const;
     void SetLastFilter(int filterIndex) const;
+
+    // The key column's width the user chose for files opened under a
+    // filter (1-based); 0 when none is remembered. Setting 0 forgets it.
+    int KeyColumnWidth(int filterIndex) const;
+    void SetKeyColumnWidth(int filterIndex, int width) const;
 
     // The newest first.
     std::vector<TRecentPair> RecentPairs() const;

@@ -129,6 +129,7 @@ TEST(CliExitCodes, TextTheFileCannotHoldWritesNothing)
     EXPECT_EQ(run.err.rfind("glossator-cli: ", 0), 0u) << run.err;
     EXPECT_NE(run.err.find("Greek"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("(Windows-1251)"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("U+03A9 \"\xCE\xA9\""), std::string::npos) << run.err;
     EXPECT_EQ(ReadBytes(custom), customBytes);
 }
 

@@ -6,6 +6,7 @@
 #include "state_access.h"
 #include "platform/platform_error.h"
 #include "translation/line_grammar.h"
+#include "translation/unwritable_text.h"
 
 namespace glossator {
 namespace {
@@ -91,6 +92,58 @@ TEST(CustomWriter, CharacterOutsideTheCharsetStopsBeforeWriting)
 
     f.t.SetCharset("utf-8");
     EXPECT_EQ(f.Save(), "1=\"x\"\r\n20=\"\xE4\xB8\xAD\xE6\x96\x87\"\r\n");
+}
+
+TEST(CustomWriter, ARefusedTextSaysWhereAndWhichCharactersTheFileCannotHold)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        std::string named;  // in the message
+        std::vector<char32_t> characters;
+        std::size_t firstOffset;
+    } cases[] = {
+        {"each once, in order, after text it holds", "caff\u00E8 \u0411\u0416\u0411 \U0001F600",
+         "U+0411 \"\u0411\", U+0416 \"\u0416\", U+1F600 \"\U0001F600\"", {0x411, 0x416, 0x1F600}, 7},
+        {"no more than five", "\u0430\u0431\u0432\u0433\u0434\u0435\u0436",
+         "U+0430 \"\u0430\", U+0431 \"\u0431\", U+0432 \"\u0432\", U+0433 \"\u0433\", U+0434 \"\u0434\". ",
+         {0x430, 0x431, 0x432, 0x433, 0x434}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MergeFixture f(fkLng, idNumeric, "1=\"a\"\r\n20=\"b\"");
+        f.Merge("Charset=\"iso-8859-1\"\r\n1=\"x\"\r\n20=\"y\"");
+        Edit(f.t, "20", c.text);
+        try {
+            f.Save();
+            FAIL() << "no error";
+        } catch (const UnwritableTextError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind("Cannot save message 20: it holds characters that the file's character set "
+                                 "(Windows-1252) cannot hold: ",
+                                 0),
+                      0u)
+                << what;
+            EXPECT_NE(what.find(c.named), std::string::npos) << what;
+            EXPECT_EQ(e.Position(), f.t.LST_MsgUtente().IndexOf("20"));
+            EXPECT_FALSE(e.Field().has_value());
+            EXPECT_EQ(e.Characters(), c.characters);
+            EXPECT_EQ(e.FirstOffset(), c.firstOffset);
+        }
+    }
+    // A header field names itself instead of a message.
+    MergeFixture f(fkLng, idNumeric, "LanguageName=\"x\"\r\n1=\"a\"");
+    f.Merge("1=\"b\"");
+    f.t.SetLanguageName("Ital\u00EDano \u0418");
+    try {
+        f.Save();
+        FAIL() << "no error";
+    } catch (const UnwritableTextError& e) {
+        EXPECT_EQ(e.Position(), -1);
+        EXPECT_EQ(e.Field(), THeaderField::LanguageName);
+        EXPECT_EQ(e.Characters(), std::vector<char32_t>{0x418});
+        EXPECT_EQ(e.FirstOffset(), 10u);
+    }
 }
 
 TEST(CustomWriter, LineBreaksNeverReachTheFile)

@@ -1,6 +1,8 @@
 // The encoding beside the custom file's path, and typed text saved in it.
 #include "window_fixture.h"
 
+#include <QTextCursor>
+
 namespace glossator::ui::testing {
 namespace {
 
@@ -64,12 +66,103 @@ TEST_F(EncodingTest, TheLabelFollowsTheCharsetOfAnLngAndTheMarkOfAReference)
     EXPECT_EQ(window->LBL_Encoding->text(), "UTF-8");
     window->EDT_Charset->selectAll();
     QTest::keyClicks(window->EDT_Charset, "iso-8859-1");
-    EXPECT_EQ(window->LBL_Encoding->text(), "Windows-1252");
+    EXPECT_EQ(window->LBL_Encoding->text(), "UTF-8, saved as Windows-1252");
     DiscardOnNextQuestion();
     OpenReference(Write("r.isl", "\xEF\xBB\xBFHello=Hello\r\n"), 2);
     EXPECT_EQ(window->LBL_Encoding->text(), "");
     OpenCustom(dir.File("new.isl"), 2);
     EXPECT_EQ(window->LBL_Encoding->text(), "UTF-8 with BOM");
+}
+
+TEST_F(EncodingTest, TheLabelShowsTheFilesOwnEncodingAndWhatASaveWritesInstead)
+{
+    const std::string cyrillic = "LanguageCodePage=1251\r\n[Messages]\r\nHello=\xCF\xF0\xE8\r\n";
+    const struct {
+        const char* name;
+        std::string reference;
+        std::string custom;  // none: a new translation
+        QString shown;
+        QString reason;  // in the tooltip
+    } cases[] = {
+        {"the reference's mark converts it", "\xEF\xBB\xBF[Messages]\r\nHello=Hello\r\n", cyrillic,
+         "Windows-1251, saved as UTF-8 with BOM", "byte-order mark"},
+        {"a reference without a mark keeps it", "[Messages]\r\nHello=Hello\r\n", cyrillic, "Windows-1251",
+         "which a save keeps"},
+        {"UTF-8 gains the mark", "\xEF\xBB\xBF[Messages]\r\nHello=Hello\r\n", "[Messages]\r\nHello=Hall\xC3\xB6\r\n",
+         "UTF-8, saved as UTF-8 with BOM", "byte-order mark"},
+        {"a new translation shows what it is saved as", "\xEF\xBB\xBF[Messages]\r\nHello=Hello\r\n", "",
+         "UTF-8 with BOM", "saved in"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiscardOnNextQuestion();
+        OpenReference(Write("Default.isl", c.reference), 2);
+        const std::string custom = c.custom.empty() ? dir.File("new.isl") : Write("custom.isl", c.custom);
+        OpenCustom(custom, 2);
+        EXPECT_EQ(window->LBL_Encoding->text(), c.shown);
+        EXPECT_TRUE(window->LBL_Encoding->toolTip().contains(c.reason)) << window->LBL_Encoding->toolTip().toStdString();
+    }
+
+    // Once saved, the file is in what the save wrote.
+    DiscardOnNextQuestion();
+    OpenReference(Write("Default.isl", "\xEF\xBB\xBF[Messages]\r\nHello=Hello\r\n"), 2);
+    OpenCustom(Write("custom.isl", cyrillic), 2);
+    TypeInMemo(QString::fromUtf8("\u041F\u0440\u0438\u0432\u0435\u0442"));
+    Press(window->MEM_Utente, Qt::Key_Return);
+    SaveNow();
+    EXPECT_EQ(window->LBL_Encoding->text(), "UTF-8 with BOM");
+
+    // An Opera file follows its Charset line.
+    DiscardOnNextQuestion();
+    OpenPair();
+    window->EDT_Charset->selectAll();
+    QTest::keyClicks(window->EDT_Charset, "iso-8859-1");
+    EXPECT_TRUE(window->LBL_Encoding->toolTip().contains("Charset")) << window->LBL_Encoding->toolTip().toStdString();
+}
+
+TEST_F(EncodingTest, ARefusedSaveNamesTheCharactersAndGoesToTheFirst)
+{
+    // Windows-1251 holds Cyrillic but no Greek.
+    OpenReference(Write("Default.isl", "[Messages]\r\nBye=Goodbye\r\nHello=Hello\r\nThanks=Thanks\r\n"), 2);
+    OpenCustom(Write("custom.isl", "LanguageCodePage=1251\r\n[Messages]\r\nBye=\xC4\xEE\r\nHello=\xCF\xF0\xE8\r\n"
+                                   "Thanks=\xD1\xEF\r\n"),
+               2);
+    GoToRow("Hello");
+    TypeInMemo(QString::fromUtf8("\u041F\u0440 \u0393\u03B5\u0393 \u03C9"));
+    Press(window->MEM_Utente, Qt::Key_Return);
+    GoToRow("Thanks");
+    // Hidden by the filter, it is shown again.
+    ChooseFilter(window->CBX_Filter->count() - 1);
+    ASSERT_LT(Keys().indexOf("Hello"), 0);
+    dialogs.AnswerConfirm(true);
+    QTest::mouseClick(window->BTN_Salva, Qt::LeftButton);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors[0].toStdString(),
+              "Cannot save message Hello: it holds characters that the file's character set (Windows-1251) cannot "
+              "hold: U+0393 \"\u0393\", U+03B5 \"\u03B5\", U+03C9 \"\u03C9\". Change the text.");
+    dialogs.errors.clear();
+    EXPECT_EQ(window->CBX_Filter->currentIndex(), 0);
+    EXPECT_EQ(window->CurrentRow(), Keys().indexOf("Hello"));
+    EXPECT_EQ(window->SGR_FileOriginale->CurrentRow(), window->CurrentRow());
+    const QTextCursor cursor = window->MEM_Utente->textCursor();
+    EXPECT_EQ(cursor.selectedText(), QString::fromUtf8("\u0393"));
+    EXPECT_EQ(cursor.selectionStart(), 3);
+}
+
+TEST_F(EncodingTest, ARefusedHeaderFieldIsSelectedWhereItFails)
+{
+    OpenPair();
+    window->EDT_Charset->selectAll();
+    QTest::keyClicks(window->EDT_Charset, "iso-8859-1");
+    window->EDT_LanguageName->setText(QString::fromUtf8("Ital\u00EDano \u0418"));
+    dialogs.AnswerConfirm(true);
+    QTest::mouseClick(window->BTN_Salva, Qt::LeftButton);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].contains(QString::fromUtf8("U+0418 \"\u0418\"")))
+        << dialogs.errors[0].toStdString();
+    dialogs.errors.clear();
+    EXPECT_EQ(window->EDT_LanguageName->selectedText(), QString::fromUtf8("\u0418"));
+    EXPECT_EQ(window->EDT_LanguageName->selectionStart(), 9);
 }
 
 TEST_F(EncodingTest, TextTheEncodingCannotHoldIsRefusedNamingItAndTheFileKept)

@@ -81,12 +81,12 @@ TEST(QtDialogsTest, TheSaveQuestionTakesCancelOnEscAndOnClosingItsBox)
     const struct {
         const char* way;
         std::function<void(QMessageBox*)> answer;
-        TSaveAnswer expected;
+        SaveAnswer expected;
     } cases[] = {
-        {"Enter", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, TSaveAnswer::Yes},
-        {"No", [](QMessageBox* box) { box->button(QMessageBox::No)->click(); }, TSaveAnswer::No},
-        {"Esc", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, TSaveAnswer::Cancel},
-        {"close", [](QMessageBox* box) { box->close(); }, TSaveAnswer::Cancel},
+        {"Enter", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, SaveAnswer::Yes},
+        {"No", [](QMessageBox* box) { box->button(QMessageBox::No)->click(); }, SaveAnswer::No},
+        {"Esc", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, SaveAnswer::Cancel},
+        {"close", [](QMessageBox* box) { box->close(); }, SaveAnswer::Cancel},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.way);

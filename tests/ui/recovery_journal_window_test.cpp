@@ -96,7 +96,7 @@ TEST_F(JournalWindowTest, TextTypedWithoutEnterIsRecoveredAsAnEdit)
     dialogs.AnswerConfirm(true);
     Reopen();
     ASSERT_EQ(dialogs.questions.size(), 1);
-    EXPECT_TRUE(dialogs.questions.front().startsWith("Glossator was closed without saving 1 changes to c.lng"))
+    EXPECT_TRUE(dialogs.questions.front().startsWith("Glossator was closed without saving 1 change to c.lng"))
         << dialogs.questions.front().toStdString();
     EXPECT_EQ(Texts(), QStringList({"cat", "cane", "cat cat"}));
     EXPECT_EQ(CustomMessage(1).Status, msModified);
@@ -120,7 +120,7 @@ TEST_F(JournalWindowTest, RecoveryBringsBackOnlyWhatWasEdited)
     dialogs.AnswerConfirm(true);
     Reopen();
     ASSERT_EQ(dialogs.questions.size(), 1);
-    EXPECT_TRUE(dialogs.questions.front().startsWith("Glossator was closed without saving 1 changes"))
+    EXPECT_TRUE(dialogs.questions.front().startsWith("Glossator was closed without saving 1 change to"))
         << dialogs.questions.front().toStdString();
     EXPECT_EQ(Texts(), QStringList({"gatto", "dog", "cat cat"}));
     EXPECT_NE(CustomMessage(2).Status, msModified);
@@ -163,7 +163,7 @@ TEST_F(JournalWindowTest, RecoveredEditsWithoutAPlaceAreKeptAsideAndNamed)
     const QStringList aside = QDir(QString::fromStdString(journals.path())).entryList({"*.unplaced-*.json"});
     ASSERT_EQ(aside.size(), 1);
     const QString kept = QString::fromStdString(journals.path()) + "/" + aside.front();
-    EXPECT_TRUE(warning.contains("They were kept in " + kept)) << warning.toStdString();
+    EXPECT_TRUE(warning.contains("It was kept in " + kept)) << warning.toStdString();
     const std::optional<RecoveryJournal> journal = ReadJournal(kept.toStdString());
     ASSERT_TRUE(journal);
     ASSERT_EQ(journal->messages.size(), 1u);

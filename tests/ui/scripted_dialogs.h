@@ -16,8 +16,8 @@ public:
     void CancelOpen() { opens_.push_back(std::nullopt); }
     // Questions share one script: Confirm takes Yes or No, AskSave also
     // Cancel, OfferReadOnly takes Yes as read-only.
-    void AnswerConfirm(bool yes) { confirms_.push_back(yes ? TSaveAnswer::Yes : TSaveAnswer::No); }
-    void AnswerCancel() { confirms_.push_back(TSaveAnswer::Cancel); }
+    void AnswerConfirm(bool yes) { confirms_.push_back(yes ? SaveAnswer::Yes : SaveAnswer::No); }
+    void AnswerCancel() { confirms_.push_back(SaveAnswer::Cancel); }
     void AnswerKey(const QString& key) { keys_.push_back(key); }
     void CancelKey() { keys_.push_back(std::nullopt); }
 
@@ -44,10 +44,10 @@ public:
     {
         questions << text;
         questionTitles << title;
-        return NextAnswer(text) == TSaveAnswer::Yes;
+        return NextAnswer(text) == SaveAnswer::Yes;
     }
 
-    TSaveAnswer AskSave(QWidget*, const QString& text, const QString& informative) override
+    SaveAnswer AskSave(QWidget*, const QString& text, const QString& informative) override
     {
         questions << text;
         questionTitles << QStringLiteral("Confirm");
@@ -67,7 +67,7 @@ public:
     {
         questions << text;
         readOnlyOffers << text;
-        return NextAnswer(text) == TSaveAnswer::Yes;
+        return NextAnswer(text) == SaveAnswer::Yes;
     }
 
     void Warning(QWidget*, const QString& text) override { warnings << text; }
@@ -101,19 +101,19 @@ public:
     QStringList keyRequests;
 
 private:
-    TSaveAnswer NextAnswer(const QString& text)
+    SaveAnswer NextAnswer(const QString& text)
     {
         if (confirms_.empty()) {
             ADD_FAILURE() << "unexpected question: " << text.toStdString();
-            return TSaveAnswer::Cancel;
+            return SaveAnswer::Cancel;
         }
-        const TSaveAnswer answer = confirms_.front();
+        const SaveAnswer answer = confirms_.front();
         confirms_.pop_front();
         return answer;
     }
 
     std::deque<std::optional<TOpenAnswer>> opens_;
-    std::deque<TSaveAnswer> confirms_;
+    std::deque<SaveAnswer> confirms_;
     std::deque<std::optional<QString>> keys_;
 };
 
