@@ -261,6 +261,7 @@ void TranslationState::FinishMerge()
     // The merge left each message the findings of its texts; what the
     // translator said of some, and the source changes, amend those.
     reviews_.clear();
+    CheckAcrossMessages();
     MatchPrevious();
     ReadReviewFile();
     CheckFile(true);

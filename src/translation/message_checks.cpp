@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "translation/consistency_groups.h"
+#include "translation/end_punctuation.h"
 #include "translation/file_checks.h"
 #include "translation/text_tokens.h"
 #include "translation/translate_noop.h"
@@ -14,168 +16,6 @@ namespace glossator {
 namespace {
 
 using namespace text_tokens;
-
-// ---------------------------------------------------------------------------
-// The end of a text
-
-// Closing quotation marks and brackets. Languages put the full stop inside or
-// outside them by their own rules, so the end punctuation is read behind them.
-constexpr std::string_view kClosers[] = {
-    "\xC2\xBB",      // »
-    "\xC2\xAB",      // « (closes in Danish and others)
-    "\xE2\x80\x99",  // ’
-    "\xE2\x80\x98",  // ‘ (closes in German)
-    "\xE2\x80\x9D",  // ”
-    "\xE2\x80\x9C",  // “ (closes in German)
-    "\xE2\x80\xBA",  // ›
-    "\xE2\x80\xB9",  // ‹
-    "\xE3\x80\x89",  // 〉
-    "\xE3\x80\x8B",  // 》
-    "\xE3\x80\x8D",  // 」
-    "\xE3\x80\x8F",  // 』
-    "\xE3\x80\x91",  // 】
-    "\xEF\xBC\x89",  // ）
-    "\xEF\xBC\xBD",  // ］
-};
-
-// The first byte of the UTF-8 character that ends at end (a continuation
-// byte: end - 1 is a character's last byte); 0 for an ASCII character.
-inline unsigned char LeadBefore(std::string_view s, std::size_t end) noexcept
-{
-    if (Byte(s, end - 1) < 0x80)
-        return 0;
-    for (std::size_t back = 2; back <= 4 && back <= end; ++back)
-        if (const unsigned char c = Byte(s, end - back); c >= 0xC0)
-            return c;
-    return 0;
-}
-
-inline std::size_t CloserBefore(std::string_view s, std::size_t end) noexcept
-{
-    const unsigned char c = Byte(s, end - 1);
-    if (c == '"' || c == '\'' || c == ')' || c == ']' || c == '}')
-        return 1;
-    if (c < 0x80)
-        return 0;
-    if (const unsigned char lead = LeadBefore(s, end); lead != 0xC2 && lead != 0xE2 && lead != 0xE3 && lead != 0xEF)
-        return 0;
-    for (std::string_view q : kClosers)
-        if (EndsWithAt(s, end, q))
-            return q.size();
-    return 0;
-}
-
-// How a text ends. Unjudged: a mark whose meaning depends on the language
-// (';' is the Greek question mark); no finding is made on it.
-enum EndMark : std::uint8_t { kNoMark, kFullStop, kColon, kQuestion, kExclamation, kEllipsis, kUnjudged };
-
-struct WideMark {
-    std::string_view bytes;
-    EndMark mark;
-};
-constexpr WideMark kWideMarks[] = {
-    {"\xE2\x80\xA6", kEllipsis},     // …
-    {"\xE2\x8B\xAF", kEllipsis},     // ⋯ (Chinese)
-    {"\xE3\x80\x82", kFullStop},     // 。
-    {"\xEF\xBC\x8E", kFullStop},     // ．
-    {"\xEF\xBD\xA1", kFullStop},     // ｡
-    {"\xE0\xA5\xA4", kFullStop},     // । (Devanagari)
-    {"\xDB\x94", kFullStop},         // ۔ (Urdu)
-    {"\xD6\x89", kFullStop},         // ։ (Armenian)
-    {"\xE1\x8D\xA2", kFullStop},     // ። (Ethiopic)
-    {"\xE1\x81\x8B", kFullStop},     // ။ (Myanmar)
-    {"\xE1\x9F\x94", kFullStop},     // ។ (Khmer)
-    {"\xE0\xBC\x8D", kFullStop},     // ། (Tibetan)
-    {"\xEF\xBC\x9A", kColon},        // ：
-    {"\xEF\xBC\x9F", kQuestion},     // ？
-    {"\xD8\x9F", kQuestion},         // ؟ (Arabic)
-    {"\xCD\xBE", kQuestion},         // ; (Greek question mark)
-    {"\xEF\xBC\x81", kExclamation},  // ！
-    {"\xD5\x9E", kUnjudged},         // Armenian question mark, written over the word
-    {"\xD5\x9C", kUnjudged},         // Armenian exclamation mark, the same
-};
-
-EndMark EndMarkOf(std::string_view s) noexcept
-{
-    std::size_t end = s.size();
-    while (end > 0) {
-        if (const std::size_t b = BlankBefore(s, end))
-            end -= b;
-        else if (const std::size_t q = CloserBefore(s, end))
-            end -= q;
-        else
-            break;
-    }
-    if (end == 0)
-        return kNoMark;
-    const unsigned char c = Byte(s, end - 1);
-    if (c < 0x80) {
-        switch (c) {
-        case '.':
-            return end >= 2 && s[end - 2] == '.' ? kEllipsis : kFullStop;
-        case ':':
-            return kColon;
-        case '?':
-            return kQuestion;
-        case '!':
-            return kExclamation;
-        case ';':
-            return kUnjudged;
-        default:
-            return kNoMark;
-        }
-    }
-    switch (LeadBefore(s, end)) {
-    case 0xCD:
-    case 0xD5:
-    case 0xD6:
-    case 0xD8:
-    case 0xDB:
-    case 0xE0:
-    case 0xE1:
-    case 0xE2:
-    case 0xE3:
-    case 0xEF:
-        // Thai and Lao end sentences with no mark at all.
-        if (LeadBefore(s, end) == 0xE0 && end >= 3 && Byte(s, end - 2) >= 0xB8 && Byte(s, end - 2) <= 0xBB)
-            return kUnjudged;
-        for (const WideMark& m : kWideMarks)
-            if (EndsWithAt(s, end, m.bytes)) {
-                // Armenian marks a question or an exclamation over a word and
-                // ends the sentence with its full stop.
-                if (m.bytes == "\xD6\x89" && (s.find("\xD5\x9E") != std::string_view::npos ||
-                                               s.find("\xD5\x9C") != std::string_view::npos))
-                    return kUnjudged;
-                return m.mark;
-            }
-        return kNoMark;
-    default:  // letters of every script, and the rest
-        return kNoMark;
-    }
-}
-
-bool EndMarksDiffer(EndMark reference, EndMark translation) noexcept
-{
-    return reference != translation && reference != kUnjudged && translation != kUnjudged;
-}
-
-std::string_view EndMarkName(EndMark mark) noexcept
-{
-    switch (mark) {
-    case kFullStop:
-        return ".";
-    case kColon:
-        return ":";
-    case kQuestion:
-        return "?";
-    case kExclamation:
-        return "!";
-    case kEllipsis:
-        return "...";
-    default:
-        return "";
-    }
-}
 
 // ---------------------------------------------------------------------------
 // The fast comparison: a fixed-size summary per text
@@ -306,13 +146,15 @@ struct Details {
 
 template <class Tokens>
 struct TextPair {
-    TextPair(TFileKind k, std::string_view ref, std::string_view tr) : kind(k), reference(ref), translation(tr)
+    TextPair(TFileKind k, EndingRules e, std::string_view ref, std::string_view tr)
+        : kind(k), endings(e), reference(ref), translation(tr)
     {
         Scan(kind, reference, r);
         Scan(kind, translation, t);
     }
 
     TFileKind kind;
+    EndingRules endings;
     std::string_view reference;
     std::string_view translation;
     Tokens r;
@@ -521,19 +363,20 @@ constexpr const char* kEndPunctuationWordings[] = {
     GLOSSATOR_TRANSLATE_NOOP("Checks", "the reference ends with '%1' and the translation with '%2'"),
 };
 
+// A reference without text (a note to translators) asks for no ending.
 template <class Tokens>
 bool EndPunctuationFails(const TextPair<Tokens>& p) noexcept
 {
-    return EndMarksDiffer(EndMarkOf(p.reference), EndMarkOf(p.translation));
+    return !IsBlank(p.reference) && EndsDiffer(EndOf(p.reference), EndOf(p.translation), p.endings);
 }
 
 Clauses EndPunctuationFound(const DetailedPair& p)
 {
     Clauses clauses;
-    const EndMark markR = EndMarkOf(p.reference);
-    const EndMark markT = EndMarkOf(p.translation);
-    if (!EndMarksDiffer(markR, markT))
+    if (!EndPunctuationFails(p))
         return clauses;
+    const EndMark markR = EndOf(p.reference).mark;
+    const EndMark markT = EndOf(p.translation).mark;
     const std::string nameR(EndMarkName(markR));
     const std::string nameT(EndMarkName(markT));
     if (markR == kNoMark)
@@ -574,7 +417,8 @@ constexpr const char* kSourceChangedWordings[] = {
 
 struct CheckDescriptor {
     CheckDescription description;
-    // The message checks, the first kMessageCheckCount rows, only: the fast
+    // The checks of a message against its reference text, the first
+    // kMessageCheckCount rows, only: the fast
     // test on the summaries, run for every message, and the full test that
     // names what differs. They agree.
     bool (*fails)(const QuickPair&) = nullptr;
@@ -596,6 +440,7 @@ constexpr CheckDescriptor kChecks[kCheckCount] = {
     {{CheckId::EndPunctuation, "end-punctuation", CheckSeverity::Warning, kEndPunctuationWordings},
      EndPunctuationFails<Summary>, EndPunctuationFound},
     {{CheckId::Empty, "empty", CheckSeverity::Warning, kEmptyWordings}, EmptyFails<Summary>, EmptyFound, true},
+    {{CheckId::Inconsistent, "inconsistent", CheckSeverity::Warning, kInconsistentWordings}},
     {{CheckId::LangOptions, "lang-options", CheckSeverity::Error, kLangOptionsWordings}},
     {{CheckId::Charset, "charset", CheckSeverity::Error, kCharsetWordings}},
     {{CheckId::SourceChanged, "source-changed", CheckSeverity::Warning, kSourceChangedWordings}},
@@ -651,23 +496,24 @@ Finding SourceChangeFinding(std::string_view previousText)
     return MakeFinding(CheckId::SourceChanged, 0, {std::string(previousText)});
 }
 
-CheckMask CheckMessage(TFileKind kind, std::string_view reference, std::string_view translation)
+CheckMask CheckMessage(TFileKind kind, std::string_view reference, std::string_view translation, EndingRules endings)
 {
     if (reference == translation)
         return 0;
-    const QuickPair pair(kind, reference, translation);
+    const QuickPair pair(kind, endings, reference, translation);
     constexpr auto kRows = std::make_index_sequence<kMessageCheckCount>();
     if (const CheckMask alone = FastTests<true>(pair, kRows))
         return alone;
     return FastTests<false>(pair, kRows);
 }
 
-std::vector<Finding> DescribeMessageFindings(TFileKind kind, std::string_view reference, std::string_view translation)
+std::vector<Finding> DescribeMessageFindings(TFileKind kind, std::string_view reference, std::string_view translation,
+                                             EndingRules endings)
 {
     std::vector<Finding> findings;
     if (reference == translation)
         return findings;
-    const DetailedPair pair(kind, reference, translation);
+    const DetailedPair pair(kind, endings, reference, translation);
     for (const bool alone : {true, false}) {
         for (int i = 0; i < kMessageCheckCount; ++i)
             if (kChecks[i].alone == alone)

@@ -91,6 +91,7 @@ void TranslationState::CloseMessages()
     referenceTexts_.Clear();
     sections_.Clear();
     marks_.Reset();
+    consistency_.Clear();
     reviews_.clear();
     previousTexts_.clear();
     previousOnly_.clear();
