@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>also translated as &quot;%1&quot; in %2</source>
-        <translation>auch als „%1“ übersetzt in %2</translation>
+        <translation>Auch als „%1“ übersetzt in %2</translation>
     </message>
     <message>
         <source>the reference text changed; it was &quot;%1&quot;</source>

@@ -185,6 +185,8 @@ TextEnd EndOf(std::string_view s) noexcept
     while (end > 0) {
         if (const std::size_t b = BlankBefore(s, end))
             end -= b;
+        else if (end >= 4 && s.substr(end - 4, 2) == "(&" && s[end - 1] == ')')
+            end -= 4;  // an access key written after the text: "Setup...(&S)"
         else if (const std::size_t q = CloserBefore(s, end))
             end -= q;
         else
@@ -200,6 +202,9 @@ TextEnd EndOf(std::string_view s) noexcept
 bool EndsDiffer(const TextEnd& reference, const TextEnd& translation, EndingRules rules) noexcept
 {
     if (reference.mark == translation.mark || reference.mark == kUnjudged || translation.mark == kUnjudged)
+        return false;
+    // A script's own full stop (。 । ۔ ։ ...) is added where a sentence needs it.
+    if (reference.mark == kNoMark && translation.mark == kFullStop && translation.spelled != ".")
         return false;
     return !AllowedBy(rules, reference, translation);
 }

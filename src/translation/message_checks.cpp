@@ -339,9 +339,13 @@ constexpr const char* kWhitespaceWordings[] = {
     GLOSSATOR_TRANSLATE_NOOP("Checks", "blanks at the end differ"),
 };
 
+// Around a text the reference leaves to the translator (a credit line) the
+// blanks are the translator's too.
 template <class Tokens>
 bool WhitespaceFails(const TextPair<Tokens>& p) noexcept
 {
+    if (IsBlank(p.reference))
+        return false;
     const BlankEnds blanks = BlanksDiffer(p.reference, p.translation);
     return blanks.start || blanks.end;
 }
@@ -350,7 +354,7 @@ Clauses WhitespaceFound(const DetailedPair& p)
 {
     Clauses clauses;
     const BlankEnds blanks = BlanksDiffer(p.reference, p.translation);
-    if (blanks.start || blanks.end)
+    if (WhitespaceFails(p))
         Say(clauses, blanks.start && blanks.end ? kBothEnds : blanks.start ? kStart : kEnd);
     return clauses;
 }
