@@ -152,6 +152,73 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: cannot keep the file&apos;s group</source>
+        <translation>Die Datei %1 kann nicht erstellt werden: Ihre Gruppe kann nicht beibehalten werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: cannot keep the file&apos;s permissions</source>
+        <translation>Die Datei %1 kann nicht erstellt werden: Ihre Zugriffsrechte können nicht beibehalten werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: the folder cannot be written (a save writes a new file beside the old one, then renames it). Make the folder writable and save again.</source>
+        <translation>Die Datei %1 kann nicht erstellt werden: In den Ordner kann nicht geschrieben werden (beim Speichern wird eine neue Datei neben die alte geschrieben und dann umbenannt). Machen Sie den Ordner beschreibbar und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot lock file %1</source>
+        <translation>Die Datei %1 kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>File %1 is too large to open: it takes about %2 MB of memory and only %3 MB are available</source>
+        <translation>Die Datei %1 ist zu groß zum Öffnen: Sie braucht etwa %2 MB Speicher, verfügbar sind nur %3 MB</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>Cannot use folder %1: it is not a folder</source>
+        <translation>Der Ordner %1 kann nicht verwendet werden: Er ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>Cannot use folder %1: it is no absolute path</source>
+        <translation>Der Ordner %1 kann nicht verwendet werden: Er ist kein absoluter Pfad</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>Der Ordner %1 kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Cannot use folder %1: it belongs to another user</source>
+        <translation>Der Ordner %1 kann nicht verwendet werden: Er gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>Cannot use folder %1: others may write in it</source>
+        <translation>Der Ordner %1 kann nicht verwendet werden: Andere dürfen in ihn schreiben</translation>
+    </message>
+    <message>
+        <source>Cannot use folder %1: others may replace it (%2)</source>
+        <translation>Der Ordner %1 kann nicht verwendet werden: Andere dürfen ihn ersetzen (%2)</translation>
+    </message>
+    <message>
+        <source>The text has more than %1 lines</source>
+        <translation>Der Text hat mehr als %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>%1 is the reference file: a translation saved there would overwrite the reference. Choose another file for the translation.</source>
+        <translation>%1 ist die Referenzdatei: Eine dort gespeicherte Übersetzung würde die Referenz überschreiben. Wählen Sie eine andere Datei für die Übersetzung.</translation>
+    </message>
+</context>
+<context>
     <name>FileNames</name>
     <message>
         <source>Several files in %1 have a name shown as &quot;%2&quot;; give the file on the command line</source>

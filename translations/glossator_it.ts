@@ -152,6 +152,73 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossibile creare il file %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: cannot keep the file&apos;s group</source>
+        <translation>Impossibile creare il file %1: non se ne può mantenere il gruppo</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: cannot keep the file&apos;s permissions</source>
+        <translation>Impossibile creare il file %1: non se ne possono mantenere i permessi</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: the folder cannot be written (a save writes a new file beside the old one, then renames it). Make the folder writable and save again.</source>
+        <translation>Impossibile creare il file %1: la cartella non è scrivibile (il salvataggio scrive un nuovo file accanto al vecchio, poi lo rinomina). Rendere la cartella scrivibile e salvare di nuovo.</translation>
+    </message>
+    <message>
+        <source>Cannot lock file %1</source>
+        <translation>Impossibile bloccare il file %1</translation>
+    </message>
+    <message>
+        <source>File %1 is too large to open: it takes about %2 MB of memory and only %3 MB are available</source>
+        <translation>Il file %1 è troppo grande per essere aperto: richiede circa %2 MB di memoria e ne sono disponibili solo %3 MB</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossibile aprire il file %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Errore di scrittura</translation>
+    </message>
+    <message>
+        <source>Cannot use folder %1: it is not a folder</source>
+        <translation>Impossibile usare la cartella %1: non è una cartella</translation>
+    </message>
+    <message>
+        <source>Cannot use folder %1: it is no absolute path</source>
+        <translation>Impossibile usare la cartella %1: non è un percorso assoluto</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>Cannot use folder %1: it belongs to another user</source>
+        <translation>Impossibile usare la cartella %1: appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>Cannot use folder %1: others may write in it</source>
+        <translation>Impossibile usare la cartella %1: altri utenti possono scriverci</translation>
+    </message>
+    <message>
+        <source>Cannot use folder %1: others may replace it (%2)</source>
+        <translation>Impossibile usare la cartella %1: altri utenti possono sostituirla (%2)</translation>
+    </message>
+    <message>
+        <source>The text has more than %1 lines</source>
+        <translation>Il testo ha più di %1 righe</translation>
+    </message>
+    <message>
+        <source>%1 is the reference file: a translation saved there would overwrite the reference. Choose another file for the translation.</source>
+        <translation>%1 è il file di riferimento: una traduzione salvata lì sovrascriverebbe il riferimento. Scegliere un altro file per la traduzione.</translation>
+    </message>
+</context>
+<context>
     <name>FileNames</name>
     <message>
         <source>Several files in %1 have a name shown as &quot;%2&quot;; give the file on the command line</source>

@@ -42,7 +42,7 @@ void AppendLog::Replace(std::string_view bytes)
     // mkostemp makes it 0600 whatever the umask.
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        throw FileCreateError("Cannot create file " + path_);
+        throw FileCreateError(Wording{GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot create file %1"), {path_}});
     const auto fail = [&](auto error) {
         ::close(fd);
         ::unlink(temporary.c_str());
@@ -51,7 +51,7 @@ void AppendLog::Replace(std::string_view bytes)
     if (!WriteAll(fd, bytes) || ::fsync(fd) != 0)
         fail(StreamWriteError());
     if (::rename(temporary.c_str(), path_.c_str()) != 0)
-        fail(FileCreateError("Cannot create file " + path_));
+        fail(FileCreateError(Wording{GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot create file %1"), {path_}}));
     SyncFolder(FolderOf(path_));
     Close();
     fd_ = fd;

@@ -104,23 +104,23 @@ void RemoveIfStale(int folder, const char* name) noexcept
 
 // The new file stands for the old one to everyone who shares it: the same
 // group and permissions, and the same owner where we may give it (root).
-// Returns why that cannot be done, or nullptr.
+// Returns the wording of why that cannot be done, or nullptr.
 const char* KeepOwnerAndPermissions(int fd, const struct stat& old)
 {
     struct stat made {};
     if (::fstat(fd, &made) != 0)
-        return ": cannot keep the file's group";
+        return GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot create file %1: cannot keep the file's group");
     if (made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
         // Saved by another user, the file becomes theirs as with any editor;
         // the group is what the others read and write it through.
         if (::fchown(fd, old.st_uid, old.st_gid) != 0 && made.st_gid != old.st_gid &&
             ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
-            return ": cannot keep the file's group";
+            return GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot create file %1: cannot keep the file's group");
     }
     // Compared first: file systems that fix the permissions of every file
     // (FAT) refuse any change, even to what the file already has.
     if ((made.st_mode & 07777) != (old.st_mode & 07777) && ::fchmod(fd, old.st_mode & 07777) != 0)
-        return ": cannot keep the file's permissions";
+        return GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot create file %1: cannot keep the file's permissions");
     return nullptr;
 }
 
@@ -139,9 +139,10 @@ bool WriteBytes(int fd, std::string_view content) noexcept
 
 constexpr std::size_t kBufferSize = 1 << 20;
 
-constexpr const char* kFolderNotWritable =
-    ": the folder cannot be written (a save writes a new file beside the old one, then renames it). "
-    "Make the folder writable and save again.";
+constexpr const char* kFolderNotWritable = GLOSSATOR_TRANSLATE_NOOP(
+    "Errors",
+    "Cannot create file %1: the folder cannot be written (a save writes a new file beside the old one, then "
+    "renames it). Make the folder writable and save again.");
 
 }  // namespace
 
@@ -152,7 +153,7 @@ void InjectWriteFailure(WriteStep step) noexcept
 
 AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path)
 {
-    const auto cannotCreate = [&] { return FileCreateError("Cannot create file " + path_); };
+    const auto cannotCreate = [&] { return FileCreateError(Wording{GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot create file %1"), {path_}}); };
     if (path_.empty() || path_.back() == '/')
         throw cannotCreate();
     // A symbolic link is kept, also one whose target is still to be made:
@@ -171,14 +172,14 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path)
         // Even a writable file cannot be replaced in a folder that cannot
         // be written, a reason the user would not guess.
         if (errno == EACCES || errno == EPERM || errno == EROFS)
-            throw FileCreateError("Cannot create file " + path_ + kFolderNotWritable);
+            throw FileCreateError(Wording{kFolderNotWritable, {path_}});
         throw cannotCreate();
     }
     if (!exists) {
         ::fchmod(fd_, NewFileMode());
     } else if (const char* problem = KeepOwnerAndPermissions(fd_, end.info)) {
         Discard();
-        throw FileCreateError("Cannot create file " + path_ + problem);
+        throw FileCreateError(Wording{problem, {path_}});
     }
 }
 
@@ -263,7 +264,7 @@ void AtomicFileWriter::Commit()
         throw StreamWriteError();
     if (Fails(WriteStep::Rename) || ::rename(temporaryPath_.c_str(), target_.c_str()) != 0) {
         written_ = {};
-        throw FileCreateError("Cannot create file " + path_);
+        throw FileCreateError(Wording{GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot create file %1"), {path_}});
     }
     temporaryPath_.clear();
     Discard();

@@ -18,7 +18,7 @@ std::optional<FileLock> FileLock::TryTake(const std::string& path)
     for (int attempt = 0; attempt < 100; ++attempt) {
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0)
-            throw FileCreateError("Cannot create file " + path);
+            throw FileCreateError(Wording{GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot create file %1"), {path}});
         int locked;
         do
             locked = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -28,7 +28,7 @@ std::optional<FileLock> FileLock::TryTake(const std::string& path)
             ::close(fd);
             if (error == EWOULDBLOCK)
                 return std::nullopt;
-            throw FileCreateError("Cannot lock file " + path);
+            throw FileCreateError(Wording{GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot lock file %1"), {path}});
         }
         struct stat held {};
         struct stat named {};
@@ -37,7 +37,7 @@ std::optional<FileLock> FileLock::TryTake(const std::string& path)
             return FileLock(path, fd);
         ::close(fd);
     }
-    throw FileCreateError("Cannot lock file " + path);
+    throw FileCreateError(Wording{GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot lock file %1"), {path}});
 }
 
 FileLock::FileLock(FileLock&& other) noexcept : path_(std::move(other.path_)), fd_(other.fd_)

@@ -44,7 +44,7 @@ bool CreateNewFile(const std::string& path, std::string_view content)
     if (fd < 0) {
         if (errno == EEXIST)
             return false;
-        throw FileCreateError("Cannot create file " + path);
+        throw FileCreateError(Wording{GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot create file %1"), {path}});
     }
     const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
     ::close(fd);

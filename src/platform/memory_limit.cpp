@@ -236,9 +236,9 @@ void CheckFitsInMemory(const std::string& path, std::size_t fileSize, std::size_
         return;
     // Rounded up, so the need never reads as small as what is available.
     const auto megabytes = [](std::size_t bytes) { return std::to_string((bytes + (1u << 20) - 1) >> 20); };
-    throw PlatformError("File " + path + " is too large to open: it takes about " +
-                        megabytes(fileSize * kWorkingSetFactor) + " MB of memory and only " +
-                        std::to_string(available >> 20) + " MB are available");
+    throw PlatformError(Wording{GLOSSATOR_TRANSLATE_NOOP("Errors", "File %1 is too large to open: it takes about %2 MB "
+                                                                   "of memory and only %3 MB are available"),
+                                {path, megabytes(fileSize * kWorkingSetFactor), std::to_string(available >> 20)}});
 }
 
 }  // namespace glossator

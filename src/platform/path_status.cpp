@@ -53,7 +53,7 @@ PathState ProbePath(const std::string& path)
         return PathState::Exists;
     if (end.error == ENOENT)
         return PathState::Missing;
-    throw FileOpenError("Cannot open file " + path);
+    throw FileOpenError(Wording{GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot open file %1"), {path}});
 }
 
 }  // namespace glossator

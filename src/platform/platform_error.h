@@ -1,14 +1,33 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "platform/translate_noop.h"
+#include "platform/wording.h"
+
 namespace glossator {
 
-// Errors raised by the platform services; the text is what the user is shown.
+// Errors raised by the platform services; the text is what the user is
+// shown. what() is in English; a wording lets the window say it in the
+// user's language (patterns are marked in the context "Errors").
 class PlatformError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit PlatformError(const std::string& text)
+        : std::runtime_error(text), wording_(std::make_shared<const Wording>(Wording{text, {}}))
+    {
+    }
+    explicit PlatformError(Wording wording)
+        : std::runtime_error(wording.English()), wording_(std::make_shared<const Wording>(std::move(wording)))
+    {
+    }
+    // A text given as such is its own pattern, with nothing to fill.
+    const Wording& Text() const noexcept { return *wording_; }
+
+private:
+    // Shared, so copying the error cannot throw.
+    std::shared_ptr<const Wording> wording_;
 };
 
 class ListError : public PlatformError {
@@ -28,7 +47,7 @@ public:
 
 class StreamWriteError : public PlatformError {
 public:
-    StreamWriteError() : PlatformError("Stream write error") {}
+    StreamWriteError() : PlatformError(Wording{GLOSSATOR_TRANSLATE_NOOP("Errors", "Stream write error"), {}}) {}
 };
 
 // A text that the target character set cannot hold.

@@ -28,7 +28,7 @@ void GrowStarts(HugePageBuffer& starts, std::size_t entries)
 {
     entries = std::min(entries, kMostStarts);
     if (entries * sizeof(std::uint64_t) <= starts.capacity())
-        throw PlatformError("The text has more than " + std::to_string(INT_MAX - 1) + " lines");
+        throw PlatformError(Wording{GLOSSATOR_TRANSLATE_NOOP("Errors", "The text has more than %1 lines"), {std::to_string(INT_MAX - 1)}});
     HugePageBuffer grown(entries * sizeof(std::uint64_t));
     if (starts.capacity() > 0)
         std::memcpy(grown.data(), starts.data(), starts.capacity());
@@ -217,7 +217,10 @@ public:
     }
 
 private:
-    FileOpenError CannotOpen() const { return FileOpenError("Cannot open file " + path_); }
+    FileOpenError CannotOpen() const
+    {
+        return FileOpenError(Wording{GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot open file %1"), {path_}});
+    }
 
     const std::string& path_;
     int fd_ = -1;

@@ -9,7 +9,7 @@
 
 #include "translation/message_checks.h"
 #include "translation/message_table.h"
-#include "translation/translate_noop.h"
+#include "platform/translate_noop.h"
 
 namespace glossator {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "translation/message_checks.h"
-#include "translation/translate_noop.h"
+#include "platform/translate_noop.h"
 
 namespace glossator {
 

@@ -5,14 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/wording.h"
 #include "translation/message_checks.h"
 
 namespace glossator {
-
-// Fills the markers %1..%9 of a wording with its arguments in one pass, as
-// QString::arg does with several arguments: a marker that an argument brings
-// along stays as written, and so does a marker without an argument.
-std::string FillWording(std::string_view wording, std::span<const std::string> arguments);
 
 // A wording in the reader's language (UTF-8), given its English text.
 using WordingTranslator = std::function<std::string(const char* wording)>;

@@ -9,7 +9,7 @@
 #include "translation/end_punctuation.h"
 #include "translation/file_checks.h"
 #include "translation/text_tokens.h"
-#include "translation/translate_noop.h"
+#include "platform/translate_noop.h"
 
 namespace glossator {
 

@@ -33,9 +33,11 @@ bool IsReferenceFile(const std::string& referencePath, const std::string& custom
 void RefuseReferenceAsTranslation(const std::string& referencePath, const std::string& customPath)
 {
     if (IsReferenceFile(referencePath, customPath))
-        throw PlatformError(customPath +
-                            " is the reference file: a translation saved there would overwrite the reference. "
-                            "Choose another file for the translation.");
+        throw PlatformError(Wording{GLOSSATOR_TRANSLATE_NOOP("Errors",
+                                                             "%1 is the reference file: a translation saved there "
+                                                             "would overwrite the reference. Choose another file "
+                                                             "for the translation."),
+                                    {customPath}});
 }
 
 }  // namespace glossator

@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "translation/reference_as_translation.h"
+#include "ui/error_message.h"
 #include "ui/Glossator_Main.h"
 #include "ui/dialogs.h"
 #include "ui/file_names.h"
@@ -71,7 +72,7 @@ void TFRM_Glossator::closeEvent(QCloseEvent* event)
                 return;
             }
         } catch (const std::exception& error) {
-            dialogs_.Error(this, QString::fromUtf8(error.what()));
+            dialogs_.Error(this, ErrorMessage(error));
             event->ignore();
             return;
         }

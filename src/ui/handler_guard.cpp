@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "ui/dialogs.h"
+#include "ui/error_message.h"
 
 namespace glossator::ui {
 
@@ -27,7 +28,7 @@ void THandlerGuard::Run(const std::function<void()>& steps)
             steps();
             return;
         } catch (const std::exception& error) {
-            failure = QString::fromUtf8(error.what());
+            failure = ErrorMessage(error);
         }
     }
     dialogs_.Error(parent_, failure);

@@ -5,6 +5,7 @@
 #include "platform/private_folder.h"
 #include "translation/journal_writer.h"
 #include "translation/translation_state.h"
+#include "ui/error_message.h"
 
 namespace glossator::ui {
 
@@ -51,7 +52,7 @@ bool TJournalScheduler::PrepareFolder()
         MakePrivateFolder(folder_);
         return true;
     } catch (const std::exception& error) {
-        Report(QString::fromUtf8(error.what()));
+        Report(ErrorMessage(error));
         return false;
     }
 }
@@ -68,7 +69,7 @@ TJournalScheduler::TClaim TJournalScheduler::Claim(const std::string& customPath
     try {
         claim_ = FileLock::TryTake(JournalLockPath(folder_, customPath));
     } catch (const std::exception& error) {
-        Report(QString::fromUtf8(error.what()));
+        Report(ErrorMessage(error));
         return TClaim::NoJournal;
     }
     return claim_ ? TClaim::Held : TClaim::HeldElsewhere;
@@ -137,7 +138,7 @@ void TJournalScheduler::Flush()
     try {
         writer_->Write(state_);
     } catch (const std::exception& error) {
-        Report(QString::fromUtf8(error.what()));
+        Report(ErrorMessage(error));
     }
 }
 

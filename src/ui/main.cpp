@@ -11,6 +11,7 @@
 #include "glossator_version.h"
 #include "ui/Glossator_Main.h"
 #include "ui/command_line_files.h"
+#include "ui/error_message.h"
 #include "ui/file_names.h"
 #include "ui/qt_dialogs.h"
 #include "ui/ui_translations.h"
@@ -91,7 +92,7 @@ int main(int argc, char* argv[])
             window.OpenPreviousFile(glossator::ui::AbsoluteFileName(*previous));
         return app.exec();
     } catch (const std::exception& error) {
-        dialogs.Error(nullptr, QString::fromUtf8(error.what()));
+        dialogs.Error(nullptr, glossator::ui::ErrorMessage(error));
     }
     return 0;
 }

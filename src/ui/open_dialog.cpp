@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "ui/error_message.h"
 #include "ui/file_names.h"
 
 namespace glossator::ui {
@@ -39,7 +40,7 @@ bool TOpenDialog::Execute()
         try {
             path = ChosenFileName(answer->fileName);
         } catch (const std::exception& error) {
-            dialogs_.Error(parent_, QString::fromUtf8(error.what()));
+            dialogs_.Error(parent_, ErrorMessage(error));
             return false;
         }
         filterIndex = answer->filterIndex;

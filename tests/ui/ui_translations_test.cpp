@@ -3,6 +3,8 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 
+#include "platform/text_lines.h"
+#include "ui/error_message.h"
 #include "ui/go_to_key_dialog.h"
 #include "ui/loss_warnings.h"
 #include "ui/ui_translations.h"
@@ -19,21 +21,36 @@ struct LanguageCase {
     const char* goToKeyTitle;   // a dialog of ours
     const char* cancel;         // Qt's own standard button
     const char* nulQuestion;    // a message-box question with a count
+    const char* openError;      // an error from below the window
 };
 
 const LanguageCase kLanguages[] = {
     {"it_IT", "&Salva", "Modificati", "File utente", "Vai alla chiave", "Annulla",
      "italiano.lng contiene un byte NUL, dove la lettura si è fermata: un salvataggio eliminerebbe le 3 righe "
-     "successive.\n\nSalvare comunque?"},
+     "successive.\n\nSalvare comunque?",
+     "Impossibile aprire il file /nonexistent/%2.isl"},
     {"de_DE", "&Speichern", "Bearbeitet", "Benutzerdatei", "Gehe zu Schlüssel", "Abbrechen",
      "italiano.lng enthält ein NUL-Byte, an dem das Lesen anhielt: Beim Speichern gingen die 3 Zeilen danach "
-     "verloren.\n\nTrotzdem speichern?"},
+     "verloren.\n\nTrotzdem speichern?",
+     "Die Datei /nonexistent/%2.isl kann nicht geöffnet werden"},
 };
+
+// What reading a file that is not there shows (a name with a marker in it).
+QString OpenError()
+{
+    try {
+        ReadLines("/nonexistent/%2.isl");
+    } catch (const std::exception& error) {
+        return ErrorMessage(error);
+    }
+    return {};
+}
 
 class UiTranslationsTest : public WindowTest {
 protected:
     void ExpectEnglish()
     {
+        EXPECT_EQ(OpenError(), "Cannot open file /nonexistent/%2.isl");
         EXPECT_EQ(window->BTN_Salva->text(), "&Save");
         EXPECT_EQ(window->CBX_Filter->itemText(4), "Modified");
         EXPECT_EQ(NulSaveQuestion("/tmp/italiano.lng", 1),
@@ -57,6 +74,7 @@ TEST_F(UiTranslationsTest, EveryLanguageReachesTheWindowItsQuestionsAndQtsButton
             EXPECT_EQ(translated.Label2->text(), QString::fromUtf8(c.customLabel));
             EXPECT_EQ(translated.windowTitle(), "Parlance (Version 1.1)");
             EXPECT_EQ(NulSaveQuestion("/tmp/italiano.lng", 3), QString::fromUtf8(c.nulQuestion));
+            EXPECT_EQ(OpenError(), QString::fromUtf8(c.openError));
             TGoToKeyDialog goToKey(QString(), &translated);
             EXPECT_EQ(goToKey.windowTitle(), QString::fromUtf8(c.goToKeyTitle));
             if (translations.QtTranslated()) {
