@@ -203,9 +203,6 @@ bool EndsDiffer(const TextEnd& reference, const TextEnd& translation, EndingRule
 {
     if (reference.mark == translation.mark || reference.mark == kUnjudged || translation.mark == kUnjudged)
         return false;
-    // A script's own full stop (。 । ۔ ։ ...) is added where a sentence needs it.
-    if (reference.mark == kNoMark && translation.mark == kFullStop && translation.spelled != ".")
-        return false;
     return !AllowedBy(rules, reference, translation);
 }
 

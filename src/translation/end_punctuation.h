@@ -34,8 +34,7 @@ struct TextEnd {
 TextEnd EndOf(std::string_view text) noexcept;
 
 // Whether the end of a translation is a fault against its reference's end
-// under its language's rules. Under any rules a script's own full stop may
-// be added where the reference has no end punctuation.
+// under its language's rules.
 bool EndsDiffer(const TextEnd& reference, const TextEnd& translation, EndingRules rules) noexcept;
 
 // ".", ":", "?", "!", "..."; empty for none.

@@ -57,10 +57,6 @@ TEST(LanguageEndings, EachLanguageAllowsItsOwnEndsAndNoMore)
         // A reference without text asks for no ending, nor blanks, under any rules.
         {EndingRules::Plain, "", "Nota del traduttore.", 0},
         {EndingRules::Plain, "  ", " Nota. ", 0},
-        // A script's own full stop where the reference has none: Urdu, Devanagari.
-        {EndingRules::Plain, "The file is corrupted", "\xD8\xAE\xD8\xB1\xD8\xA7\xD8\xA8\xDB\x94", 0},
-        {EndingRules::Plain, "The file is corrupted", "\xE0\xA4\x96\xE0\xA5\xA4", 0},
-        {EndingRules::Plain, "Done.", "\xE0\xA4\x96", kEnd},
         // An access key written after the text, as CJK and Indic translations do.
         {EndingRules::Plain, "&About Setup...", "\xE0\xA6\xB8...(&A)", 0},
         {EndingRules::Plain, "&About Setup...", "\xE0\xA6\xB8(&A)", kEnd},
