@@ -4,9 +4,11 @@
 //   large_files generate DIR MEGABYTES   writes DIR/reference.lng, DIR/custom.lng and
 //                                        DIR/previous.lng (5% of the texts differ)
 //   large_files run DIR                  reads, merges (with the checks), checks again
-//                                        alone, reads the previous reference, keeps a recovery
-//                                        journal in DIR of a Replace All over every message and
-//                                        of one edit after it, saves to DIR/saved.lng
+//                                        alone, groups again alone (each as a share of
+//                                        the merge without them), reads the previous
+//                                        reference, keeps a recovery journal in DIR of a
+//                                        Replace All over every message and of one edit
+//                                        after it, saves to DIR/saved.lng
 //
 // Run each in its own process so that the peak memory is that of the steps.
 #include <sys/resource.h>
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "translation/consistency_groups.h"
 #include "translation/journal_writer.h"
 #include "translation/translation_state.h"
 
@@ -97,15 +100,16 @@ int Generate(const std::string& dir, long megabytes)
 }
 
 template <class Step>
-void Timed(const char* name, Step step)
+double Timed(const char* name, Step step)
 {
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = CpuSeconds();
     step();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    std::printf("%-8s cpu %7.2f s   wall %7.2f s   peak %7.0f MB\n", name, CpuSeconds() - cpuStart, took.count(),
-                PeakMegabytes());
+    const double cpu = CpuSeconds() - cpuStart;
+    std::printf("%-8s cpu %7.2f s   wall %7.2f s   peak %7.0f MB\n", name, cpu, took.count(), PeakMegabytes());
     std::fflush(stdout);
+    return cpu;
 }
 
 // The window hands the journal what each edit changed.
@@ -169,19 +173,37 @@ int Run(const std::string& dir)
     // Opening a reference sorts it (at its first merge): part of reading it,
     // as it is of reading the previous one.
     Timed("sort", [&] { t.PadKeys(); });
-    Timed("merge", [&] {
+    const double peakBefore = PeakMegabytes();
+    const double merge = Timed("merge", [&] {
         t.SetCustomPath(dir + "/custom.lng");
         t.MergeCustomFile(dir + "/custom.lng");
     });
+    const double mergePeak = PeakMegabytes();
     // What the checks cost inside the merge: the same work again, alone.
     std::size_t findings = 0;
-    Timed("checks", [&] {
+    const double checks = Timed("checks", [&] {
         const auto& reference = t.LST_MsgOriginale().Entries();
         const auto& custom = t.LST_MsgUtente().Entries();
         for (std::size_t i = 0; i < custom.size(); ++i)
             if (custom[i].message.Status != glossator::msNew)
                 findings += glossator::CheckMessage(t.FileKind(), reference[i].message.Text, custom[i].message.Text) != 0;
     });
+    // The groups the inconsistent check judges, built again alone; what they keep.
+    std::size_t groupBytes = 0;
+    const double groups = Timed("groups", [&] {
+        glossator::ConsistencyGroups built;
+        built.Build(t.LST_MsgOriginale(), t.LST_MsgUtente());
+        groupBytes = built.Bytes();
+    });
+    // Groups build after the merge's own temporaries are freed: what they
+    // hold at most at once is their hashes (4 bytes a message), two bit
+    // tables (4 MB) and the candidates (8 bytes each), then what they keep.
+    const double merged = merge - checks - groups;
+    std::printf("checks   %.1f%% of the merge without them (pair checks %.1f%%, groups %.1f%%); groups keep %.1f MB, "
+                "%.1f%% of the merge's peak above the start (%.0f MB)\n",
+                100.0 * (checks + groups) / merged, 100.0 * checks / merged, 100.0 * groups / merged,
+                static_cast<double>(groupBytes) / 1048576.0,
+                100.0 * static_cast<double>(groupBytes) / 1048576.0 / (mergePeak - peakBefore), mergePeak - peakBefore);
     {
         // The floor of the next step: the same file read as a reference.
         TranslationState alone;

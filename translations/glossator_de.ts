@@ -84,6 +84,10 @@
         <translation>Die Übersetzung ist leer</translation>
     </message>
     <message>
+        <source>also translated as &quot;%1&quot; in %2</source>
+        <translation>Auch als „%1“ übersetzt in %2</translation>
+    </message>
+    <message>
         <source>the reference text changed; it was &quot;%1&quot;</source>
         <translation>Der Originaltext hat sich geändert; er lautete „%1“</translation>
     </message>

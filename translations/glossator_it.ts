@@ -84,6 +84,10 @@
         <translation>la traduzione è vuota</translation>
     </message>
     <message>
+        <source>also translated as &quot;%1&quot; in %2</source>
+        <translation>tradotto anche come «%1» in %2</translation>
+    </message>
+    <message>
         <source>the reference text changed; it was &quot;%1&quot;</source>
         <translation>il testo originale è cambiato; era «%1»</translation>
     </message>

@@ -1,692 +1,21 @@
 #include "translation/message_checks.h"
 
-#include "platform/byte_scan.h"
-#include "translation/file_checks.h"
-#include "platform/translate_noop.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
 #include <initializer_list>
 #include <utility>
+
+#include "translation/consistency_groups.h"
+#include "translation/end_punctuation.h"
+#include "translation/file_checks.h"
+#include "translation/text_tokens.h"
+#include "platform/translate_noop.h"
 
 namespace glossator {
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// Blanks and the end of a text
-
-inline unsigned char Byte(std::string_view s, std::size_t i) noexcept { return static_cast<unsigned char>(s[i]); }
-
-inline bool EndsWithAt(std::string_view s, std::size_t end, std::string_view tail) noexcept
-{
-    return end >= tail.size() && std::memcmp(s.data() + end - tail.size(), tail.data(), tail.size()) == 0;
-}
-
-// Space, tab, and the no-break, narrow no-break and ideographic spaces: what
-// a translator cannot tell apart on screen at either end of a text.
-constexpr std::string_view kWideBlanks[] = {"\xC2\xA0", "\xE2\x80\xAF", "\xE3\x80\x80"};
-
-// Length of the blank that starts at i; 0 when none does.
-inline std::size_t BlankAt(std::string_view s, std::size_t i) noexcept
-{
-    const unsigned char c = Byte(s, i);
-    if (c == ' ' || c == '\t')
-        return 1;
-    if (c != 0xC2 && c != 0xE2 && c != 0xE3)
-        return 0;
-    for (std::string_view b : kWideBlanks)
-        if (s.substr(i, b.size()) == b)
-            return b.size();
-    return 0;
-}
-
-// Length of the blank that ends at end; 0 when none does.
-inline std::size_t BlankBefore(std::string_view s, std::size_t end) noexcept
-{
-    const unsigned char c = Byte(s, end - 1);
-    if (c == ' ' || c == '\t')
-        return 1;
-    if (c != 0xA0 && c != 0xAF && c != 0x80)
-        return 0;
-    for (std::string_view b : kWideBlanks)
-        if (EndsWithAt(s, end, b))
-            return b.size();
-    return 0;
-}
-
-std::size_t LeadingBlanks(std::string_view s) noexcept
-{
-    std::size_t i = 0;
-    while (i < s.size())
-        if (const std::size_t b = BlankAt(s, i))
-            i += b;
-        else
-            break;
-    return i;
-}
-
-// The blanks at the end, not counting those LeadingBlanks already took (so a
-// text of blanks only has them at the start).
-std::size_t TrailingBlanks(std::string_view s, std::size_t leading) noexcept
-{
-    std::size_t end = s.size();
-    while (end > leading)
-        if (const std::size_t b = BlankBefore(s, end))
-            end -= b;
-        else
-            break;
-    return s.size() - end;
-}
-
-// Closing quotation marks and brackets. Languages put the full stop inside or
-// outside them by their own rules, so the end punctuation is read behind them.
-constexpr std::string_view kClosers[] = {
-    "\xC2\xBB",      // »
-    "\xC2\xAB",      // « (closes in Danish and others)
-    "\xE2\x80\x99",  // ’
-    "\xE2\x80\x98",  // ‘ (closes in German)
-    "\xE2\x80\x9D",  // ”
-    "\xE2\x80\x9C",  // “ (closes in German)
-    "\xE2\x80\xBA",  // ›
-    "\xE2\x80\xB9",  // ‹
-    "\xE3\x80\x89",  // 〉
-    "\xE3\x80\x8B",  // 》
-    "\xE3\x80\x8D",  // 」
-    "\xE3\x80\x8F",  // 』
-    "\xE3\x80\x91",  // 】
-    "\xEF\xBC\x89",  // ）
-    "\xEF\xBC\xBD",  // ］
-};
-
-// The first byte of the UTF-8 character that ends at end (a continuation
-// byte: end - 1 is a character's last byte); 0 for an ASCII character.
-inline unsigned char LeadBefore(std::string_view s, std::size_t end) noexcept
-{
-    if (Byte(s, end - 1) < 0x80)
-        return 0;
-    for (std::size_t back = 2; back <= 4 && back <= end; ++back)
-        if (const unsigned char c = Byte(s, end - back); c >= 0xC0)
-            return c;
-    return 0;
-}
-
-inline std::size_t CloserBefore(std::string_view s, std::size_t end) noexcept
-{
-    const unsigned char c = Byte(s, end - 1);
-    if (c == '"' || c == '\'' || c == ')' || c == ']' || c == '}')
-        return 1;
-    if (c < 0x80)
-        return 0;
-    if (const unsigned char lead = LeadBefore(s, end); lead != 0xC2 && lead != 0xE2 && lead != 0xE3 && lead != 0xEF)
-        return 0;
-    for (std::string_view q : kClosers)
-        if (EndsWithAt(s, end, q))
-            return q.size();
-    return 0;
-}
-
-// How a text ends. Unjudged: a mark whose meaning depends on the language
-// (';' is the Greek question mark); no finding is made on it.
-enum EndMark : std::uint8_t { kNoMark, kFullStop, kColon, kQuestion, kExclamation, kEllipsis, kUnjudged };
-
-struct WideMark {
-    std::string_view bytes;
-    EndMark mark;
-};
-constexpr WideMark kWideMarks[] = {
-    {"\xE2\x80\xA6", kEllipsis},     // …
-    {"\xE2\x8B\xAF", kEllipsis},     // ⋯ (Chinese)
-    {"\xE3\x80\x82", kFullStop},     // 。
-    {"\xEF\xBC\x8E", kFullStop},     // ．
-    {"\xEF\xBD\xA1", kFullStop},     // ｡
-    {"\xE0\xA5\xA4", kFullStop},     // । (Devanagari)
-    {"\xDB\x94", kFullStop},         // ۔ (Urdu)
-    {"\xD6\x89", kFullStop},         // ։ (Armenian)
-    {"\xE1\x8D\xA2", kFullStop},     // ። (Ethiopic)
-    {"\xE1\x81\x8B", kFullStop},     // ။ (Myanmar)
-    {"\xE1\x9F\x94", kFullStop},     // ។ (Khmer)
-    {"\xE0\xBC\x8D", kFullStop},     // ། (Tibetan)
-    {"\xEF\xBC\x9A", kColon},        // ：
-    {"\xEF\xBC\x9F", kQuestion},     // ？
-    {"\xD8\x9F", kQuestion},         // ؟ (Arabic)
-    {"\xCD\xBE", kQuestion},         // ; (Greek question mark)
-    {"\xEF\xBC\x81", kExclamation},  // ！
-    {"\xD5\x9E", kUnjudged},         // Armenian question mark, written over the word
-    {"\xD5\x9C", kUnjudged},         // Armenian exclamation mark, the same
-};
-
-EndMark EndMarkOf(std::string_view s) noexcept
-{
-    std::size_t end = s.size();
-    while (end > 0) {
-        if (const std::size_t b = BlankBefore(s, end))
-            end -= b;
-        else if (const std::size_t q = CloserBefore(s, end))
-            end -= q;
-        else
-            break;
-    }
-    if (end == 0)
-        return kNoMark;
-    const unsigned char c = Byte(s, end - 1);
-    if (c < 0x80) {
-        switch (c) {
-        case '.':
-            return end >= 2 && s[end - 2] == '.' ? kEllipsis : kFullStop;
-        case ':':
-            return kColon;
-        case '?':
-            return kQuestion;
-        case '!':
-            return kExclamation;
-        case ';':
-            return kUnjudged;
-        default:
-            return kNoMark;
-        }
-    }
-    switch (LeadBefore(s, end)) {
-    case 0xCD:
-    case 0xD5:
-    case 0xD6:
-    case 0xD8:
-    case 0xDB:
-    case 0xE0:
-    case 0xE1:
-    case 0xE2:
-    case 0xE3:
-    case 0xEF:
-        // Thai and Lao end sentences with no mark at all.
-        if (LeadBefore(s, end) == 0xE0 && end >= 3 && Byte(s, end - 2) >= 0xB8 && Byte(s, end - 2) <= 0xBB)
-            return kUnjudged;
-        for (const WideMark& m : kWideMarks)
-            if (EndsWithAt(s, end, m.bytes)) {
-                // Armenian marks a question or an exclamation over a word and
-                // ends the sentence with its full stop.
-                if (m.bytes == "\xD6\x89" && (s.find("\xD5\x9E") != std::string_view::npos ||
-                                               s.find("\xD5\x9C") != std::string_view::npos))
-                    return kUnjudged;
-                return m.mark;
-            }
-        return kNoMark;
-    default:  // letters of every script, and the rest
-        return kNoMark;
-    }
-}
-
-bool EndMarksDiffer(EndMark reference, EndMark translation) noexcept
-{
-    return reference != translation && reference != kUnjudged && translation != kUnjudged;
-}
-
-std::string_view EndMarkName(EndMark mark) noexcept
-{
-    switch (mark) {
-    case kFullStop:
-        return ".";
-    case kColon:
-        return ":";
-    case kQuestion:
-        return "?";
-    case kExclamation:
-        return "!";
-    case kEllipsis:
-        return "...";
-    default:
-        return "";
-    }
-}
-
-// A text of blanks only counts as empty.
-inline bool IsBlank(std::string_view s) noexcept { return LeadingBlanks(s) == s.size(); }
-
-// ---------------------------------------------------------------------------
-// The tokens of a text: placeholders, constants, line breaks, access keys
-
-constexpr std::string_view kConstants[] = {"[name]", "[name/ver]", "[kb]", "[mb]", "[gb]"};
-constexpr int kConstantCount = static_cast<int>(std::size(kConstants));
-
-// printf arguments are numbered 1..kMaxArgument; conversions beyond are not
-// compared (no real message has that many).
-constexpr int kMaxArgument = 99;
-// {n} markers are compared for n up to 63.
-constexpr int kMaxBraceMarker = 63;
-
-// What a printf argument is read as: the type and its size after the default
-// promotions, so that %d and %i, %x and %u, %f and %lf count as the same
-// argument while %d and %ld, %s and %ls do not.
-enum ArgumentType : std::uint8_t { kInt = 1, kFloat = 2, kString = 3, kPointer = 4 };
-enum ArgumentSize : std::uint8_t { kPlain = 0, kLong = 1, kLongLong = 2, kSizeT = 3, kLongDouble = 4 };
-inline std::uint8_t ArgumentKey(ArgumentType type, ArgumentSize size) noexcept
-{
-    return static_cast<std::uint8_t>(type * 8 + size);
-}
-
-struct Conversion {
-    std::size_t length = 0;
-    int position = 0;         // n of %n$; 0: the next argument in order
-    int widthArgument = 0;    // for '*': -1 the next in order, n for *n$; 0 none
-    int precisionArgument = 0;
-    std::uint8_t key = 0;
-};
-
-// Reads a decimal number at j, moving j past it; the number of digits read.
-inline int ReadNumber(std::string_view s, std::size_t& j, int& value) noexcept
-{
-    int digits = 0;
-    value = 0;
-    while (j < s.size() && s[j] >= '0' && s[j] <= '9') {
-        if (value < 100000)
-            value = value * 10 + (s[j] - '0');
-        ++j;
-        ++digits;
-    }
-    return digits;
-}
-
-// A '*' at j: the argument it takes. False for a position out of range.
-inline bool ReadStar(std::string_view s, std::size_t& j, int& argument) noexcept
-{
-    ++j;
-    std::size_t k = j;
-    int value = 0;
-    if (ReadNumber(s, k, value) > 0 && k < s.size() && s[k] == '$') {
-        if (value < 1 || value > kMaxArgument)
-            return false;
-        argument = value;
-        j = k + 1;
-    } else {
-        argument = -1;
-    }
-    return true;
-}
-
-// The n$ of %n$ at j, moving j past it; 0 where none stands, -1 for a
-// position out of range.
-inline int ReadPosition(std::string_view s, std::size_t& j) noexcept
-{
-    std::size_t k = j;
-    int value = 0;
-    if (ReadNumber(s, k, value) == 0 || k >= s.size() || s[k] != '$')
-        return 0;
-    if (value < 1 || value > kMaxArgument)
-        return -1;
-    j = k + 1;
-    return value;
-}
-
-inline void SkipFlags(std::string_view s, std::size_t& j) noexcept
-{
-    while (j < s.size() && (s[j] == '-' || s[j] == '+' || s[j] == '#' || s[j] == '0' || s[j] == '\''))
-        ++j;
-}
-
-// A width or precision: digits, or a '*' that takes an argument. False for
-// a '*' whose position is out of range.
-inline bool ReadField(std::string_view s, std::size_t& j, int& argument) noexcept
-{
-    if (j < s.size() && s[j] == '*')
-        return ReadStar(s, j, argument);
-    int ignored = 0;
-    ReadNumber(s, j, ignored);
-    return true;
-}
-
-// The length modifier at j (hh, h, l, ll, q, j, z, t, L, I, I32, I64),
-// moving j past it.
-ArgumentSize ReadLength(std::string_view s, std::size_t& j) noexcept
-{
-    if (j >= s.size())
-        return kPlain;
-    switch (s[j]) {
-    case 'h':  // promoted to int
-        ++j;
-        if (j < s.size() && s[j] == 'h')
-            ++j;
-        return kPlain;
-    case 'l':
-        ++j;
-        if (j < s.size() && s[j] == 'l') {
-            ++j;
-            return kLongLong;
-        }
-        return kLong;
-    case 'q':
-    case 'j':
-        ++j;
-        return kLongLong;
-    case 'z':
-    case 't':
-        ++j;
-        return kSizeT;
-    case 'L':
-        ++j;
-        return kLongDouble;
-    case 'I':  // Microsoft: I (size_t), I32, I64
-        if (s.substr(j, 3) == "I64") {
-            j += 3;
-            return kLongLong;
-        }
-        if (s.substr(j, 3) == "I32") {
-            j += 3;
-            return kPlain;
-        }
-        ++j;
-        return kSizeT;
-    default:
-        return kPlain;
-    }
-}
-
-// The argument key of a conversion character under its length modifier; 0
-// for a character that makes no conversion.
-std::uint8_t ConversionKey(char type, ArgumentSize size) noexcept
-{
-    switch (type) {
-    case 'd':
-    case 'i':
-    case 'u':
-    case 'o':
-    case 'x':
-    case 'X':
-    case 'c':
-        return ArgumentKey(kInt, size == kLongDouble ? kPlain : size);
-    case 'C':  // wint_t
-        return ArgumentKey(kInt, kLong);
-    case 'f':
-    case 'F':
-    case 'e':
-    case 'E':
-    case 'g':
-    case 'G':
-    case 'a':
-    case 'A':
-        return ArgumentKey(kFloat, size == kLongDouble ? kLongDouble : kPlain);
-    case 's':
-        return ArgumentKey(kString, size == kLong ? kLong : kPlain);
-    case 'S':
-        return ArgumentKey(kString, kLong);
-    case 'p':
-        return ArgumentKey(kPointer, kPlain);
-    default:  // %n is left out on purpose: no message writes through it
-        return 0;
-    }
-}
-
-// %[n$][flags][width][.precision][length]type at i (s[i] == '%'). The blank
-// flag is left out: "50 % off" is text.
-bool ParseConversion(std::string_view s, std::size_t i, Conversion& out) noexcept
-{
-    std::size_t j = i + 1;
-    out.position = ReadPosition(s, j);
-    if (out.position < 0)
-        return false;
-    SkipFlags(s, j);
-    if (!ReadField(s, j, out.widthArgument))
-        return false;
-    if (j < s.size() && s[j] == '.') {
-        ++j;
-        if (!ReadField(s, j, out.precisionArgument))
-            return false;
-    }
-    const ArgumentSize size = ReadLength(s, j);
-    if (j >= s.size())
-        return false;
-    out.key = ConversionKey(s[j], size);
-    if (out.key == 0)
-        return false;
-    out.length = j + 1 - i;
-    return true;
-}
-
-// Index of the constant that starts at i; -1 when none does.
-inline int ConstantAt(std::string_view s, std::size_t i) noexcept
-{
-    for (int k = 0; k < kConstantCount; ++k)
-        if (s.substr(i, kConstants[k].size()) == kConstants[k])
-            return k;
-    return -1;
-}
-
-// Which bytes start a token, per kind.
-struct SpecialBytes {
-    bool byte[256];
-};
-constexpr SpecialBytes MakeSpecial(bool isl)
-{
-    SpecialBytes t {};
-    t.byte[static_cast<unsigned char>('%')] = true;
-    t.byte[static_cast<unsigned char>('&')] = true;
-    t.byte[static_cast<unsigned char>('{')] = true;
-    t.byte[static_cast<unsigned char>(isl ? '[' : '\\')] = true;
-    return t;
-}
-constexpr SpecialBytes kIslSpecial = MakeSpecial(true);
-constexpr SpecialBytes kOtherSpecial = MakeSpecial(false);
-
-// The position of the first byte at or after i that may start a token; eight
-// bytes a step, since most of a text is words.
-inline std::size_t SkipText(std::string_view s, std::size_t i, bool isl) noexcept
-{
-    using byte_scan::HasZero;
-    constexpr std::uint64_t kPercent = byte_scan::kOnes * '%';
-    constexpr std::uint64_t kAmpersand = byte_scan::kOnes * '&';
-    constexpr std::uint64_t kBrace = byte_scan::kOnes * '{';
-    const std::uint64_t kFourth = byte_scan::kOnes * static_cast<unsigned char>(isl ? '[' : '\\');
-#if defined(__SSE2__)
-    if (s.size() >= 16) {
-        const __m128i percent = _mm_set1_epi8('%');
-        const __m128i ampersand = _mm_set1_epi8('&');
-        const __m128i brace = _mm_set1_epi8('{');
-        const __m128i fourth = _mm_set1_epi8(isl ? '[' : '\\');
-        const auto hits = [&](std::size_t at) {
-            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + at));
-            const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, percent), _mm_cmpeq_epi8(w, ampersand)),
-                                               _mm_or_si128(_mm_cmpeq_epi8(w, brace), _mm_cmpeq_epi8(w, fourth)));
-            return static_cast<unsigned>(_mm_movemask_epi8(found));
-        };
-        for (; i + 16 <= s.size(); i += 16)
-            if (const unsigned found = hits(i); found != 0)
-                return i + static_cast<std::size_t>(std::countr_zero(found));
-        if (i == s.size())
-            return i;
-        // The last 16 bytes, of which those before i are done.
-        const std::size_t last = s.size() - 16;
-        const unsigned found = hits(last) >> (i - last);
-        return found != 0 ? i + static_cast<std::size_t>(std::countr_zero(found)) : s.size();
-    }
-#endif
-    // On a little-endian machine the lowest marked byte comes first.
-    while (std::endian::native == std::endian::little && i + 8 <= s.size()) {
-        const std::uint64_t w = byte_scan::Load(s.data() + i);
-        // Only the lowest byte HasZero marks is sure to be zero; it is the one taken.
-        const std::uint64_t found = HasZero(w ^ kPercent) | HasZero(w ^ kAmpersand) | HasZero(w ^ kBrace) |
-                                    HasZero(w ^ kFourth);
-        if (found != 0)
-            return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
-        i += 8;
-    }
-    const SpecialBytes& special = isl ? kIslSpecial : kOtherSpecial;
-    while (i < s.size() && !special.byte[Byte(s, i)])
-        ++i;
-    return i;
-}
-
-// The rules per kind:
-// - isl: %1..%9, %n a line break, %% a percent sign; constants in brackets.
-// - lng: printf conversions and %1..%9; a backslash and n is a line break (a
-//   doubled backslash is one backslash, so "\\n" is none).
-// - any (and no kind): as lng, and %n is a line break as well: such files come
-//   from programs of either style, and a text that writes its breaks one way
-//   keeps them that way in translation, so counting both never reports a
-//   correct translation. A "%n" is never taken for a printf conversion.
-// - every kind: {n} markers ({{ is a brace); & marks an access key unless
-//   doubled or followed by a blank or the end.
-// A '%' followed by a blank or the end is text ("50% done"), and so is one
-// right after a digit of the text ("50%ige"), which printf texts never need.
-// Each token reader starts at its token's first byte and returns where the
-// scan goes on.
-template <class Sink>
-class Scanner {
-public:
-    Scanner(TFileKind kind, std::string_view s, Sink& sink) noexcept
-        : s_(s), sink_(sink), isl_(kind == fkIsl), percentBreaks_(kind != fkLng)
-    {
-    }
-
-    void Run()
-    {
-        std::size_t i = 0;
-        while (i < s_.size()) {
-            i = SkipText(s_, i, isl_);
-            if (i >= s_.size())
-                break;
-            switch (s_[i]) {
-            case '%':
-                i = Percent(i);
-                break;
-            case '\\':
-                i = Backslash(i);
-                break;
-            case '&':
-                i = Ampersand(i);
-                break;
-            case '{':
-                i = Brace(i);
-                break;
-            case '[':
-                i = Bracket(i);
-                break;
-            default:
-                ++i;
-                break;
-            }
-        }
-    }
-
-private:
-    char Next(std::size_t i) const noexcept { return i + 1 < s_.size() ? s_[i + 1] : '\0'; }
-
-    // A token ends at end: the text before the next one is text.
-    std::size_t TokenEnd(std::size_t end) noexcept
-    {
-        tokenEnd_ = end;
-        return end;
-    }
-
-    std::size_t Percent(std::size_t i)
-    {
-        const char next = Next(i);
-        if (next == '%')
-            return i + 2;
-        if (next == 'n' && percentBreaks_) {
-            sink_.LineBreak();
-            return TokenEnd(i + 2);
-        }
-        Conversion conv;
-        if (!isl_ && next != ' ' && next != '\t' && ParseConversion(s_, i, conv) && !AfterDigitOfText(i)) {
-            TakeConversion(conv, s_.substr(i, conv.length));
-            return TokenEnd(i + conv.length);
-        }
-        if (next >= '1' && next <= '9') {
-            sink_.Numbered(next - '0');
-            return TokenEnd(i + 2);
-        }
-        return i + 1;
-    }
-
-    bool AfterDigitOfText(std::size_t i) const noexcept
-    {
-        return i > tokenEnd_ && s_[i - 1] >= '0' && s_[i - 1] <= '9';
-    }
-
-    // The arguments a conversion reads: its '*' width and precision first.
-    void TakeConversion(const Conversion& conv, std::string_view spelling)
-    {
-        const auto take = [&](int given, std::uint8_t key) {
-            const int argument = given > 0 ? given : nextArgument_++;
-            if (argument <= kMaxArgument)
-                sink_.Conversion(argument, key, spelling);
-        };
-        if (conv.widthArgument != 0)
-            take(conv.widthArgument, ArgumentKey(kInt, kPlain));
-        if (conv.precisionArgument != 0)
-            take(conv.precisionArgument, ArgumentKey(kInt, kPlain));
-        take(conv.position, conv.key);
-    }
-
-    std::size_t Backslash(std::size_t i)
-    {
-        const char next = Next(i);
-        if (next == 'n') {
-            sink_.LineBreak();
-            return TokenEnd(i + 2);
-        }
-        return i + (next == '\\' ? 2 : 1);
-    }
-
-    std::size_t Ampersand(std::size_t i)
-    {
-        if (Next(i) == '&')
-            return i + 2;
-        if (i + 1 < s_.size() && BlankAt(s_, i + 1) == 0)
-            sink_.AccessKey();
-        return i + 1;
-    }
-
-    std::size_t Brace(std::size_t i)
-    {
-        if (Next(i) == '{')
-            return i + 2;
-        std::size_t j = i + 1;
-        int value = 0;
-        const int digits = ReadNumber(s_, j, value);
-        if (digits == 0 || digits > 2 || value > kMaxBraceMarker || j >= s_.size())
-            return i + 1;
-        if (s_[j] == '}') {
-            sink_.Brace(value);
-            return TokenEnd(j + 1);
-        }
-        // {0:N2}, {1,8}: a marker with a format, when it is closed soon.
-        if (s_[j] == ':' || s_[j] == ',') {
-            const std::size_t close = s_.substr(j, 32).find_first_of("{}");
-            if (close != std::string_view::npos && s_[j + close] == '}') {
-                sink_.Brace(value);
-                return TokenEnd(j + close + 1);
-            }
-        }
-        return i + 1;
-    }
-
-    std::size_t Bracket(std::size_t i)
-    {
-        const int k = ConstantAt(s_, i);
-        if (k < 0)
-            return i + 1;
-        sink_.Constant(k);
-        return TokenEnd(i + kConstants[k].size());
-    }
-
-    std::string_view s_;
-    Sink& sink_;
-    bool isl_;
-    bool percentBreaks_;
-    std::size_t tokenEnd_ = 0;
-    int nextArgument_ = 1;
-};
-
-template <class Sink>
-void Scan(TFileKind kind, std::string_view s, Sink& sink)
-{
-    Scanner<Sink>(kind, s, sink).Run();
-}
+using namespace text_tokens;
 
 // ---------------------------------------------------------------------------
 // The fast comparison: a fixed-size summary per text
@@ -817,13 +146,15 @@ struct Details {
 
 template <class Tokens>
 struct TextPair {
-    TextPair(TFileKind k, std::string_view ref, std::string_view tr) : kind(k), reference(ref), translation(tr)
+    TextPair(TFileKind k, EndingRules e, std::string_view ref, std::string_view tr)
+        : kind(k), endings(e), reference(ref), translation(tr)
     {
         Scan(kind, reference, r);
         Scan(kind, translation, t);
     }
 
     TFileKind kind;
+    EndingRules endings;
     std::string_view reference;
     std::string_view translation;
     Tokens r;
@@ -1008,9 +339,13 @@ constexpr const char* kWhitespaceWordings[] = {
     GLOSSATOR_TRANSLATE_NOOP("Checks", "blanks at the end differ"),
 };
 
+// Around a text the reference leaves to the translator (a credit line) the
+// blanks are the translator's too.
 template <class Tokens>
 bool WhitespaceFails(const TextPair<Tokens>& p) noexcept
 {
+    if (IsBlank(p.reference))
+        return false;
     const BlankEnds blanks = BlanksDiffer(p.reference, p.translation);
     return blanks.start || blanks.end;
 }
@@ -1019,7 +354,7 @@ Clauses WhitespaceFound(const DetailedPair& p)
 {
     Clauses clauses;
     const BlankEnds blanks = BlanksDiffer(p.reference, p.translation);
-    if (blanks.start || blanks.end)
+    if (WhitespaceFails(p))
         Say(clauses, blanks.start && blanks.end ? kBothEnds : blanks.start ? kStart : kEnd);
     return clauses;
 }
@@ -1032,19 +367,20 @@ constexpr const char* kEndPunctuationWordings[] = {
     GLOSSATOR_TRANSLATE_NOOP("Checks", "the reference ends with '%1' and the translation with '%2'"),
 };
 
+// A reference without text (a note to translators) asks for no ending.
 template <class Tokens>
 bool EndPunctuationFails(const TextPair<Tokens>& p) noexcept
 {
-    return EndMarksDiffer(EndMarkOf(p.reference), EndMarkOf(p.translation));
+    return !IsBlank(p.reference) && EndsDiffer(EndOf(p.reference), EndOf(p.translation), p.endings);
 }
 
 Clauses EndPunctuationFound(const DetailedPair& p)
 {
     Clauses clauses;
-    const EndMark markR = EndMarkOf(p.reference);
-    const EndMark markT = EndMarkOf(p.translation);
-    if (!EndMarksDiffer(markR, markT))
+    if (!EndPunctuationFails(p))
         return clauses;
+    const EndMark markR = EndOf(p.reference).mark;
+    const EndMark markT = EndOf(p.translation).mark;
     const std::string nameR(EndMarkName(markR));
     const std::string nameT(EndMarkName(markT));
     if (markR == kNoMark)
@@ -1085,7 +421,8 @@ constexpr const char* kSourceChangedWordings[] = {
 
 struct CheckDescriptor {
     CheckDescription description;
-    // The message checks, the first kMessageCheckCount rows, only: the fast
+    // The checks of a message against its reference text, the first
+    // kMessageCheckCount rows, only: the fast
     // test on the summaries, run for every message, and the full test that
     // names what differs. They agree.
     bool (*fails)(const QuickPair&) = nullptr;
@@ -1107,6 +444,7 @@ constexpr CheckDescriptor kChecks[kCheckCount] = {
     {{CheckId::EndPunctuation, "end-punctuation", CheckSeverity::Warning, kEndPunctuationWordings},
      EndPunctuationFails<Summary>, EndPunctuationFound},
     {{CheckId::Empty, "empty", CheckSeverity::Warning, kEmptyWordings}, EmptyFails<Summary>, EmptyFound, true},
+    {{CheckId::Inconsistent, "inconsistent", CheckSeverity::Warning, kInconsistentWordings}},
     {{CheckId::LangOptions, "lang-options", CheckSeverity::Error, kLangOptionsWordings}},
     {{CheckId::Charset, "charset", CheckSeverity::Error, kCharsetWordings}},
     {{CheckId::SourceChanged, "source-changed", CheckSeverity::Warning, kSourceChangedWordings}},
@@ -1162,23 +500,24 @@ Finding SourceChangeFinding(std::string_view previousText)
     return MakeFinding(CheckId::SourceChanged, 0, {std::string(previousText)});
 }
 
-CheckMask CheckMessage(TFileKind kind, std::string_view reference, std::string_view translation)
+CheckMask CheckMessage(TFileKind kind, std::string_view reference, std::string_view translation, EndingRules endings)
 {
     if (reference == translation)
         return 0;
-    const QuickPair pair(kind, reference, translation);
+    const QuickPair pair(kind, endings, reference, translation);
     constexpr auto kRows = std::make_index_sequence<kMessageCheckCount>();
     if (const CheckMask alone = FastTests<true>(pair, kRows))
         return alone;
     return FastTests<false>(pair, kRows);
 }
 
-std::vector<Finding> DescribeMessageFindings(TFileKind kind, std::string_view reference, std::string_view translation)
+std::vector<Finding> DescribeMessageFindings(TFileKind kind, std::string_view reference, std::string_view translation,
+                                             EndingRules endings)
 {
     std::vector<Finding> findings;
     if (reference == translation)
         return findings;
-    const DetailedPair pair(kind, reference, translation);
+    const DetailedPair pair(kind, endings, reference, translation);
     for (const bool alone : {true, false}) {
         for (int i = 0; i < kMessageCheckCount; ++i)
             if (kChecks[i].alone == alone)

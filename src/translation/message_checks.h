@@ -7,12 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "translation/end_punctuation.h"
 #include "translation/msg_element.h"
 
 namespace glossator {
 
-// The checks, by the names scripts and the review file use. Message checks
-// first; the file checks and the source-change mark after them.
+// The checks, by the names scripts and the review file use. The checks of a
+// message against its reference text first, then inconsistent (a message
+// against those of the same reference text): both mark the message. The
+// file checks and the source-change mark after them.
 enum class CheckId : std::uint8_t {
     Placeholders = 0,
     Constants = 1,
@@ -21,12 +24,14 @@ enum class CheckId : std::uint8_t {
     Whitespace = 4,
     EndPunctuation = 5,
     Empty = 6,
-    LangOptions = 7,
-    Charset = 8,
-    SourceChanged = 9,
+    Inconsistent = 7,
+    LangOptions = 8,
+    Charset = 9,
+    SourceChanged = 10,
 };
-inline constexpr int kMessageCheckCount = 7;
-inline constexpr int kCheckCount = 10;
+inline constexpr int kMessageCheckCount = 7;  // of a message against its reference text
+inline constexpr int kMarkingCheckCount = 8;  // those and inconsistent: the findings a message is marked with
+inline constexpr int kCheckCount = 11;
 
 // error: the program that uses the file misbehaves; warning: it looks wrong.
 enum class CheckSeverity : std::uint8_t { Error, Warning };
@@ -76,12 +81,14 @@ Finding MakeFinding(CheckId check, std::uint8_t wording, std::vector<std::string
 Finding SourceChangeFinding(std::string_view previousText);
 
 // The message checks a translation fails against its reference text, under
-// the file kind's formats (texts UTF-8, as the document holds them). Fast:
-// run for every message after a merge.
-CheckMask CheckMessage(TFileKind kind, std::string_view reference, std::string_view translation);
+// the file kind's formats and the endings its language allows (texts UTF-8,
+// as the document holds them). Fast: run for every message after a merge.
+CheckMask CheckMessage(TFileKind kind, std::string_view reference, std::string_view translation,
+                       EndingRules endings = EndingRules::Plain);
 
 // The same checks with what they found, in CheckId order. Each check's full
 // test runs apart from its fast one, so tests can hold the two together.
-std::vector<Finding> DescribeMessageFindings(TFileKind kind, std::string_view reference, std::string_view translation);
+std::vector<Finding> DescribeMessageFindings(TFileKind kind, std::string_view reference, std::string_view translation,
+                                             EndingRules endings = EndingRules::Plain);
 
 }  // namespace glossator

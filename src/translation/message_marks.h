@@ -30,7 +30,7 @@ public:
     int FindingMessages() const noexcept { return findingMessages_; }
     int ChangedMessages() const noexcept { return changedMessages_; }
 
-    static constexpr CheckMask kFindings = (CheckMask{1} << kMessageCheckCount) - 1;
+    static constexpr CheckMask kFindings = (CheckMask{1} << kMarkingCheckCount) - 1;
     static constexpr CheckMask kChanged = CheckBit(CheckId::SourceChanged);
 
 private:

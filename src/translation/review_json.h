@@ -26,7 +26,7 @@ inline void PutReviewState(nlohmann::json& item, const ReviewState& state)
 {
     if (state.accepted != 0) {
         nlohmann::json checks = nlohmann::json::array();
-        for (int check = 0; check < kMessageCheckCount; ++check)
+        for (int check = 0; check < kMarkingCheckCount; ++check)
             if (state.accepted & CheckBit(static_cast<CheckId>(check)))
                 checks.push_back(std::string(DescribeCheck(static_cast<CheckId>(check)).name));
         item["accepted"] = checks;

@@ -32,8 +32,10 @@ std::vector<Finding> TranslationState::DescribeFindings(int position) const
         return {};
     std::vector<Finding> findings = DescribeMessageFindings(
         fileKind_, reference_.Messages().Entries()[static_cast<std::size_t>(position)].message.Text,
-        custom_.Messages().Entries()[static_cast<std::size_t>(position)].message.Text);
+        custom_.Messages().Entries()[static_cast<std::size_t>(position)].message.Text, endings_);
     std::erase_if(findings, [shown](const Finding& f) { return (shown & CheckBit(f.check)) == 0; });
+    if (shown & CheckBit(CheckId::Inconsistent))
+        findings.push_back(DescribeInconsistency(position));
     return findings;
 }
 
@@ -48,7 +50,7 @@ void TranslationState::RefreshMarks(int position)
     CheckMask marks = 0;
     if (message.Status != msNew) {
         const std::string_view referenceText = reference[at].message.Text;
-        marks = CheckMessage(fileKind_, referenceText, message.Text);
+        marks = CheckMessage(fileKind_, referenceText, message.Text, endings_) | AcrossMarks(position);
         const auto& reviews = review_.Reviews();
         const auto review = reviews.empty() ? reviews.end() : reviews.find(position);
         if (review != reviews.end() && marks != 0 && review->second.accepted != 0 &&
@@ -84,7 +86,7 @@ std::optional<TEditRecord::ReviewChange> TranslationState::AcceptFindings(int po
     const std::string_view referenceText = reference_.Messages().Entries()[at].message.Text;
     const std::string_view text = custom_.Messages().Entries()[at].message.Text;
     // Every finding the texts have now, including those accepted before.
-    change.after.accepted = CheckMessage(fileKind_, referenceText, text);
+    change.after.accepted = CheckMessage(fileKind_, referenceText, text, endings_) | AcrossMarks(position);
     change.after.acceptedHash = TextsHash(referenceText, text);
     return change;
 }
@@ -127,9 +129,10 @@ void TranslationState::CheckFile(bool asRead)
     } else if (fileKind_ == fkIsl && !custom_.Messages().Empty()) {
         const auto& custom = custom_.Messages().Entries();
         IslLangOptions options;
-        if (const int at = LangOptionsPosition("LanguageID"); at >= 0)
+        // A value the translation lacks is the reference's, not the file's.
+        if (const int at = LangOptionsPosition("LanguageID"); at >= 0 && custom[static_cast<std::size_t>(at)].message.Status != msNew)
             options.languageId = custom[static_cast<std::size_t>(at)].message.Text;
-        if (const int at = LangOptionsPosition("LanguageCodePage"); at >= 0)
+        if (const int at = LangOptionsPosition("LanguageCodePage"); at >= 0 && custom[static_cast<std::size_t>(at)].message.Status != msNew)
             options.languageCodePage = custom[static_cast<std::size_t>(at)].message.Text;
         if (!WrittenEncoding().IsUtf8())
             options.ansiBeyondAscii = std::any_of(custom.begin(), custom.end(), [](const TMsgList::Entry& entry) {
@@ -167,10 +170,11 @@ void TranslationState::MessagesEdited(const std::vector<int>& positions, MarkCou
     }
     if (fileValues)
         CheckFile(false);
+    const std::optional<std::vector<int>> marked = RecheckAcrossMessages(positions);
     const bool counters = before != CountMarks() || fileValues;
     Notify([&](TranslationListener& listener) {
         listener.MessagesChanged(positions, editOrigin_);
-        listener.MarksChanged(positions);
+        listener.MarksChanged(marked.value_or(std::vector<int>{}));
         if (counters)
             listener.CountersChanged();
     });

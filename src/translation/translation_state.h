@@ -9,6 +9,7 @@
 #include "platform/text_lines.h"
 #include "translation/clean_point.h"
 #include "translation/custom_file.h"
+#include "translation/consistency_groups.h"
 #include "translation/edit_history.h"
 #include "translation/file_encoding.h"
 #include "translation/key_sections.h"
@@ -372,6 +373,17 @@ private:
     // After texts or review states of these positions (ascending) changed:
     // their marks again, and the views told; before, the counts the edit began with.
     void MessagesEdited(const std::vector<int>& positions, MarkCounts before);
+    // Checks across messages (translation_consistency.cpp): the endings the
+    // language allows and the groups of one reference text, set up after a
+    // merge and kept after edits (the positions whose marks changed with
+    // them; none for all).
+    EndingRules endings_ = EndingRules::Plain;
+    ConsistencyGroups consistency_;
+    EndingRules LanguageEndings() const;
+    void CheckAcrossMessages();
+    std::optional<std::vector<int>> RecheckAcrossMessages(const std::vector<int>& positions);
+    CheckMask AcrossMarks(int position) const noexcept;
+    Finding DescribeInconsistency(int position) const;
     EditHistory history_;
     CleanPoint cleanPoint_;
     bool readOnly_ = false;
