@@ -439,8 +439,8 @@ TEST(CliCheckSarif, OneRunWithARulePerCheckAndAResultPerFinding)
     const std::pair<const char*, const char*> rules[] = {
         {"placeholders", "error"}, {"constants", "error"},       {"line-breaks", "error"},
         {"accelerator", "warning"}, {"whitespace", "warning"},   {"end-punctuation", "warning"},
-        {"empty", "warning"},       {"lang-options", "error"},   {"charset", "error"},
-        {"source-changed", "warning"},
+        {"empty", "warning"},       {"inconsistent", "warning"}, {"lang-options", "error"},
+        {"charset", "error"},       {"source-changed", "warning"},
     };
     ASSERT_EQ(run["tool"]["driver"]["rules"].size(), std::size(rules));
     for (std::size_t i = 0; i < std::size(rules); ++i) {
@@ -467,7 +467,7 @@ TEST(CliCheckSarif, OneRunWithARulePerCheckAndAResultPerFinding)
     }
     // The finding on the reference's line says which translation it is about.
     EXPECT_EQ(run["results"][0]["message"]["text"],
-              "my langs/Italian.isl (file): LanguageCodePage is 0 in a file of characters beyond ASCII");
+              "my langs/Italian.isl (file): LanguageCodePage is missing in a file of characters beyond ASCII");
 
     // Nothing to report is a log without results, and success.
     const CliRun clean = folder.Run({"check", "--sarif", "my langs/english.isl", "my langs/French.isl"});
