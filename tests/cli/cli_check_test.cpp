@@ -29,19 +29,6 @@ const std::string kClean =
 const std::string kPreviousRef =
     "[Messages]\r\nErr=Cannot open %1\r\nNext=&Next\r\nBack=< &Back\r\nWelcome=Welcome\r\nFinish=Finish\r\n";
 
-// The hash review files bind a state to: FNV-1a 64 as 16 lower-case hex digits.
-std::string Fnv1aHex(const std::string& bytes)
-{
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ull;
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
-}
-
 std::string AcceptedHash(const std::string& reference, const std::string& translation)
 {
     return Fnv1aHex(reference + std::string(1, '\0') + translation);

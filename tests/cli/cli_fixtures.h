@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace glossator::testing {
@@ -38,6 +40,20 @@ inline std::string StatsLines(int total, int deleted, int inserted, int newCount
            "\ndone: " + std::to_string(done) + "\ntodo: " + std::to_string(todo) + "\nmodified: 0\nlanguage: " +
            language + "\nlanguage-name: " + languageName + "\ncharset: " + charset + "\nencoding: " + encoding +
            "\nwarnings: " + std::to_string(warnings) + "\n";
+}
+
+// The hash review files bind a state to, computed here rather than taken
+// from the program: FNV-1a 64 as 16 lower-case hex digits.
+inline std::string Fnv1aHex(const std::string& bytes)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ull;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
 }
 
 }  // namespace glossator::testing

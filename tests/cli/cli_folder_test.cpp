@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "cli_fixtures.h"
 #include "cli_runner.h"
 #include "test_support.h"
 
@@ -110,19 +111,6 @@ std::string Collapsed(const std::string& table)
         if (c != ' ' || out.empty() || out.back() != ' ')
             out += c;
     return out;
-}
-
-// The hash a review file binds an accepted finding to: FNV-1a 64 of both texts, in hex.
-std::string Fnv1aHex(const std::string& bytes)
-{
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ull;
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
 }
 
 struct FolderCase {
