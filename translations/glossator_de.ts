@@ -252,6 +252,42 @@
         <source>%1 is the reference file: a translation saved there would overwrite the reference. Choose another file for the translation.</source>
         <translation>%1 ist die Referenzdatei: Eine dort gespeicherte Übersetzung würde die Referenz überschreiben. Wählen Sie eine andere Datei für die Übersetzung.</translation>
     </message>
+    <message>
+        <source>Cannot save message %1: it holds a line break, which would split its line</source>
+        <translation>Die Meldung %1 kann nicht gespeichert werden: Sie enthält einen Zeilenumbruch, der ihre Zeile teilen würde</translation>
+    </message>
+    <message>
+        <source>Cannot save message %1: it holds characters that the file&apos;s character set (%2) cannot hold: %3. Change the text.</source>
+        <translation>Die Meldung %1 kann nicht gespeichert werden: Sie enthält Zeichen, die der Zeichensatz der Datei (%2) nicht darstellen kann: %3. Ändern Sie den Text.</translation>
+    </message>
+    <message>
+        <source>Cannot save message %1: it holds characters that the file&apos;s character set (%2) cannot hold: %3. Set the charset to utf-8 or change the text.</source>
+        <translation>Die Meldung %1 kann nicht gespeichert werden: Sie enthält Zeichen, die der Zeichensatz der Datei (%2) nicht darstellen kann: %3. Setzen Sie den Zeichensatz auf utf-8 oder ändern Sie den Text.</translation>
+    </message>
+    <message>
+        <source>Cannot save the Language Code: it holds a line break, which would split its line</source>
+        <translation>Der Sprachcode kann nicht gespeichert werden: Er enthält einen Zeilenumbruch, der seine Zeile teilen würde</translation>
+    </message>
+    <message>
+        <source>Cannot save the Language Code: it holds characters that the file&apos;s character set (%2) cannot hold: %3. Set the charset to utf-8 or change the text.</source>
+        <translation>Der Sprachcode kann nicht gespeichert werden: Er enthält Zeichen, die der Zeichensatz der Datei (%2) nicht darstellen kann: %3. Setzen Sie den Zeichensatz auf utf-8 oder ändern Sie den Text.</translation>
+    </message>
+    <message>
+        <source>Cannot save the Language Name: it holds a line break, which would split its line</source>
+        <translation>Der Sprachname kann nicht gespeichert werden: Er enthält einen Zeilenumbruch, der seine Zeile teilen würde</translation>
+    </message>
+    <message>
+        <source>Cannot save the Language Name: it holds characters that the file&apos;s character set (%2) cannot hold: %3. Set the charset to utf-8 or change the text.</source>
+        <translation>Der Sprachname kann nicht gespeichert werden: Er enthält Zeichen, die der Zeichensatz der Datei (%2) nicht darstellen kann: %3. Setzen Sie den Zeichensatz auf utf-8 oder ändern Sie den Text.</translation>
+    </message>
+    <message>
+        <source>Cannot save the Charset: it holds a line break, which would split its line</source>
+        <translation>Der Zeichensatz kann nicht gespeichert werden: Er enthält einen Zeilenumbruch, der seine Zeile teilen würde</translation>
+    </message>
+    <message>
+        <source>Cannot save the Charset: it holds characters that the file&apos;s character set (%2) cannot hold: %3. Set the charset to utf-8 or change the text.</source>
+        <translation>Der Zeichensatz kann nicht gespeichert werden: Er enthält Zeichen, die der Zeichensatz der Datei (%2) nicht darstellen kann: %3. Setzen Sie den Zeichensatz auf utf-8 oder ändern Sie den Text.</translation>
+    </message>
 </context>
 <context>
     <name>FileNames</name>

@@ -252,6 +252,42 @@
         <source>%1 is the reference file: a translation saved there would overwrite the reference. Choose another file for the translation.</source>
         <translation>%1 è il file di riferimento: una traduzione salvata lì sovrascriverebbe il riferimento. Scegliere un altro file per la traduzione.</translation>
     </message>
+    <message>
+        <source>Cannot save message %1: it holds a line break, which would split its line</source>
+        <translation>Impossibile salvare il messaggio %1: contiene un&apos;interruzione di riga, che dividerebbe la sua riga</translation>
+    </message>
+    <message>
+        <source>Cannot save message %1: it holds characters that the file&apos;s character set (%2) cannot hold: %3. Change the text.</source>
+        <translation>Impossibile salvare il messaggio %1: contiene caratteri che il set di caratteri del file (%2) non può rappresentare: %3. Modificare il testo.</translation>
+    </message>
+    <message>
+        <source>Cannot save message %1: it holds characters that the file&apos;s character set (%2) cannot hold: %3. Set the charset to utf-8 or change the text.</source>
+        <translation>Impossibile salvare il messaggio %1: contiene caratteri che il set di caratteri del file (%2) non può rappresentare: %3. Impostare il set di caratteri su utf-8 o modificare il testo.</translation>
+    </message>
+    <message>
+        <source>Cannot save the Language Code: it holds a line break, which would split its line</source>
+        <translation>Impossibile salvare il Codice lingua: contiene un&apos;interruzione di riga, che dividerebbe la sua riga</translation>
+    </message>
+    <message>
+        <source>Cannot save the Language Code: it holds characters that the file&apos;s character set (%2) cannot hold: %3. Set the charset to utf-8 or change the text.</source>
+        <translation>Impossibile salvare il Codice lingua: contiene caratteri che il set di caratteri del file (%2) non può rappresentare: %3. Impostare il set di caratteri su utf-8 o modificare il testo.</translation>
+    </message>
+    <message>
+        <source>Cannot save the Language Name: it holds a line break, which would split its line</source>
+        <translation>Impossibile salvare il Nome lingua: contiene un&apos;interruzione di riga, che dividerebbe la sua riga</translation>
+    </message>
+    <message>
+        <source>Cannot save the Language Name: it holds characters that the file&apos;s character set (%2) cannot hold: %3. Set the charset to utf-8 or change the text.</source>
+        <translation>Impossibile salvare il Nome lingua: contiene caratteri che il set di caratteri del file (%2) non può rappresentare: %3. Impostare il set di caratteri su utf-8 o modificare il testo.</translation>
+    </message>
+    <message>
+        <source>Cannot save the Charset: it holds a line break, which would split its line</source>
+        <translation>Impossibile salvare il Set caratteri: contiene un&apos;interruzione di riga, che dividerebbe la sua riga</translation>
+    </message>
+    <message>
+        <source>Cannot save the Charset: it holds characters that the file&apos;s character set (%2) cannot hold: %3. Set the charset to utf-8 or change the text.</source>
+        <translation>Impossibile salvare il Set caratteri: contiene caratteri che il set di caratteri del file (%2) non può rappresentare: %3. Impostare il set di caratteri su utf-8 o modificare il testo.</translation>
+    </message>
 </context>
 <context>
     <name>FileNames</name>

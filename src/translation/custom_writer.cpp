@@ -8,6 +8,7 @@
 #include "platform/platform_error.h"
 #include "platform/text_codec.h"
 #include "platform/text_encoding.h"
+#include "platform/translate_noop.h"
 #include "platform/utf16_text.h"
 #include "translation/line_format.h"
 #include "translation/line_grammar.h"
@@ -25,29 +26,52 @@ struct TextPlace {
     std::optional<THeaderField> field;
 };
 
-// Appends text in the written encoding; names what is written (built only on
-// failure) when the encoding cannot hold a character of it or it would break
-// its line.
-template <class Name>
-void AppendEncoded(std::string& out, std::string_view text, const TextCodec& codec, bool lng, Name name,
+// How a save refuses a text: for a line break in it, and for characters the
+// written encoding lacks (%1 the message's key, %2 the encoding, %3 the characters).
+struct Refusal {
+    const char* lineBreak;
+    const char* cannotHold;
+};
+
+constexpr Refusal kMessageRefusal{
+    GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot save message %1: it holds a line break, which would split its line"),
+    GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot save message %1: it holds characters that the file's character set "
+                                       "(%2) cannot hold: %3. Change the text.")};
+constexpr Refusal kLngMessageRefusal{
+    kMessageRefusal.lineBreak,
+    GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot save message %1: it holds characters that the file's character set "
+                                       "(%2) cannot hold: %3. Set the charset to utf-8 or change the text.")};
+// Header fields stand in .lng files only.
+constexpr Refusal kLanguageCodeRefusal{
+    GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot save the Language Code: it holds a line break, which would split its line"),
+    GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot save the Language Code: it holds characters that the file's character "
+                                       "set (%2) cannot hold: %3. Set the charset to utf-8 or change the text.")};
+constexpr Refusal kLanguageNameRefusal{
+    GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot save the Language Name: it holds a line break, which would split its line"),
+    GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot save the Language Name: it holds characters that the file's character "
+                                       "set (%2) cannot hold: %3. Set the charset to utf-8 or change the text.")};
+constexpr Refusal kCharsetRefusal{
+    GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot save the Charset: it holds a line break, which would split its line"),
+    GLOSSATOR_TRANSLATE_NOOP("Errors", "Cannot save the Charset: it holds characters that the file's character set "
+                                       "(%2) cannot hold: %3. Set the charset to utf-8 or change the text.")};
+
+// Appends text in the written encoding; refuses it, naming the message by its
+// key (built only on failure), when the encoding cannot hold a character of
+// it or it would break its line.
+template <class Key>
+void AppendEncoded(std::string& out, std::string_view text, const TextCodec& codec, const Refusal& refusal, Key key,
                    const TextPlace& place)
 {
     if (BreaksLine(text))
-        throw EncodingError("Cannot save " + name() + ": it holds a line break, which would split its line");
+        throw EncodingError(Wording{refusal.lineBreak, {key()}});
     if (codec.Append(out, text))
         return;
     UnwritableCharacters found = FindUnwritableCharacters(text, codec);
-    std::string message = "Cannot save ";
-    message.append(name());
-    message.append(": it holds characters that the file's character set (");
-    message.append(EncodingName(codec.Encoding()));
-    message.append(") cannot hold");
-    if (!found.characters.empty()) {
-        message.append(": ");
-        message.append(NameCharacters(found.characters));
-    }
-    message.append(lng ? ". Set the charset to utf-8 or change the text." : ". Change the text.");
-    throw UnwritableTextError(message, place.position, place.field, std::move(found));
+    // Each character alone fits when only a sequence of them does not.
+    const std::string characters =
+        found.characters.empty() ? std::string("\"") + std::string(text) + "\"" : NameCharacters(found.characters);
+    throw UnwritableTextError(Wording{refusal.cannotHold, {key(), EncodingName(codec.Encoding()), characters}},
+                              place.position, place.field, std::move(found));
 }
 
 // Bytes copied from another file, moved into the written encoding so the
@@ -109,19 +133,15 @@ THeaderField FieldOf(HeaderKind header) noexcept
                                                 : THeaderField::Charset;
 }
 
-// A header line rebuilt from its field's value.
-void AppendHeaderLine(std::string& out, HeaderKind header, std::string_view value, const TextCodec& codec, bool lng)
+// A header line of a .lng file rebuilt from its field's value.
+void AppendHeaderLine(std::string& out, HeaderKind header, std::string_view value, const TextCodec& codec)
 {
     out.append(HeaderName(header));
     out.push_back('"');
-    AppendEncoded(
-        out, value, codec, lng,
-        [header] {
-            return std::string(header == HeaderKind::LanguageCode   ? "the Language Code"
-                               : header == HeaderKind::LanguageName ? "the Language Name"
-                                                                    : "the Charset");
-        },
-        TextPlace{-1, FieldOf(header)});
+    const Refusal& refusal = header == HeaderKind::LanguageCode   ? kLanguageCodeRefusal
+                             : header == HeaderKind::LanguageName ? kLanguageNameRefusal
+                                                                  : kCharsetRefusal;
+    AppendEncoded(out, value, codec, refusal, [] { return std::string(); }, TextPlace{-1, FieldOf(header)});
     out.push_back('"');
 }
 
@@ -206,7 +226,7 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
         const ClassifiedLine classified = format.Classify(line);
         const HeaderKind header = classified.header;
         if (header != HeaderKind::None) {
-            AppendHeaderLine(out, header, HeaderField(FieldOf(header)), codec, lng);
+            AppendHeaderLine(out, header, HeaderField(FieldOf(header)), codec);
         } else if (const KeyValue kv = SplitLine(line); classified.kind != LineKind::Message || kv.key.empty()) {
             copied.Append(out, line);  // a line without a key is never rebuilt: that would lose its text
         } else if (const long at = customAt(i); at < 0) {
@@ -215,15 +235,13 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
             // The line keeps its own spelling of the key ("12 =" stays so).
             const TMsgElement& message = custom[static_cast<std::size_t>(at)].message;
             const std::string_view text = message.Text;
-            const auto name = [this, &kv, &message] {
-                return "message " + Sections().ShownKey(TrimKey(kv.key), message.Section);
-            };
+            const auto key = [this, &kv, &message] { return Sections().ShownKey(TrimKey(kv.key), message.Section); };
             const TextPlace place{static_cast<int>(at), std::nullopt};
             copied.AppendKey(out, kv.key, isFree);
             out.push_back('=');
             if (lng) {
                 out.push_back('"');
-                AppendEncoded(out, text, codec, lng, name, place);
+                AppendEncoded(out, text, codec, lng ? kLngMessageRefusal : kMessageRefusal, key, place);
                 // A reference value ending in a blank keeps its translation
                 // ending in one. Every line of a key does as its first line,
                 // which a reading of the written file takes the text from.
@@ -234,7 +252,7 @@ void TranslationState::WriteCustomFile(const std::function<void(std::string_view
                     out.push_back(' ');
                 out.push_back('"');
             } else {
-                AppendEncoded(out, text, codec, lng, name, place);
+                AppendEncoded(out, text, codec, lng ? kLngMessageRefusal : kMessageRefusal, key, place);
             }
         }
         out.append("\r\n");

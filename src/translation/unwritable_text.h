@@ -33,9 +33,8 @@ std::string NameCharacters(const std::vector<char32_t>& characters);
 class UnwritableTextError : public EncodingError {
 public:
     // position: the translation table's position of the message (-1 for a header field).
-    UnwritableTextError(const std::string& message, int position, std::optional<THeaderField> field,
-                        UnwritableCharacters found)
-        : EncodingError(message), position_(position), field_(field), found_(std::move(found))
+    UnwritableTextError(Wording message, int position, std::optional<THeaderField> field, UnwritableCharacters found)
+        : EncodingError(std::move(message)), position_(position), field_(field), found_(std::move(found))
     {
     }
 
