@@ -94,6 +94,8 @@ QLabel* MakeCounter(QWidget* parent, const QFont& font)
     counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     counter->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     counter->setMinimumWidth(QFontMetrics(font).horizontalAdvance(QStringLiteral("0,000,000")) + 8);
+    // A taller neighbour (the merge notice, wrapped) must not stretch it.
+    counter->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return counter;
 }
 
@@ -407,7 +409,7 @@ void TFRM_Glossator::LayOutTopStrip()
     headers->addWidget(LBL_ChangedMessages, 3, 4);
     headers->setColumnMinimumWidth(2, 12);
     // Why Save is on at once, beside the counters it explains.
-    headers->addWidget(LBL_MergeNotice, 1, 5, 2, 1);
+    headers->addWidget(LBL_MergeNotice, 0, 5, 4, 1);
 
     auto* top = new QHBoxLayout(Panel3);
     top->setContentsMargins(4, 3, 4, 3);
