@@ -136,8 +136,13 @@ TEST(Inconsistent, GroupsAreTheSetsOfEqualTexts)
     translations.reserve(kMessages);
     for (int i = 0; i < kMessages; ++i) {
         // Text i % 2500, so some appear three times and some twice; translations alternate within a text.
-        texts.push_back("text " + std::to_string((i * 7919) % 2500));
-        translations.push_back("t" + std::to_string((i / 2500) % 2 == 0 ? 0 : (i % 3 == 0 ? 1 : 0)));
+        // Appended, not "literal" + string: GCC 12's optimiser takes that for an overlapping copy.
+        std::string text = "text ";
+        text.append(std::to_string((i * 7919) % 2500));
+        texts.push_back(std::move(text));
+        std::string translation = "t";
+        translation.append(std::to_string((i / 2500) % 2 == 0 ? 0 : (i % 3 == 0 ? 1 : 0)));
+        translations.push_back(std::move(translation));
     }
     const std::string key = "key";  // the groups never read keys
     for (int i = 0; i < kMessages; ++i) {
