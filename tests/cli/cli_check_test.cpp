@@ -124,15 +124,6 @@ struct Report {
     std::string severity;
 };
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 struct CheckCase {
     const char* name;
     Files files;

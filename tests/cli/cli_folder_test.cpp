@@ -70,15 +70,6 @@ struct LanguagesFolder {
     TempDir dir;
 };
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // A JSON row of a single pair as the same command over the folder gives it:
 // "file" first, naming the translation, or, where the row names the
 // reference, the translation after it.
