@@ -9,7 +9,7 @@ GLOSSATOR_PACKAGES=(
   qt6-base-dev libgl-dev libqt6svg6
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  libicu-dev
+  libicu-dev libsqlite3-dev libpugixml-dev
   desktop-file-utils groff-base
 )
 
