@@ -9,7 +9,7 @@
 
 namespace glossator::cli {
 
-enum class Command { Stats, List, Update, Check };
+enum class Command { Stats, List, Update, Check, Suggest, MemoryAdd, MemoryImport, MemoryExport, MemorySearch };
 
 struct CliOptions {
     Command command = Command::Stats;
@@ -32,6 +32,14 @@ struct CliOptions {
     std::string output;  // update; empty: CUSTOM itself
     bool quiet = false;  // update
     bool force = false;  // update: write even what would lose translations
+
+    std::string memory;    // --memory: the memory's file; empty for the default one
+    std::string language;  // --language, canonical: the translation's tag where the files tell none; search: the one to find
+    std::optional<std::string> key;  // suggest: only this message
+    bool fillFromMemory = false;     // update
+    std::vector<std::string> paths;  // memory add: translations (files or folders)
+    std::string file;                // memory import and export: the TMX file
+    std::string text;                // memory search
 };
 
 // What the command line asks for.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "cli/cli_options.h"
 
@@ -19,5 +20,15 @@ CommandResult RunStats(const CliOptions& options, std::ostream& out, std::ostrea
 CommandResult RunList(const CliOptions& options, std::ostream& out, std::ostream& err);
 CommandResult RunUpdate(const CliOptions& options, std::ostream& out, std::ostream& err);
 CommandResult RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err);
+CommandResult RunSuggest(const CliOptions& options, std::ostream& out, std::ostream& err);
+
+// The memory's commands: `memory add` is done when it added any translation.
+CommandResult RunMemoryAdd(const CliOptions& options, std::ostream& out, std::ostream& err);
+CommandResult RunMemoryImport(const CliOptions& options, std::ostream& out, std::ostream& err);
+CommandResult RunMemoryExport(const CliOptions& options, std::ostream& out, std::ostream& err);
+CommandResult RunMemorySearch(const CliOptions& options, std::ostream& out, std::ostream& err);
+
+// --memory, else the default memory.
+std::string MemoryPathOf(const CliOptions& options);
 
 }  // namespace glossator::cli

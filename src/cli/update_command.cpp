@@ -7,6 +7,9 @@
 #include "cli/output_format.h"
 #include "cli/translation_run.h"
 #include "cli/translation_stats.h"
+#include "memory/memory_feed.h"
+#include "memory/memory_fill.h"
+#include "memory/translation_memory.h"
 #include "translation/reference_as_translation.h"
 
 namespace glossator::cli {
@@ -85,6 +88,17 @@ CommandResult RunUpdate(const CliOptions& options, std::ostream& out, std::ostre
         if (!options.force)
             if (const std::string reason = RefusalReason(one, t); !reason.empty())
                 throw std::runtime_error(reason);
+        std::size_t filled = 0;
+        if (options.fillFromMemory) {
+            const std::string language = TargetLanguageOf(t, options.language);
+            if (language.empty())
+                throw std::runtime_error(translation.path + ": its language cannot be told; --language TAG names it");
+            TranslationMemory memory(MemoryPathOf(options));
+            auto texts = TextsFromMemory(t, memory, language);
+            filled = texts.size();
+            if (!texts.empty())
+                t.Edit(TranslationEdit::ReplaceAll(std::move(texts)));
+        }
         // Written even when nothing changed: a script asks for the file.
         t.SetCustomPath(options.output.empty() ? translation.path : options.output);
         t.SaveCustomFile();
@@ -93,6 +107,8 @@ CommandResult RunUpdate(const CliOptions& options, std::ostream& out, std::ostre
         if (!translation.name.empty())
             WriteFileHeader(out, translation.name);
         WriteStatsLines(out, CollectStats(t));
+        if (options.fillFromMemory)
+            out << "from-memory: " << filled << '\n';
     });
     return {allDone, false};
 }

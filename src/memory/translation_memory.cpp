@@ -20,8 +20,9 @@ namespace {
 
 constexpr int kSchemaVersion = 1;
 
-// Sources are stored once and indexed twice: by words for the concordance
-// and by pairs of neighbouring words for fuzzy candidates. Pairs find similar
+// Sources are stored once and indexed twice: by trigrams for the concordance,
+// which so finds a word inside compounds too ("Ordner" in "Zielordner"), and
+// by pairs of neighbouring words for fuzzy candidates. Pairs find similar
 // sentences even when every single word is common, as in installer messages.
 constexpr const char* kSchema = R"sql(
 CREATE TABLE sources(id INTEGER PRIMARY KEY, text TEXT NOT NULL UNIQUE);
@@ -37,8 +38,8 @@ CREATE TABLE segments(
   UNIQUE(source_id, target, source_lang, target_lang, file, key));
 CREATE TABLE source_pairs(pair INTEGER NOT NULL, source_id INTEGER NOT NULL,
   PRIMARY KEY(pair, source_id)) WITHOUT ROWID;
-CREATE VIRTUAL TABLE source_words USING fts5(text, content='sources', content_rowid='id');
-CREATE VIRTUAL TABLE target_words USING fts5(target, content='segments', content_rowid='id');
+CREATE VIRTUAL TABLE source_words USING fts5(text, content='sources', content_rowid='id', tokenize='trigram');
+CREATE VIRTUAL TABLE target_words USING fts5(target, content='segments', content_rowid='id', tokenize='trigram');
 PRAGMA user_version = 1;
 )sql";
 
@@ -112,8 +113,8 @@ std::vector<std::int64_t> PairsOf(std::string_view source)
     return pairs;
 }
 
-// A full-text query for the words of text as a phrase, the last word also as a prefix.
-std::string PhraseQuery(std::string_view text)
+// A trigram query for text anywhere in a text, letter case aside.
+std::string SubstringQuery(std::string_view text)
 {
     std::string query = "\"";
     for (const char c : text) {
@@ -122,15 +123,27 @@ std::string PhraseQuery(std::string_view text)
         else
             query += c;
     }
-    query += "\"*";
+    query += '"';
     return query;
 }
 
-bool HasWordCharacter(std::string_view text)
+// A LIKE pattern for text anywhere, for what is too short for trigrams.
+std::string LikePattern(std::string_view text)
 {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
-    });
+    std::string pattern = "%";
+    for (const char c : text) {
+        if (c == '%' || c == '_' || c == '\\')
+            pattern += '\\';
+        pattern += c;
+    }
+    pattern += '%';
+    return pattern;
+}
+
+std::size_t Characters(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // Best first; among equal scores the same key, then the newest, then by text for a stable order.
@@ -163,9 +176,17 @@ void TranslationMemory::Check()
     OpenToRead();
 }
 
+void TranslationMemory::Tune()
+{
+    // Under a write-ahead log NORMAL cannot corrupt the file; a crash may
+    // only lose the last additions, which the next save adds again.
+    db_->Execute("PRAGMA synchronous = NORMAL; PRAGMA cache_size = -32768");
+}
+
 void TranslationMemory::OpenExisting()
 {
     db_ = std::make_unique<SqliteConnection>(path_, SqliteConnection::Mode::ReadWrite, busyTimeoutMs_);
+    Tune();
     // The first read learns whether this is a database at all.
     SqliteStatement version(*db_, "PRAGMA user_version");
     version.Step();
@@ -210,6 +231,7 @@ void TranslationMemory::OpenToWrite()
             if (!folder.empty())
                 std::filesystem::create_directories(folder, error);
             db_ = std::make_unique<SqliteConnection>(path_, SqliteConnection::Mode::Create, busyTimeoutMs_);
+            Tune();
         }
     }
     if (db_->ReadOnly())
@@ -379,10 +401,25 @@ std::vector<MemorySegment> TranslationMemory::Concordance(std::string_view text,
                                                           std::size_t most)
 {
     std::vector<MemorySegment> found;
-    if (!HasWordCharacter(text) || !OpenToRead())
+    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t last = text.find_last_not_of(" \t");
+    if (first == std::string_view::npos || !OpenToRead())
         return found;
-    const std::string query = PhraseQuery(text);
+    text = text.substr(first, last + 1 - first);
     const std::string limit = " ORDER BY f.rowid DESC LIMIT ?4";
+    if (Characters(text) < 3) {
+        // Too short for the index: a scan, newest first, that stops at most.
+        SqliteStatement scan(*db_, std::string("SELECT ") + kSegmentColumns +
+                                       " FROM segments g JOIN sources s ON s.id = g.source_id WHERE (s.text LIKE ?3 "
+                                       "ESCAPE '\\' OR g.target LIKE ?3 ESCAPE '\\') AND " +
+                                       kLanguageFilter + " ORDER BY g.id DESC LIMIT ?4");
+        BindLanguage(scan, targetLanguage);
+        scan.Bind(3, LikePattern(text)).Bind(4, static_cast<std::int64_t>(most));
+        while (scan.Step())
+            found.push_back(SegmentOfRow(scan));
+        return found;
+    }
+    const std::string query = SubstringQuery(text);
     // Newest first, in targets, then in sources: each side walks its index from the end.
     SqliteStatement inTargets(*db_, std::string("SELECT g.id, ") + kSegmentColumns +
                                         " FROM target_words f JOIN segments g ON g.id = f.rowid JOIN sources s ON "

@@ -48,8 +48,9 @@ public:
     std::vector<MemoryMatch> Suggestions(std::string_view source, std::string_view targetLanguage,
                                          std::string_view key = {}, std::size_t most = 5);
 
-    // Segments whose source or target holds the words of text (letter case
-    // aside, the last word also as the start of a longer one), newest first.
+    // Segments whose source or target holds text anywhere, also inside a
+    // word ("Ordner" in "Zielordner"), letter case aside, newest first: those
+    // found in targets, then those found in sources.
     std::vector<MemorySegment> Concordance(std::string_view text, std::string_view targetLanguage,
                                            std::size_t most = 200);
 
@@ -61,6 +62,7 @@ private:
     bool OpenToRead();
     void OpenToWrite();
     void OpenExisting();
+    void Tune();
     void CreateSchema();
 
     std::string path_;

@@ -125,17 +125,26 @@ TEST(TranslationMemory, ConcordanceFindsWordsInSourcesAndTargets)
         Segment("Folders of the program", "Ordners des Programms", "de-DE", "C", "German.isl", 3),
         Segment("Browse for a folder", "Sélectionner un dossier", "fr-FR", "D", "French.isl", 4),
         Segment("Install now", "Jetzt installieren", "de-DE", "E", "German.isl", 5),
+        Segment("Select the destination directory.", "Zielordner wählen", "de-DE", "F", "German.isl", 6),
+        Segment("File", "\xE6\x96\x87\xE4\xBB\xB6", "zh-CN", "G", "Chinese.isl", 7),  // 文件
+        Segment("100% done", "100 % fertig", "de-DE", "H", "German.isl", 8),
     });
     EXPECT_THAT(TargetsOf(memory.Concordance("ordner", "de")),
-                ElementsAre("Ordners des Programms", "Der Ordner existiert bereits.", "Wählen Sie den Ordner aus."));
+                ElementsAre("Zielordner wählen", "Ordners des Programms", "Der Ordner existiert bereits.",
+                            "Wählen Sie den Ordner aus."));
     EXPECT_THAT(TargetsOf(memory.Concordance("folder", "")),
                 ElementsAre("Sélectionner un dossier", "Ordners des Programms", "Der Ordner existiert bereits.",
                             "Wählen Sie den Ordner aus."));
     EXPECT_THAT(TargetsOf(memory.Concordance("already exists", "de")), ElementsAre("Der Ordner existiert bereits."));
     EXPECT_THAT(TargetsOf(memory.Concordance("exists already", "de")), IsEmpty());
-    EXPECT_THAT(TargetsOf(memory.Concordance("Wählen", "de-DE")), ElementsAre("Wählen Sie den Ordner aus."));
+    EXPECT_THAT(TargetsOf(memory.Concordance("Wählen", "de-DE")),
+                ElementsAre("Zielordner wählen", "Wählen Sie den Ordner aus."));
     EXPECT_THAT(TargetsOf(memory.Concordance("\"quoted\" OR *", "de")), IsEmpty());
     EXPECT_THAT(TargetsOf(memory.Concordance("...", "de")), IsEmpty());
+    // Shorter than the index's trigrams.
+    EXPECT_THAT(TargetsOf(memory.Concordance("\xE6\x96\x87\xE4\xBB\xB6", "zh")), ElementsAre("\xE6\x96\x87\xE4\xBB\xB6"));
+    EXPECT_THAT(TargetsOf(memory.Concordance("0%", "")), ElementsAre("100 % fertig"));
+    EXPECT_THAT(TargetsOf(memory.Concordance(" ", "")), IsEmpty());
     EXPECT_EQ(memory.Concordance("folder", "", 2).size(), 2u);
 }
 
