@@ -459,6 +459,44 @@ Trotzdem speichern?</numerusform>
     </message>
 </context>
 <context>
+    <name>glossator::ui::TConcordanceDialog</name>
+    <message>
+        <source>Concordance</source>
+        <translation>Konkordanz</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>Sprache %1</translation>
+    </message>
+    <message>
+        <source>All languages</source>
+        <translation>Alle Sprachen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n found</source>
+        <translation>
+            <numerusform>%n gefunden</numerusform>
+            <numerusform>%n gefunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>glossator::ui::TFRM_Glossator</name>
     <message numerus="yes">
         <source>%Ln message added from the reference</source>
@@ -743,6 +781,22 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
             <numerusform>Wiederherstellung (%Ln Meldungen)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The translation memory cannot be used; the editor works on without it.
+
+%1</source>
+        <translation>Der Übersetzungsspeicher kann nicht verwendet werden; der Editor arbeitet ohne ihn weiter.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The translation&apos;s language cannot be told from its files, so the translation memory has nothing for it.</source>
+        <translation>Die Sprache der Übersetzung ist aus ihren Dateien nicht zu erkennen, daher hat der Übersetzungsspeicher nichts für sie.</translation>
+    </message>
+    <message>
+        <source>Fill from memory</source>
+        <translation>Aus dem Speicher füllen</translation>
+    </message>
 </context>
 <context>
     <name>glossator::ui::TFilterComboBox</name>
@@ -841,6 +895,17 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TSuggestionsPanel</name>
+    <message>
+        <source>Suggestions from the translation memory: none</source>
+        <translation>Vorschläge aus dem Übersetzungsspeicher: keine</translation>
+    </message>
+    <message>
+        <source>Suggestions from the translation memory:</source>
+        <translation>Vorschläge aus dem Übersetzungsspeicher:</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,44 @@ Salvare comunque?</numerusform>
     </message>
 </context>
 <context>
+    <name>glossator::ui::TConcordanceDialog</name>
+    <message>
+        <source>Concordance</source>
+        <translation>Concordanze</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Cerca:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduzione</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Provenienza</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>Lingua %1</translation>
+    </message>
+    <message>
+        <source>All languages</source>
+        <translation>Tutte le lingue</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n found</source>
+        <translation>
+            <numerusform>%n trovato</numerusform>
+            <numerusform>%n trovati</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>glossator::ui::TFRM_Glossator</name>
     <message numerus="yes">
         <source>%Ln message added from the reference</source>
@@ -743,6 +781,22 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
             <numerusform>ripristino (%Ln messaggi)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The translation memory cannot be used; the editor works on without it.
+
+%1</source>
+        <translation>La memoria di traduzione non può essere usata; l&apos;editor continua a funzionare senza.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The translation&apos;s language cannot be told from its files, so the translation memory has nothing for it.</source>
+        <translation>Dai file non si può stabilire la lingua della traduzione, quindi la memoria di traduzione non ha nulla per essa.</translation>
+    </message>
+    <message>
+        <source>Fill from memory</source>
+        <translation>Completa dalla memoria</translation>
+    </message>
 </context>
 <context>
     <name>glossator::ui::TFilterComboBox</name>
@@ -841,6 +895,17 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TSuggestionsPanel</name>
+    <message>
+        <source>Suggestions from the translation memory: none</source>
+        <translation>Suggerimenti dalla memoria di traduzione: nessuno</translation>
+    </message>
+    <message>
+        <source>Suggestions from the translation memory:</source>
+        <translation>Suggerimenti dalla memoria di traduzione:</translation>
     </message>
 </context>
 <context>

@@ -44,7 +44,10 @@ bool TFRM_Glossator::ConfirmSave(bool closing)
     if (!Unsaved())
         return true;
     CommitEdit();
-    return session_.ConfirmSave(closing);
+    const bool done = session_.ConfirmSave(closing);
+    if (done && !Unsaved())
+        RememberSaved();
+    return done;
 }
 
 void TFRM_Glossator::BTN_SalvaClick()

@@ -35,6 +35,7 @@
 #include "ui/recent_pairs_menu.h"
 #include "ui/replace_dialog.h"
 #include "ui/status_color.h"
+#include "ui/suggestions_panel.h"
 #include "ui/translation_memo.h"
 
 // The window's controls and how they are laid out.
@@ -436,12 +437,15 @@ void TFRM_Glossator::LayOutMemos()
 
     // The grids and the memos share the height as the user drags their border;
     // at first each memo has room for three lines.
+    // The suggestions take their room from the grids; the memos keep theirs.
     SPL_Memos->addWidget(gridArea_);
+    SPL_Memos->addWidget(PNL_Suggestions);
     SPL_Memos->addWidget(Panel4);
     SPL_Memos->setChildrenCollapsible(false);
     SPL_Memos->setStretchFactor(0, 3);
-    SPL_Memos->setStretchFactor(1, 1);
-    SPL_Memos->setSizes({394, 2 * MEM_Utente->HeightForLines(3) + 12 + 2 * Panel4->frameWidth()});
+    SPL_Memos->setStretchFactor(1, 0);
+    SPL_Memos->setStretchFactor(2, 1);
+    SPL_Memos->setSizes({300, 94, 2 * MEM_Utente->HeightForLines(3) + 12 + 2 * Panel4->frameWidth()});
 }
 
 void TFRM_Glossator::SetTabOrder()

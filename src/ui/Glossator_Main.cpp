@@ -85,6 +85,7 @@ TFRM_Glossator::TFRM_Glossator(TDialogs& dialogs, QWidget* parent)
     rowEditor_ = std::make_unique<TRowEditor>(*this, state_, *journal_);
     undoRedo_ = new TUndoRedo(*this, state_, *rowEditor_);
     BuildControls();
+    SetUpMemory();
     BuildLayout();
     findReplace_ = new TFindReplace(*this, *DLG_Replace, dialogs_);
     ConnectHandlers();
@@ -290,6 +291,7 @@ void TFRM_Glossator::HeaderFieldChanged(THeaderField field, const void*)
 
 void TFRM_Glossator::FileChanged()
 {
+    ++fileGeneration_;
     // The fields show the names; the document keeps the bytes that open the files.
     SetEditText(EDT_FileOriginale, ShownFileName(state_.ReferencePath()));
     SetEditText(EDT_FileUtente, ShownFileName(state_.CustomPath()));
@@ -454,6 +456,7 @@ int TFRM_Glossator::CurrentRow() const noexcept
 void TFRM_Glossator::LoadRow(int row)
 {
     rowEditor_->LoadRow(row);
+    RequestSuggestions(row);
 }
 
 void TFRM_Glossator::CommitEdit(bool review)

@@ -28,6 +28,7 @@ class QToolButton;
 namespace glossator::ui {
 
 class TCommentLabel;
+class TConcordanceDialog;
 class TElidedLabel;
 class TDialogs;
 class TFilterComboBox;
@@ -35,11 +36,13 @@ class TFindReplace;
 class TGridPair;
 class TJournalScheduler;
 class TMessageGridModel;
+class TMemoryService;
 class TMessageGridView;
 class TRecentPairsMenu;
 class TReplaceDialog;
 class TRowEditor;
 class TSessionQuestions;
+class TSuggestionsPanel;
 class TTranslationMemo;
 class TUndoRedo;
 
@@ -150,9 +153,19 @@ public:
     QSplitter* SPL_Memos;
     // The drop-down of both browse buttons.
     TRecentPairsMenu* MNU_RecentPairs;
+    // Between the grids and the memos: what the translation memory offers for the current message.
+    TSuggestionsPanel* PNL_Suggestions;
+    // Ctrl+Shift+F, made when first asked for.
+    TConcordanceDialog* DLG_Concordance = nullptr;
+    TMemoryService& Memory() const noexcept;
 
     // Handlers. Each catches what its steps throw and shows it in the error box.
     void BTN_SalvaClick();
+    // Every New message whose reference text the memory holds gets its translation, as one edit.
+    void FillFromMemory();
+    void ShowConcordance();
+    // Ctrl+1 ... Ctrl+5: the n-th suggestion (0-based) into the memo, as if typed.
+    void InsertSuggestion(int n);
     void BTN_EsciClick();
     void BTN_FindClick();
     void BTN_PrevClick();
@@ -268,6 +281,14 @@ private:
     void ShowReadAsAnyKind(TIdentifierKind identifierKind);
     // The language code, name and charset fields, which only .lng files have.
     void SetHeadersEnabled(bool on);
+    // The translation memory (Glossator_Memory.cpp).
+    void SetUpMemory();
+    void RequestSuggestions(int row);
+    // What a save adds to the memory.
+    void RememberSaved();
+    void ReportMemoryFailure(const QString& message);
+    // The translation's language tag, empty when its files do not tell.
+    std::string MemoryLanguage() const;
 
     TDialogs& dialogs_;
     THandlerGuard guard_;
@@ -283,6 +304,12 @@ private:
     QString baseTitle_;
     QWidget* gridArea_ = nullptr;
     bool exitConfirmed_ = false;
+    TMemoryService* memory_ = nullptr;
+    // Counts the suggestion requests, so that only the last one's answer is shown.
+    unsigned suggestionTicket_ = 0;
+    // Counts the files loaded, so that an answer meant for another is dropped.
+    unsigned fileGeneration_ = 0;
+    bool memoryReported_ = false;
 
     // Counts the visits of the header fields: the keystrokes of one are one edit.
     unsigned headerVisit_ = 1;
