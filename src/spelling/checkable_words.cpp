@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "language/icu_text.h"
+
 namespace glossator {
 
 namespace {
@@ -142,23 +144,7 @@ bool Skipped(std::u16string_view word) noexcept
                 ++capitals;
         }
     }
-    return letters < 2 || capitals == letters;
-}
-
-std::string Utf8Of(std::u16string_view units)
-{
-    std::string text;
-    for (std::size_t i = 0; i < units.size();) {
-        UChar32 c = 0;
-        U16_NEXT(units.data(), i, units.size(), c);
-        char bytes[4];
-        int32_t length = 0;
-        UBool error = false;
-        U8_APPEND(reinterpret_cast<uint8_t*>(bytes), length, 4, c, error);
-        if (!error)
-            text.append(bytes, static_cast<std::size_t>(length));
-    }
-    return text;
+    return letters < 3 || capitals == letters;
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ struct CheckableWord {
 // placeholders (%1..%9, %n, printf conversions, {0}), Inno Setup's {app}
 // and [name] constants, URLs, paths and e-mail addresses, and the escapes of
 // an .lng file. An access key joins its word ("P&äivitä" is "Päivitä"; "&&"
-// is an ampersand). Words in capitals, with digits, or of one letter are left out.
+// is an ampersand). Words in capitals, with digits, or of fewer than three letters
+// (where a slip makes another word as often as not) are left out.
 std::vector<CheckableWord> CheckableWords(std::string_view text, TFileKind kind);
 
 }  // namespace glossator

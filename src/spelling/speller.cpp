@@ -1,7 +1,9 @@
 #include "spelling/speller.h"
 
 #include <hunspell.hxx>
+#include <unicode/uchar.h>
 #include <unicode/ucnv.h>
+#include <unicode/utf16.h>
 #include <unicode/uscript.h>
 #include <unicode/utf8.h>
 
@@ -9,6 +11,7 @@
 #include <array>
 #include <filesystem>
 
+#include "language/icu_text.h"
 #include "platform/atomic_file_writer.h"
 #include "platform/text_lines.h"
 #include "platform/file_system.h"
@@ -133,21 +136,68 @@ bool Speller::InDictionaryScript(std::string_view word) const
     return false;
 }
 
-bool Speller::Correct(std::string_view word) const
+bool Speller::Accepted(const std::string& word, const std::vector<std::string>& referenceWords) const
 {
-    const std::lock_guard<std::mutex> lock(checking_);
-    if (Known(std::string(word)))
-        return true;
-    const std::size_t after = AfterElision(word);
-    return after > 0 && Known(std::string(word.substr(after)));
+    return Known(word) || (!referenceWords.empty() && std::find(referenceWords.begin(), referenceWords.end(),
+                                                                FoldedCase(word)) != referenceWords.end());
 }
 
-std::vector<CheckableWord> Speller::Misspelt(std::string_view text, TFileKind kind) const
+// Two accepted words written as one, as German, Dutch and the Nordic
+// languages make nouns and Russian joins prefixes; a linking "s" may stand
+// between ("Deinstallations|informationen"). The second part is tried as
+// written and with a capital, since a German noun keeps one only at the start.
+bool Speller::AcceptedCompound(std::string_view word, const std::vector<std::string>& referenceWords) const
 {
+    constexpr std::size_t kShortestHead = 2;
+    constexpr std::size_t kShortestTail = 4;
+    const std::u16string units = Utf16Of(word);
+    for (std::size_t split = kShortestHead; split + kShortestTail <= units.size(); ++split) {
+        if (U16_IS_TRAIL(units[split]))
+            continue;
+        const std::string tail = Utf8Of(std::u16string_view(units).substr(split));
+        if (!Accepted(tail, referenceWords) && !Known(Capitalized(tail)))
+            continue;
+        const std::u16string_view head(units.data(), split);
+        if (Accepted(Utf8Of(head), referenceWords) ||
+            (head.size() > kShortestHead && head.back() == u's' &&
+             Accepted(Utf8Of(head.substr(0, head.size() - 1)), referenceWords)))
+            return true;
+    }
+    return false;
+}
+
+bool Speller::AcceptedWord(std::string_view word, const std::vector<std::string>& referenceWords) const
+{
+    const std::lock_guard<std::mutex> lock(checking_);
+    if (Accepted(std::string(word), referenceWords))
+        return true;
+    if (const std::size_t after = AfterElision(word); after > 0)
+        word.remove_prefix(after);
+    return Accepted(std::string(word), referenceWords) || AcceptedCompound(word, referenceWords);
+}
+
+bool Speller::Correct(std::string_view word) const
+{
+    return AcceptedWord(word, {});
+}
+
+std::vector<CheckableWord> Speller::Misspelt(std::string_view text, TFileKind kind, std::string_view reference) const
+{
+    std::vector<std::string> referenceWords;
+    if (!reference.empty())
+        for (const CheckableWord& word : CheckableWords(reference, kind))
+            referenceWords.push_back(FoldedCase(word.word));
     std::vector<CheckableWord> misspelt;
-    for (CheckableWord& word : CheckableWords(text, kind))
-        if (InDictionaryScript(word.word) && !Correct(word.word))
-            misspelt.push_back(std::move(word));
+    for (CheckableWord& word : CheckableWords(text, kind)) {
+        if (!InDictionaryScript(word.word) || AcceptedWord(word.word, referenceWords))
+            continue;
+        if (word.end < text.size() && text[word.end] == '.') {
+            const std::lock_guard<std::mutex> lock(checking_);
+            if (Known(word.word + '.'))
+                continue;
+        }
+        misspelt.push_back(std::move(word));
+    }
     return misspelt;
 }
 

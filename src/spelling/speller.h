@@ -27,11 +27,17 @@ public:
 
     const SpellingDictionary& Dictionary() const noexcept { return dictionary_; }
 
-    // The words of a text the dictionary rejects, in order. Words in a script
-    // the dictionary's language is not written in are not judged; an elided
-    // article or preposition before an apostrophe (Italian nell', French d')
-    // is taken as written and the word after it is judged alone.
-    std::vector<CheckableWord> Misspelt(std::string_view text, TFileKind kind) const;
+    // The words of a translation the dictionary rejects, in order. Not
+    // judged: words in a script the language is not written in, and words its
+    // reference text holds too (names, product terms: "Windows", "Power
+    // Users"). An elided article or preposition before an apostrophe
+    // (Italian nell', French d') is taken as written and the word after it is
+    // judged alone; an abbreviation is known with its full stop ("bzw.").
+    std::vector<CheckableWord> Misspelt(std::string_view text, TFileKind kind, std::string_view reference = {}) const;
+    // Whether the dictionary knows a word, or the two words it is made of
+    // ("Signatur|datei", "Deinstallations|informationen", "не|поддерживаемый").
+    // Where a reference is given, its words count as known, alone and in
+    // compounds ("Hash|wert", "L'hash").
     bool Correct(std::string_view word) const;
     // At most that many suggestions, best first.
     std::vector<std::string> Suggestions(std::string_view word, std::size_t most = 5) const;
@@ -42,6 +48,10 @@ public:
 
 private:
     bool Known(const std::string& word) const;
+    // Known, or a word of the reference (case folded), under the lock.
+    bool Accepted(const std::string& word, const std::vector<std::string>& referenceWords) const;
+    bool AcceptedWord(std::string_view word, const std::vector<std::string>& referenceWords) const;
+    bool AcceptedCompound(std::string_view word, const std::vector<std::string>& referenceWords) const;
     bool InDictionaryScript(std::string_view word) const;
     std::string ToDictionary(std::string_view word) const;
     std::string FromDictionary(std::string_view word) const;

@@ -20,10 +20,10 @@ Speller SpellerFor(const std::string& tag, const std::string& personalWords = {}
     return Speller(*dictionary, personalWords);
 }
 
-Words MisspeltWords(const Speller& speller, std::string_view text)
+Words MisspeltWords(const Speller& speller, std::string_view text, std::string_view reference = {})
 {
     Words words;
-    for (const auto& word : speller.Misspelt(text, fkIsl))
+    for (const auto& word : speller.Misspelt(text, fkIsl, reference))
         words.push_back(word.word);
     return words;
 }
@@ -53,6 +53,35 @@ TEST(Speller, PlantedMisspellingsAndTokensThatPassPerLanguage)
     };
     for (const auto& c : cases)
         EXPECT_EQ(MisspeltWords(SpellerFor(c.tag), c.text), c.misspelt) << c.tag << ": " << c.text;
+}
+
+// What the real translations write that a dictionary lacks and a reader takes as right.
+TEST(Speller, CompoundsAbbreviationsAndTheReferencesOwnWordsPass)
+{
+    struct Case {
+        std::string tag;
+        std::string reference;
+        std::string text;
+        Words misspelt;
+    };
+    const Case cases[] = {
+        {"de-DE", "", "Die Signaturdatei und die Deinstallationsinformationen fehlen.", {}},
+        {"de-DE", "", "Die Signaturdatie fehlt.", {"Signaturdatie"}},
+        {"de-DE", "", "Laufwerk bzw. Ordner", {}},
+        {"de-DE", "", "Laufwerk bzw Ordner", {"bzw"}},
+        {"it-IT", "This program requires Windows Service Pack %1.", "Richiede Windows Service Pack %1.", {}},
+        {"it-IT", "This program requires Service Pack %1.", "Richiede Windows Service Pack %1.", {"Windows"}},
+        {"it-IT", "The file hash is incorrect.", "L'hash del file non \xC3\xA8 corretto.", {}},
+        {"de-DE", "The file hash is incorrect.", "Der Hashwert der Datei ist falsch.", {}},
+        {"de-DE", "The file is incorrect.", "Der Hashwert der Datei ist falsch.", {"Hashwert"}},
+        // Неподдерживаемый формат: "не" joined to a participle, as Russian writes it.
+        {"ru-RU", "",
+         "ÐÐµÐ¿Ð¾Ð´Ð´ÐµÑÐ¶Ð¸Ð²Ð°Ðµ"
+         "Ð¼ÑÐ¹ ÑÐ¾ÑÐ¼Ð°Ñ",
+         {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MisspeltWords(SpellerFor(c.tag), c.text, c.reference), c.misspelt) << c.tag << ": " << c.text;
 }
 
 TEST(Speller, TheClosestDictionaryOrThePackageThatHasOne)
