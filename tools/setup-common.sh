@@ -10,6 +10,7 @@ GLOSSATOR_PACKAGES=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libicu-dev libhunspell-dev hunspell-de-de hunspell-it hunspell-fr hunspell-ru
+  apertium apertium-eng-spa apertium-eng-cat apertium-spa-cat
   desktop-file-utils groff-base
 )
 

@@ -30,6 +30,8 @@ public:
     // waiting at most that long; false when it takes longer.
     bool ReadToEnd(std::chrono::milliseconds wait, std::string& out);
     bool Running() noexcept;
+    // Ends it and all it started now.
+    void Kill() noexcept { End(); }
 
 private:
     void End() noexcept;
