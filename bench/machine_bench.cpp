@@ -67,6 +67,15 @@ int main(int argc, char** argv)
     }
     const double all = Milliseconds(Clock::now() - allAt);
 
+    // Pre-translation: every text at once, in batches.
+    std::vector<std::string_view> views(texts.begin(), texts.end());
+    const auto batchAt = Clock::now();
+    const std::vector<MachineText> batched = translator.TranslateAll(views, fkIsl);
+    const double pretranslate = Milliseconds(Clock::now() - batchAt);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (const std::string_view token : {"%1", "%2", "%3", "%n", "[name]", "[mb]", "[gb]", "[kb]"})
+            lost += Count(texts[i], token) != Count(batched[i].text, token);
+
     // The floor: the pipeline's own work on the same texts as one segment.
     const std::string pipeline = OutputOf({"apertium-wblank-mode", "-z", pair->modePath}, std::chrono::seconds(10));
     ChildProcess batch({"bash", "-c", pipeline, "apertium", "-g", ""});
@@ -91,6 +100,8 @@ int main(int argc, char** argv)
                 each[each.size() * 95 / 100], each.back());
     std::printf("all messages: %.0f ms, %.0f ms per 100; floor (one segment): %.0f ms; ratio %.2f\n", all,
                 all * 100 / static_cast<double>(texts.size()), floor, all / floor);
+    std::printf("pre-translation of all: %.0f ms, %.0f ms per 100; ratio to the floor %.2f\n", pretranslate,
+                pretranslate * 100 / static_cast<double>(texts.size()), pretranslate / floor);
     std::printf("messages whose placeholders or constants changed: %d\n", lost);
     return lost == 0 ? 0 : 1;
 }

@@ -52,6 +52,16 @@ MachineText ApertiumTranslator::Translate(std::string_view text, TFileKind kind)
     return UnmaskFromMachine(output, masked);
 }
 
+std::vector<MachineText> ApertiumTranslator::TranslateAll(const std::vector<std::string_view>& texts, TFileKind kind)
+{
+    // Batches of segments measured no faster: each stage flushes at every NUL all the same.
+    std::vector<MachineText> results;
+    results.reserve(texts.size());
+    for (const std::string_view text : texts)
+        results.push_back(Translate(text, kind));
+    return results;
+}
+
 void ApertiumTranslator::StopForTest()
 {
     if (process_)

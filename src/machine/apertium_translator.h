@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "machine/apertium_pairs.h"
 #include "machine/machine_mask.h"
@@ -28,6 +29,9 @@ public:
     // The text translated, what must not change kept as it was. Throws
     // PlatformError when Apertium cannot translate it.
     MachineText Translate(std::string_view text, TFileKind kind);
+
+    // Many texts, as pre-translation asks.
+    std::vector<MachineText> TranslateAll(const std::vector<std::string_view>& texts, TFileKind kind);
 
     // For tests: ends the pipeline as a crash would.
     void StopForTest();

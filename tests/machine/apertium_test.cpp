@@ -43,6 +43,13 @@ TEST(ApertiumTranslator, TranslatesThroughOneLivingPipeline)
     }
     EXPECT_EQ(translator.Translate("The file could not be opened.", fkIsl).text, "La lima no podr\xC3\xAD" "a ser abierta.");
 
+    // Many at once give what each alone gives.
+    const std::vector<std::string_view> many(std::begin(texts), std::end(texts));
+    const std::vector<MachineText> all = translator.TranslateAll(many, fkIsl);
+    ASSERT_EQ(all.size(), many.size());
+    for (std::size_t i = 0; i < many.size(); ++i)
+        EXPECT_EQ(all[i].text, translator.Translate(many[i], fkIsl).text);
+
     translator.StopForTest();
     EXPECT_EQ(translator.Translate("The file could not be opened.", fkIsl).text, "La lima no podr\xC3\xAD" "a ser abierta.");
     const MachineText unknown = translator.Translate("Click Sdfgh now.", fkIsl);
