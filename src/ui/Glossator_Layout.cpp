@@ -437,15 +437,19 @@ void TFRM_Glossator::LayOutMemos()
 
     // The grids and the memos share the height as the user drags their border;
     // at first each memo has room for three lines.
-    // The suggestions take their room from the grids; the memos keep theirs.
-    SPL_Memos->addWidget(gridArea_);
-    SPL_Memos->addWidget(PNL_Suggestions);
+    // The suggestions take their room from the grids, under them; the memos keep theirs.
+    auto* gridsAndSuggestions = new QWidget(Panel2);
+    auto* column = new QVBoxLayout(gridsAndSuggestions);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(gridArea_, 1);
+    column->addWidget(PNL_Suggestions);
+    SPL_Memos->addWidget(gridsAndSuggestions);
     SPL_Memos->addWidget(Panel4);
     SPL_Memos->setChildrenCollapsible(false);
     SPL_Memos->setStretchFactor(0, 3);
-    SPL_Memos->setStretchFactor(1, 0);
-    SPL_Memos->setStretchFactor(2, 1);
-    SPL_Memos->setSizes({300, 94, 2 * MEM_Utente->HeightForLines(3) + 12 + 2 * Panel4->frameWidth()});
+    SPL_Memos->setStretchFactor(1, 1);
+    SPL_Memos->setSizes({394, 2 * MEM_Utente->HeightForLines(3) + 12 + 2 * Panel4->frameWidth()});
 }
 
 void TFRM_Glossator::SetTabOrder()

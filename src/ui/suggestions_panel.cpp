@@ -43,6 +43,8 @@ QString SourceChange(const std::string& matchSource, const std::string& referenc
 TSuggestionsPanel::TSuggestionsPanel(QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // The grids keep the most of their room, however long the suggestions.
+    setMaximumHeight(200);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(2);
