@@ -19,19 +19,26 @@ std::string_view TrimmedBlanks(std::string_view text) noexcept
     return text.substr(leading, text.size() - leading - trailing);
 }
 
+constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // …
+
 // A translation as the groups compare it: without its blanks at the ends and
-// its access-key marks (a doubled && is an ampersand and stays).
+// its access-key marks (a doubled && is an ampersand and stays), and with
+// "..." for "…", which translators of the reference may write for it.
 std::string Compared(std::string_view text)
 {
     text = TrimmedBlanks(text);
     std::string compared;
-    compared.reserve(text.size());
+    compared.reserve(text.size() + 2);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '&') {
             if (i + 1 < text.size() && text[i + 1] == '&')
                 compared += text[i++];
             else
                 continue;
+        } else if (text.substr(i, kEllipsis.size()) == kEllipsis) {
+            compared += "...";
+            i += kEllipsis.size() - 1;
+            continue;
         }
         compared += text[i];
     }
@@ -65,7 +72,7 @@ std::uint64_t TextHash(std::string_view text) noexcept
 std::uint64_t ComparedHash(std::string_view text) noexcept
 {
     text = TrimmedBlanks(text);
-    if (text.find('&') == std::string_view::npos)
+    if (text.find('&') == std::string_view::npos && text.find(kEllipsis) == std::string_view::npos)
         return TextHash(text);
     return TextHash(Compared(text));
 }

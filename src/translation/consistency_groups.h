@@ -22,7 +22,7 @@ inline constexpr const char* kInconsistentWordings[] = {
 // The messages whose reference texts are the same once the blanks at their
 // ends are set aside, two or more to a group, and those of them the
 // inconsistent check marks: the Done and Modified members whose translation
-// (access keys and blanks at the ends set aside) differs from the most common
+// (access keys and blanks at the ends set aside, "…" read as "...") differs from the most common
 // translation of their group, or all of them where no translation is the
 // most common. Members that are New or To do, or whose translation is
 // blank, are not judged. Positions are those of the two tables, entry for
