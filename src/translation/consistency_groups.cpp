@@ -347,7 +347,8 @@ Finding ConsistencyGroups::Describe(int position, const MessageTable& custom,
 std::size_t ConsistencyGroups::Bytes() const noexcept
 {
     return members_.capacity() * sizeof(std::uint32_t) + groupStarts_.capacity() * sizeof(std::uint32_t) +
-           marked_.capacity() + groupOfPosition_.capacity() * sizeof(std::uint64_t);
+           marked_.capacity() + groupOfPosition_.capacity() * sizeof(std::uint64_t) +
+           judged_.capacity() * sizeof(judged_[0]);
 }
 
 }  // namespace glossator
