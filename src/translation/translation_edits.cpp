@@ -111,6 +111,8 @@ void TranslationState::EditHeaderField(const TranslationEdit& edit)
     const std::string old = HeaderField(edit.field);
     SetHeaderField(edit.field, edit.value);
     const std::string& now = HeaderField(edit.field);
+    if (now != old)
+        HeaderFieldEdited();
     // Before a translation is opened there is nothing to lose: its merge is the clean point.
     if (now == old || CustomPath().empty())
         return;
@@ -213,6 +215,7 @@ void TranslationState::Apply(const TEditRecord& record, bool forward)
     if (record.kind == TranslationEdit::Kind::HeaderField) {
         cleanPoint_.TouchHeader(record.field, HeaderField(record.field));
         SetHeaderField(record.field, forward ? record.newValue : record.oldValue);
+        HeaderFieldEdited();
     } else {
         cleanPoint_.Expect(record.messages.size());
         const auto put = [this, forward](const TEditRecord::MessageChange& change) {
