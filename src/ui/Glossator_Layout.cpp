@@ -29,6 +29,8 @@
 #include "ui/file_names.h"
 #include "ui/filter_combo.h"
 #include "ui/grid_pair.h"
+#include "ui/helper_texts.h"
+#include "ui/languages_dock.h"
 #include "ui/mark_signs.h"
 #include "ui/message_grid_model.h"
 #include "ui/message_grid_view.h"
@@ -130,6 +132,8 @@ void TFRM_Glossator::BuildControls()
     BuildHeaderFields(fixedBold);
     BuildMemos(fixedBold);
     BuildGrids(fixedBold);
+    DCK_Languages = new TLanguagesDock(state_, settings_, Panel2);
+    PNL_HelperTexts = new THelperTexts(state_, DCK_Languages->Worker(), *MEM_Utente, Panel4);
 
     DLG_Replace = new TReplaceDialog(this);
     SPL_Memos = new QSplitter(Qt::Vertical, Panel2);
@@ -425,6 +429,7 @@ void TFRM_Glossator::LayOutMemos()
     bottom->setSpacing(4);
     bottom->addWidget(LBL_Comment);
     bottom->addWidget(MEM_Originale, 1);
+    bottom->addWidget(PNL_HelperTexts);
     bottom->addWidget(MEM_Utente, 1);
     auto* findings = new QHBoxLayout(PNL_Findings);
     findings->setContentsMargins(0, 0, 0, 0);
@@ -436,7 +441,12 @@ void TFRM_Glossator::LayOutMemos()
 
     // The grids and the memos share the height as the user drags their border;
     // at first each memo has room for three lines.
-    SPL_Memos->addWidget(gridArea_);
+    auto* besideGrids = new QSplitter(Qt::Horizontal, Panel2);
+    besideGrids->addWidget(gridArea_);
+    besideGrids->addWidget(DCK_Languages);
+    besideGrids->setStretchFactor(0, 1);
+    besideGrids->setChildrenCollapsible(false);
+    SPL_Memos->addWidget(besideGrids);
     SPL_Memos->addWidget(Panel4);
     SPL_Memos->setChildrenCollapsible(false);
     SPL_Memos->setStretchFactor(0, 3);

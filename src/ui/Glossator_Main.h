@@ -33,6 +33,8 @@ class TDialogs;
 class TFilterComboBox;
 class TFindReplace;
 class TGridPair;
+class THelperTexts;
+class TLanguagesDock;
 class TJournalScheduler;
 class TMessageGridModel;
 class TMessageGridView;
@@ -58,6 +60,9 @@ public:
     void OpenFiles(const std::string& referencePath, const std::string& customPath);
     // Opens a pair from the browse buttons' drop-down, each file under the filter it was read with.
     void OpenRecentPair(const TRecentPair& pair);
+    // Opens another translation of the folder against the same reference and
+    // previous reference, after the save question, as the custom file's button does.
+    void OpenSibling(const std::string& path);
     // Takes the previous version of the reference (the system's bytes), as the Previous file row does.
     void OpenPreviousFile(const std::string& path);
     // The size, place and split of the last run, or centred on the screen.
@@ -150,6 +155,10 @@ public:
     QSplitter* SPL_Memos;
     // The drop-down of both browse buttons.
     TRecentPairsMenu* MNU_RecentPairs;
+    // Beside the grids: the other translations in the custom file's folder.
+    TLanguagesDock* DCK_Languages;
+    // Under the original memo: the current message in the helper languages.
+    THelperTexts* PNL_HelperTexts;
 
     // Handlers. Each catches what its steps throw and shows it in the error box.
     void BTN_SalvaClick();
