@@ -454,6 +454,24 @@ void TFRM_Glossator::LayOutMemos()
     SPL_Memos->setSizes({394, 2 * MEM_Utente->HeightForLines(3) + 12 + 2 * Panel4->frameWidth()});
 }
 
+void TFRM_Glossator::ShowHelperLanguages()
+{
+    const int before = PNL_HelperTexts->isVisible() ? PNL_HelperTexts->sizeHint().height() : 0;
+    PNL_HelperTexts->SetHelpers(DCK_Languages->Helpers());
+    const int after = PNL_HelperTexts->isVisible() ? PNL_HelperTexts->sizeHint().height() : 0;
+    QList<int> sizes = SPL_Memos->sizes();
+    if (sizes.size() != 2 || sizes[0] + sizes[1] == 0)
+        return;
+    // The grids keep a few rows.
+    constexpr int kGridsLeast = 120;
+    const int grown = std::min(after - before, std::max(0, sizes[0] - kGridsLeast));
+    if (grown == 0)
+        return;
+    sizes[0] -= grown;
+    sizes[1] += grown;
+    SPL_Memos->setSizes(sizes);
+}
+
 void TFRM_Glossator::SetTabOrder()
 {
     // The side column first, then grids, top strip and memo.

@@ -164,8 +164,7 @@ void TFRM_Glossator::ConnectHandlers()
     onKey(Qt::CTRL | Qt::Key_Q, &TFRM_Glossator::BTN_EsciClick);
     connect(MNU_RecentPairs, &TRecentPairsMenu::PairChosen, this, &TFRM_Glossator::OpenRecentPair);
     connect(DCK_Languages, &TLanguagesDock::TranslationChosen, this, &TFRM_Glossator::OpenSibling);
-    connect(DCK_Languages, &TLanguagesDock::HelpersChanged, this,
-            [this] { PNL_HelperTexts->SetHelpers(DCK_Languages->Helpers()); });
+    connect(DCK_Languages, &TLanguagesDock::HelpersChanged, this, &TFRM_Glossator::ShowHelperLanguages);
 }
 
 void TFRM_Glossator::RestoreLayout()

@@ -275,6 +275,9 @@ private:
     // A reference picked as an Opera language file that does not look like
     // one was opened under "All files", with these keys: the controls say so.
     void ShowReadAsAnyKind(TIdentifierKind identifierKind);
+    // The helper languages ticked in the list, under the original memo; the
+    // memos keep their height, the grids give up the room.
+    void ShowHelperLanguages();
     // The language code, name and charset fields, which only .lng files have.
     void SetHeadersEnabled(bool on);
 

@@ -65,6 +65,14 @@ TLanguagesDock::~TLanguagesDock()
     state_.RemoveListener(this);
 }
 
+QSize TLanguagesDock::sizeHint() const
+{
+    const QFontMetrics metrics(list_->font());
+    const int text = metrics.horizontalAdvance(QStringLiteral("Nederlands 100.0 % 00"));
+    // The tick box, the warning sign and the frames.
+    return {text + 3 * metrics.height(), QDockWidget::sizeHint().height()};
+}
+
 void TLanguagesDock::FileChanged()
 {
     ScheduleRefresh();

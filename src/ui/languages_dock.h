@@ -48,6 +48,8 @@ public:
     std::vector<THelperLanguage> Helpers() const;
     // Lists the folder again and reads what changed; also after each save.
     void Refresh();
+    // Narrow beside the grids: room for a language's name, its share and its findings.
+    QSize sizeHint() const override;
 
     // Columns of the list.
     static constexpr int kLanguageColumn = 0;
