@@ -92,10 +92,10 @@ TSummaryWorker::TSummaryWorker(QObject* parent) : QObject(parent), reader_(new T
 TSummaryWorker::~TSummaryWorker()
 {
     ++generation_;
-    // The reader goes on its own thread, after the job it may be doing.
-    QMetaObject::invokeMethod(reader_, [reader = reader_] { delete reader; }, Qt::QueuedConnection);
+    // Waits for the job under way; the jobs still queued see the new generation and go.
     thread_.quit();
     thread_.wait();
+    delete reader_;
 }
 
 void TSummaryWorker::Restart(const TFolderSetup& setup)
