@@ -1,5 +1,6 @@
 // The Languages list beside the grids: what it shows of each translation in
 // the folder, switching to one, and the helper languages under the original.
+#include <QTextCursor>
 #include <QTreeWidget>
 #include <filesystem>
 
@@ -272,8 +273,13 @@ TEST_F(LanguagesDockTest, HelperTextsFollowTheCurrentRowAndCopyIntoTheMemo)
     EXPECT_EQ(Custom().Text(window->CurrentRow()), QStringLiteral("Bienvenue dans %1"));
     Press(window->MEM_Utente, Qt::Key_Return);
     EXPECT_EQ(Custom().Text(Keys().indexOf(QStringLiteral("Welcome"))), kRussianWelcome);
-    // Ctrl+Alt+3 has no helper: nothing happens.
+    // Ctrl+Alt+1 the Italian one, where the caret stands.
     GoToRow(QStringLiteral("Next"));
+    window->MEM_Utente->moveCursor(QTextCursor::End);
+    QTest::keyClick(window->MEM_Utente, Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(window->MEM_Utente->Text(), QStringLiteral("&SuivantAvanti"));
+    Press(window->MEM_Utente, Qt::Key_Escape);
+    // Ctrl+Alt+3 has no helper: nothing happens.
     window->MEM_Utente->selectAll();
     QTest::keyClick(window->MEM_Utente, Qt::Key_3, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(window->MEM_Utente->Text(), QStringLiteral("&Suivant"));
