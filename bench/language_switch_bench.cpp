@@ -110,13 +110,14 @@ int main(int argc, char* argv[])
     constexpr int kRounds = 15;
     std::vector<double> switches;
     std::vector<double> floors;
+    std::vector<double> opens;
+    std::vector<double> events;
     std::size_t bytesRead = 0;
     for (int round = 0; round < kRounds; ++round) {
         const std::string& target = round % 2 == 0 ? second : first;
-        switches.push_back(TimeOnce([&] {
-            window->OpenSibling(target);
-            QCoreApplication::processEvents();
-        }));
+        opens.push_back(TimeOnce([&] { window->OpenSibling(target); }));
+        events.push_back(TimeOnce([&] { QCoreApplication::processEvents(); }));
+        switches.push_back(opens.back() + events.back());
         if (window->State().CustomPath() != target) {
             std::fprintf(stderr, "language_switch_bench: the switch to %s failed\n", target.c_str());
             return 1;
@@ -128,6 +129,8 @@ int main(int argc, char* argv[])
     std::printf("language_switch_bench: %d messages, %s (%zu bytes read a switch)\n", window->State().TotalCount(),
                 first.c_str(), bytesRead / kRounds);
     std::printf("  switch (open + list refresh), median of %d  %8.2f ms\n", kRounds, switchMs);
+    std::printf("    of which the open path                   %8.2f ms\n", Median(opens));
+    std::printf("    and the events after it (list, paint)    %8.2f ms\n", Median(events));
     std::printf("  floor (read reference + translation)       %8.2f ms\n", floorMs);
     std::printf("  ratio switch / floor                        %8.1f\n", switchMs / floorMs);
     std::printf("  under 100 ms                                %8s\n", switchMs < 100.0 ? "yes" : "no");

@@ -59,15 +59,18 @@ std::uint32_t TextHash32(std::string_view text) noexcept
     return static_cast<std::uint32_t>(h) | 1u;
 }
 
-// Two bits per slot of 2^24 hashes: seen, and seen again. A text whose slot
+// Two bits per slot of hashes: seen, and seen again. A text whose slot
 // was seen once only has no equal, which spares sorting most messages.
+// About sixteen slots a text, up to 2^24: a small file clears little memory.
 class SeenTwice {
 public:
-    static constexpr int kSlotBits = 24;
-    SeenTwice() : seen_(std::size_t {1} << (kSlotBits - 6)), again_(seen_.size()) {}
+    explicit SeenTwice(std::size_t texts)
+        : slotBits_(SlotBits(texts)), seen_(std::size_t {1} << (slotBits_ - 6)), again_(seen_.size())
+    {
+    }
     void Add(std::uint32_t hash) noexcept
     {
-        const std::uint32_t slot = hash >> (32 - kSlotBits);
+        const std::uint32_t slot = hash >> (32 - slotBits_);
         const std::uint64_t bit = std::uint64_t {1} << (slot & 63);
         std::uint64_t& seen = seen_[slot >> 6];
         if (seen & bit)
@@ -76,11 +79,20 @@ public:
     }
     bool Again(std::uint32_t hash) const noexcept
     {
-        const std::uint32_t slot = hash >> (32 - kSlotBits);
+        const std::uint32_t slot = hash >> (32 - slotBits_);
         return (again_[slot >> 6] >> (slot & 63)) & 1u;
     }
 
 private:
+    static int SlotBits(std::size_t texts) noexcept
+    {
+        int bits = 10;
+        while (bits < 24 && (std::size_t {1} << bits) < texts * 16)
+            ++bits;
+        return bits;
+    }
+
+    int slotBits_;
     std::vector<std::uint64_t> seen_;
     std::vector<std::uint64_t> again_;
 };
@@ -105,7 +117,7 @@ void ConsistencyGroups::Build(const MessageTable& reference, const MessageTable&
     std::vector<std::uint32_t> hashes(count);
     std::vector<std::uint64_t> candidates;
     {
-        SeenTwice seen;
+        SeenTwice seen(count);
         for (std::size_t i = 0; i < count; ++i) {
             const std::string_view text = TrimmedBlanks(entries[i].message.Text);
             hashes[i] = text.empty() ? 0 : TextHash32(text);
