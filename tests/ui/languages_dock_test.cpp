@@ -143,7 +143,7 @@ TEST_F(LanguagesDockTest, HiddenWithoutOtherTranslationsBeside)
     // A second translation makes a list, once the folder is read again (a save, another open).
     Write("langs/Italian.isl", kItalian);
     OpenCustom(customPath, 2);
-    WaitForList();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return List()->topLevelItemCount() == 2 && AllRead(); }, 10000));
     EXPECT_TRUE(window->DCK_Languages->isVisible());
     // Another reference closes the translation, and the list goes with it.
     OpenReference(referencePath, 2);
