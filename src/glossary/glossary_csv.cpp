@@ -41,6 +41,14 @@ void AppendRow(std::string& out, std::string_view term, std::string_view transla
 
 using Row = std::vector<std::string>;
 
+std::string UnclosedQuotes(int line)
+{
+    std::string problem = "The quotes opened on line ";
+    problem += std::to_string(line);
+    problem += " do not close";
+    return problem;
+}
+
 std::vector<Row> Rows(std::string_view bytes)
 {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
@@ -67,8 +75,7 @@ std::vector<Row> Rows(std::string_view bytes)
             ++i;
             for (;;) {
                 if (i >= bytes.size())
-                    throw PlatformError(std::string("The quotes opened on line ") + std::to_string(opened) +
-                                        " do not close");
+                    throw PlatformError(UnclosedQuotes(opened));
                 if (bytes[i] == '"') {
                     if (i + 1 < bytes.size() && bytes[i + 1] == '"') {
                         field += '"';

@@ -69,13 +69,19 @@ std::string WriteGlossaryTbx(const std::vector<GlossaryTerm>& terms, std::string
     pugi::xml_node header = tbx.append_child("tbxHeader");
     header.append_child("fileDesc").append_child("sourceDesc").append_child("p").text() = "Glossator glossary";
     pugi::xml_node body = tbx.append_child("text").append_child("body");
-    int id = 0;
+    int count = 0;
     for (const GlossaryTerm& term : terms) {
         pugi::xml_node entry = body.append_child("conceptEntry");
-        entry.append_attribute("id") = ("c" + std::to_string(++id)).c_str();
-        std::string note = term.note;
-        if (term.doNotTranslate)
-            note = note.empty() ? std::string(kDoNotTranslateNote) : std::string(kDoNotTranslateNote) + "; " + note;
+        std::string id = "c";
+        id += std::to_string(++count);
+        entry.append_attribute("id") = id.c_str();
+        std::string note;
+        if (term.doNotTranslate) {
+            note = kDoNotTranslateNote;
+            if (!term.note.empty())
+                note += "; ";
+        }
+        note += term.note;
         if (!note.empty())
             entry.append_child("note").text() = note.c_str();
         pugi::xml_node source = entry.append_child("langSec");
@@ -96,9 +102,13 @@ std::vector<GlossaryTerm> ReadGlossaryTbx(std::string_view bytes, std::string_vi
 {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
-    if (!parsed)
-        throw PlatformError(std::string("Not a TBX file: ") + parsed.description() + " at byte " +
-                            std::to_string(parsed.offset));
+    if (!parsed) {
+        std::string problem = "Not a TBX file: ";
+        problem += parsed.description();
+        problem += " at byte ";
+        problem += std::to_string(parsed.offset);
+        throw PlatformError(problem);
+    }
     std::vector<GlossaryTerm> terms;
     // TBX 3 calls an entry conceptEntry and a language langSec; TBX 2 termEntry and langSet.
     const auto readEntry = [&](const pugi::xml_node& entry) {
