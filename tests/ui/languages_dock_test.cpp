@@ -193,8 +193,7 @@ TEST_F(LanguagesDockTest, ChoosingARowOpensItAfterTheSaveQuestion)
         }
         if (c.switched) {
             EXPECT_EQ(window->EDT_FileUtente->text(), QString::fromStdString(expected));
-            QTest::qWaitFor([this] { return List()->currentItem() == Row(QStringLiteral("Italiano")); }, 5000);
-            EXPECT_EQ(List()->currentItem(), Row(QStringLiteral("Italiano")));
+            EXPECT_TRUE(QTest::qWaitFor([this] { return List()->currentItem() == Row(QStringLiteral("Italiano")); }, 5000));
         }
         TearDown();
         dialogs = TScriptedDialogs();
