@@ -841,6 +841,25 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
     </message>
 </context>
 <context>
+    <name>glossator::ui::THelperTexts</name>
+    <message>
+        <source>%1 (Ctrl+Alt+%2)</source>
+        <translation>%1 (Strg+Alt+%2)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>reading…</source>
+        <translation>wird gelesen…</translation>
+    </message>
+    <message>
+        <source>not translated</source>
+        <translation>nicht übersetzt</translation>
+    </message>
+</context>
+<context>
     <name>glossator::ui::TJournalScheduler</name>
     <message>
         <source>Unsaved changes cannot be kept for recovery: %1</source>
@@ -849,6 +868,43 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
     <message>
         <source>there is no home folder to keep them in.</source>
         <translation>es gibt keinen persönlichen Ordner, in dem sie aufbewahrt werden könnten.</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TLanguagesDock</name>
+    <message>
+        <source>Languages</source>
+        <translation>Sprachen</translation>
+    </message>
+    <message>
+        <source>The translations in this folder: Enter or a double-click opens one; a tick shows its texts under the original as a helper language</source>
+        <translation>Die Übersetzungen in diesem Ordner: Eingabe oder ein Doppelklick öffnet eine; ein Häkchen zeigt ihre Texte als Hilfssprache unter dem Original</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 messages done</source>
+        <translation>%1 von %2 Meldungen übersetzt</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln message with findings</source>
+        <translation>
+            <numerusform>%Ln Meldung mit Befunden</numerusform>
+            <numerusform>%Ln Meldungen mit Befunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages with findings</source>
+        <translation>
+            <numerusform>%Ln Meldung mit Befunden</numerusform>
+            <numerusform>%Ln Meldungen mit Befunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -906,6 +962,13 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
     <message>
         <source>Suggestions from the translation memory:</source>
         <translation>Vorschläge aus dem Übersetzungsspeicher:</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TSummaryWorker</name>
+    <message>
+        <source>Not enough memory to read the file</source>
+        <translation>Nicht genug Speicher, um die Datei zu lesen</translation>
     </message>
 </context>
 <context>

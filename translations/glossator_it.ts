@@ -841,6 +841,25 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
     </message>
 </context>
 <context>
+    <name>glossator::ui::THelperTexts</name>
+    <message>
+        <source>%1 (Ctrl+Alt+%2)</source>
+        <translation>%1 (Ctrl+Alt+%2)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illeggibile</translation>
+    </message>
+    <message>
+        <source>reading…</source>
+        <translation>lettura…</translation>
+    </message>
+    <message>
+        <source>not translated</source>
+        <translation>non tradotto</translation>
+    </message>
+</context>
+<context>
     <name>glossator::ui::TJournalScheduler</name>
     <message>
         <source>Unsaved changes cannot be kept for recovery: %1</source>
@@ -849,6 +868,43 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
     <message>
         <source>there is no home folder to keep them in.</source>
         <translation>non c&apos;è una cartella home in cui conservarle.</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TLanguagesDock</name>
+    <message>
+        <source>Languages</source>
+        <translation>Lingue</translation>
+    </message>
+    <message>
+        <source>The translations in this folder: Enter or a double-click opens one; a tick shows its texts under the original as a helper language</source>
+        <translation>Le traduzioni di questa cartella: Invio o un doppio clic ne apre una; con il segno di spunta i suoi testi compaiono sotto l&apos;originale come lingua di aiuto</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 messages done</source>
+        <translation>%1 messaggi su %2 tradotti</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illeggibile</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln message with findings</source>
+        <translation>
+            <numerusform>%Ln messaggio con segnalazioni</numerusform>
+            <numerusform>%Ln messaggi con segnalazioni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages with findings</source>
+        <translation>
+            <numerusform>%Ln messaggio con segnalazioni</numerusform>
+            <numerusform>%Ln messaggi con segnalazioni</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -906,6 +962,13 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
     <message>
         <source>Suggestions from the translation memory:</source>
         <translation>Suggerimenti dalla memoria di traduzione:</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TSummaryWorker</name>
+    <message>
+        <source>Not enough memory to read the file</source>
+        <translation>Memoria insufficiente per leggere il file</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,15 @@ void TFRM_Glossator::OpenRecentPair(const TRecentPair& pair)
     DLG_Open.DropPreset();
 }
 
+void TFRM_Glossator::OpenSibling(const std::string& path)
+{
+    if (path.empty() || path == state_.CustomPath() || !BTN_SfogliaFileUtente->isEnabled())
+        return;
+    DLG_Open.Preset(path, state_.FileKind());
+    BTN_SfogliaFileUtenteClick();
+    DLG_Open.DropPreset();
+}
+
 // ---------------------------------------------------------------- previous file
 
 void TFRM_Glossator::EnablePreviousFile(bool on)

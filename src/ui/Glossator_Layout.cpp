@@ -29,6 +29,8 @@
 #include "ui/file_names.h"
 #include "ui/filter_combo.h"
 #include "ui/grid_pair.h"
+#include "ui/helper_texts.h"
+#include "ui/languages_dock.h"
 #include "ui/mark_signs.h"
 #include "ui/message_grid_model.h"
 #include "ui/message_grid_view.h"
@@ -131,6 +133,8 @@ void TFRM_Glossator::BuildControls()
     BuildHeaderFields(fixedBold);
     BuildMemos(fixedBold);
     BuildGrids(fixedBold);
+    DCK_Languages = new TLanguagesDock(state_, settings_, Panel2);
+    PNL_HelperTexts = new THelperTexts(state_, DCK_Languages->Worker(), *MEM_Utente, Panel4);
 
     DLG_Replace = new TReplaceDialog(this);
     SPL_Memos = new QSplitter(Qt::Vertical, Panel2);
@@ -426,6 +430,7 @@ void TFRM_Glossator::LayOutMemos()
     bottom->setSpacing(4);
     bottom->addWidget(LBL_Comment);
     bottom->addWidget(MEM_Originale, 1);
+    bottom->addWidget(PNL_HelperTexts);
     bottom->addWidget(MEM_Utente, 1);
     auto* findings = new QHBoxLayout(PNL_Findings);
     findings->setContentsMargins(0, 0, 0, 0);
@@ -437,12 +442,18 @@ void TFRM_Glossator::LayOutMemos()
 
     // The grids and the memos share the height as the user drags their border;
     // at first each memo has room for three lines.
-    // The suggestions take their room from the grids, under them; the memos keep theirs.
+    // The Languages list stands beside the grids; the suggestions take their
+    // room from both, under them; the memos keep theirs.
+    auto* besideGrids = new QSplitter(Qt::Horizontal, Panel2);
+    besideGrids->addWidget(gridArea_);
+    besideGrids->addWidget(DCK_Languages);
+    besideGrids->setStretchFactor(0, 1);
+    besideGrids->setChildrenCollapsible(false);
     auto* gridsAndSuggestions = new QWidget(Panel2);
     auto* column = new QVBoxLayout(gridsAndSuggestions);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    column->addWidget(gridArea_, 1);
+    column->addWidget(besideGrids, 1);
     column->addWidget(PNL_Suggestions);
     SPL_Memos->addWidget(gridsAndSuggestions);
     SPL_Memos->addWidget(Panel4);
@@ -450,6 +461,24 @@ void TFRM_Glossator::LayOutMemos()
     SPL_Memos->setStretchFactor(0, 3);
     SPL_Memos->setStretchFactor(1, 1);
     SPL_Memos->setSizes({394, 2 * MEM_Utente->HeightForLines(3) + 12 + 2 * Panel4->frameWidth()});
+}
+
+void TFRM_Glossator::ShowHelperLanguages()
+{
+    const int before = PNL_HelperTexts->isVisible() ? PNL_HelperTexts->sizeHint().height() : 0;
+    PNL_HelperTexts->SetHelpers(DCK_Languages->Helpers());
+    const int after = PNL_HelperTexts->isVisible() ? PNL_HelperTexts->sizeHint().height() : 0;
+    QList<int> sizes = SPL_Memos->sizes();
+    if (sizes.size() != 2 || sizes[0] + sizes[1] == 0)
+        return;
+    // The grids keep a few rows.
+    constexpr int kGridsLeast = 120;
+    const int grown = std::min(after - before, std::max(0, sizes[0] - kGridsLeast));
+    if (grown == 0)
+        return;
+    sizes[0] -= grown;
+    sizes[1] += grown;
+    SPL_Memos->setSizes(sizes);
 }
 
 void TFRM_Glossator::SetTabOrder()

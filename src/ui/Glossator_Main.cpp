@@ -37,6 +37,8 @@
 #include "ui/find_replace.h"
 #include "ui/grid_pair.h"
 #include "ui/handler_guard.h"
+#include "ui/helper_texts.h"
+#include "ui/languages_dock.h"
 #include "ui/loss_warnings.h"
 #include "ui/message_grid_model.h"
 #include "ui/journal_scheduler.h"
@@ -100,6 +102,8 @@ TFRM_Glossator::TFRM_Glossator(TDialogs& dialogs, QWidget* parent)
 TFRM_Glossator::~TFRM_Glossator()
 {
     state_.RemoveListener(this);
+    // The list hears the document too.
+    delete DCK_Languages;
     // The journal hears the document, which goes before the window's children do.
     session_.SetJournalKeeper(nullptr);
     delete journal_;
@@ -160,6 +164,8 @@ void TFRM_Glossator::ConnectHandlers()
     onKey(Qt::CTRL | Qt::Key_G, &TFRM_Glossator::GoToKey);
     onKey(Qt::CTRL | Qt::Key_Q, &TFRM_Glossator::BTN_EsciClick);
     connect(MNU_RecentPairs, &TRecentPairsMenu::PairChosen, this, &TFRM_Glossator::OpenRecentPair);
+    connect(DCK_Languages, &TLanguagesDock::TranslationChosen, this, &TFRM_Glossator::OpenSibling);
+    connect(DCK_Languages, &TLanguagesDock::HelpersChanged, this, &TFRM_Glossator::ShowHelperLanguages);
 }
 
 void TFRM_Glossator::RestoreLayout()
@@ -457,6 +463,7 @@ void TFRM_Glossator::LoadRow(int row)
 {
     rowEditor_->LoadRow(row);
     RequestSuggestions(row);
+    PNL_HelperTexts->ShowPosition(GridModel()->TablePosition(row));
 }
 
 void TFRM_Glossator::CommitEdit(bool review)

@@ -34,6 +34,8 @@ class TDialogs;
 class TFilterComboBox;
 class TFindReplace;
 class TGridPair;
+class THelperTexts;
+class TLanguagesDock;
 class TJournalScheduler;
 class TMessageGridModel;
 class TMemoryService;
@@ -61,6 +63,9 @@ public:
     void OpenFiles(const std::string& referencePath, const std::string& customPath);
     // Opens a pair from the browse buttons' drop-down, each file under the filter it was read with.
     void OpenRecentPair(const TRecentPair& pair);
+    // Opens another translation of the folder against the same reference and
+    // previous reference, after the save question, as the custom file's button does.
+    void OpenSibling(const std::string& path);
     // Takes the previous version of the reference (the system's bytes), as the Previous file row does.
     void OpenPreviousFile(const std::string& path);
     // The size, place and split of the last run, or centred on the screen.
@@ -158,6 +163,10 @@ public:
     // Ctrl+Shift+F, made when first asked for.
     TConcordanceDialog* DLG_Concordance = nullptr;
     TMemoryService& Memory() const noexcept;
+    // Beside the grids: the other translations in the custom file's folder.
+    TLanguagesDock* DCK_Languages;
+    // Under the original memo: the current message in the helper languages.
+    THelperTexts* PNL_HelperTexts;
 
     // Handlers. Each catches what its steps throw and shows it in the error box.
     void BTN_SalvaClick();
@@ -279,6 +288,9 @@ private:
     // A reference picked as an Opera language file that does not look like
     // one was opened under "All files", with these keys: the controls say so.
     void ShowReadAsAnyKind(TIdentifierKind identifierKind);
+    // The helper languages ticked in the list, under the original memo; the
+    // memos keep their height, the grids give up the room.
+    void ShowHelperLanguages();
     // The language code, name and charset fields, which only .lng files have.
     void SetHeadersEnabled(bool on);
     // The translation memory (Glossator_Memory.cpp).

@@ -31,6 +31,12 @@ QString FolderKey(TFileRole role)
     }
 }
 
+// A folder's bytes as a key QSettings keeps whole (no slash opens a group).
+QString HelperKey(const std::string& folder)
+{
+    return QStringLiteral("helpers/") + QString::fromLatin1(Bytes(folder).toHex());
+}
+
 QString KeyColumnKey(int filterIndex)
 {
     return QStringLiteral("grids/keyColumnWidth%1").arg(filterIndex);
@@ -133,6 +139,26 @@ void TWindowSettings::AddRecentPair(const TRecentPair& pair) const
         settings.setValue(QStringLiteral("numericKeys"), p.numericKeys);
     }
     settings.endArray();
+}
+
+std::vector<std::string> TWindowSettings::HelperLanguages(const std::string& folder) const
+{
+    std::vector<std::string> names;
+    for (const QVariant& name : QSettings().value(HelperKey(folder)).toList())
+        names.push_back(FromBytes(name));
+    return names;
+}
+
+void TWindowSettings::SetHelperLanguages(const std::string& folder, const std::vector<std::string>& names) const
+{
+    if (names.empty()) {
+        QSettings().remove(HelperKey(folder));
+        return;
+    }
+    QVariantList list;
+    for (const std::string& name : names)
+        list.push_back(Bytes(name));
+    QSettings().setValue(HelperKey(folder), list);
 }
 
 }  // namespace glossator::ui
