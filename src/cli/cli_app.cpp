@@ -25,6 +25,10 @@ CommandResult Run(const CliOptions& options, std::ostream& out, std::ostream& er
         return RunUpdate(options, out, err);
     case Command::Check:
         return RunCheck(options, out, err);
+    case Command::Export:
+        return RunExport(options, out, err);
+    case Command::Import:
+        return RunImport(options, out, err);
     }
     return {};
 }

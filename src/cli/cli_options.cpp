@@ -27,6 +27,10 @@ std::optional<Command> CommandNamed(std::string_view name)
         return Command::Update;
     if (name == "check")
         return Command::Check;
+    if (name == "export")
+        return Command::Export;
+    if (name == "import")
+        return Command::Import;
     return std::nullopt;
 }
 
@@ -41,6 +45,10 @@ std::string_view CommandName(Command command)
         return "update";
     case Command::Check:
         return "check";
+    case Command::Export:
+        return "export";
+    case Command::Import:
+        return "import";
     }
     return "";
 }
@@ -78,6 +86,15 @@ int ParseStatus(std::string_view value)
     BadValue("--status", value, "all, new, done, todo, modified, warnings, changed or previous-only");
 }
 
+ExchangeFormatOption ParseFormat(std::string_view value)
+{
+    if (value == "po")
+        return ExchangeFormatOption::Po;
+    if (value == "xliff")
+        return ExchangeFormatOption::Xliff;
+    BadValue("--format", value, "po or xliff");
+}
+
 // The options some commands accept besides the common ones.
 struct CommandOnlyOption {
     std::string_view name;
@@ -89,9 +106,10 @@ const CommandOnlyOption kCommandOnlyOptions[] = {
     {"--summary", {Command::Stats}, "the stats command"},
     {"--sarif", {Command::Check}, "the check command"},
     {"--status", {Command::List}, "the list command"},
-    {"--output", {Command::Update}, "the update command"},
-    {"--quiet", {Command::Update}, "the update command"},
-    {"--force", {Command::Update}, "the update command"},
+    {"--output", {Command::Update, Command::Export, Command::Import}, "the update, export and import commands"},
+    {"--format", {Command::Export}, "the export command"},
+    {"--quiet", {Command::Update, Command::Import}, "the update and import commands"},
+    {"--force", {Command::Update, Command::Import}, "the update and import commands"},
 };
 
 std::string FileNameValue(const std::string& option, std::string value)
@@ -192,6 +210,8 @@ void ApplyOption(const OptionReader& option, CliOptions& o, ArgumentsRead& read,
     }
     else if (name == "--output")
         o.output = FileNameValue(name, option.Value());
+    else if (name == "--format")
+        o.format = ParseFormat(option.Value());
     else if (name == "--previous")
         o.previous = FileNameValue(name, option.Value());
     else if (name == "--quiet")
@@ -239,10 +259,10 @@ ArgumentsRead ReadArguments(const std::vector<std::string>& args, ParsedCommandL
 void TakeCommand(const ArgumentsRead& read, CliOptions& o)
 {
     if (read.positional.empty())
-        throw UsageError("missing command (stats, list, update or check)");
+        throw UsageError("missing command (stats, list, update, check, export or import)");
     const std::optional<Command> command = CommandNamed(read.positional.front());
     if (!command)
-        throw UsageError("unknown command '" + read.positional.front() + "' (expected stats, list, update or check)");
+        throw UsageError("unknown command '" + read.positional.front() + "' (expected stats, list, update, check, export or import)");
     o.command = *command;
 
     for (const auto& name : read.commandOnlySeen)
@@ -253,6 +273,8 @@ void TakeCommand(const ArgumentsRead& read, CliOptions& o)
                                  std::string(CommandName(o.command)));
     if (o.json && o.sarif)
         throw UsageError("options '--json' and '--sarif' exclude each other");
+    if (o.command == Command::Export && o.format == ExchangeFormatOption::None)
+        throw UsageError("the export command needs --format po or --format xliff");
 }
 
 // REFERENCE and CUSTOM, and what needs the previous reference.
@@ -263,10 +285,15 @@ void TakeFiles(const ArgumentsRead& read, CliOptions& o)
         throw UsageError("missing REFERENCE and CUSTOM files");
     if (positional.size() < 3)
         throw UsageError("missing CUSTOM file");
-    if (positional.size() > 3)
-        throw UsageError("too many arguments, starting at '" + positional[3] + "'");
+    const std::size_t files = o.command == Command::Import ? 4 : 3;
+    if (positional.size() < files)
+        throw UsageError("missing the PO or XLIFF file to import");
+    if (positional.size() > files)
+        throw UsageError("too many arguments, starting at '" + positional[files] + "'");
     o.reference = positional[1];
     o.custom = positional[2];
+    if (o.command == Command::Import)
+        o.exchangeFile = positional[3];
     if (o.previousOnly && o.previous.empty())
         throw UsageError("--status previous-only needs --previous FILE");
     // Without a previous reference no message is changed: an empty list would look like none.

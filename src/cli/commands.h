@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/cli_options.h"
+#include "translation/translation_state.h"
 
 namespace glossator::cli {
 
@@ -19,5 +20,13 @@ CommandResult RunStats(const CliOptions& options, std::ostream& out, std::ostrea
 CommandResult RunList(const CliOptions& options, std::ostream& out, std::ostream& err);
 CommandResult RunUpdate(const CliOptions& options, std::ostream& out, std::ostream& err);
 CommandResult RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err);
+CommandResult RunExport(const CliOptions& options, std::ostream& out, std::ostream& err);
+CommandResult RunImport(const CliOptions& options, std::ostream& out, std::ostream& err);
+
+// What update does with one merged translation: refuses (throws) when the
+// write would lose translations and --force is not given, else writes it to
+// --output or CUSTOM and prints the stats unless --quiet. Import ends with it.
+void WriteUpdated(const CliOptions& options, const std::string& translationPath, const std::string& name,
+                  TranslationState& t, std::ostream& out);
 
 }  // namespace glossator::cli
