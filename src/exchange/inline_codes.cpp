@@ -75,7 +75,7 @@ private:
     std::size_t Percent(std::size_t i) const noexcept
     {
         const char next = At(i + 1);
-        if (next == '%' && kind_ == fkIsl)
+        if (next == '%')
             return 2;
         if (next == 'n' && kind_ != fkLng)
             return 2;

@@ -20,7 +20,7 @@ struct TextRun {
 // - every kind: {..} constants and markers ({app}, {0}, {cm:Name}; "{{" is
 //   a brace), & before a letter marks an access key, "&&" an ampersand;
 // - isl: %1..%9, %n a line break, %% a percent sign, [name]-style constants;
-// - lng: printf conversions, %1..%9 and backslash escapes;
+// - lng: printf conversions, %% a percent sign, %1..%9 and backslash escapes;
 // - any: as lng, and %n as well;
 // characters XML cannot hold (controls but tab and line feed) are runs of
 // their own, Control.
