@@ -10,6 +10,7 @@ GLOSSATOR_PACKAGES=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libicu-dev
+  libgettextpo-dev gettext libpugixml-dev translate-toolkit libxml2-utils
   desktop-file-utils groff-base
 )
 
