@@ -81,6 +81,8 @@ public:
 
     // The controls, by the names the handlers use.
     QPushButton* BTN_Esci;
+    QPushButton* BTN_Export;
+    QPushButton* BTN_Import;
     QPushButton* BTN_Find;
     QPushButton* BTN_Next;
     QPushButton* BTN_Prev;
@@ -153,6 +155,10 @@ public:
 
     // Handlers. Each catches what its steps throw and shows it in the error box.
     void BTN_SalvaClick();
+    // The translation to a PO or XLIFF file for a translation platform, and
+    // such a file's translations back in as one edit.
+    void BTN_ExportClick();
+    void BTN_ImportClick();
     void BTN_EsciClick();
     void BTN_FindClick();
     void BTN_PrevClick();
@@ -270,6 +276,7 @@ private:
     void SetHeadersEnabled(bool on);
 
     TDialogs& dialogs_;
+    int exchangeFilter_ = 1;  // the format Export and Import chose last
     THandlerGuard guard_;
     TWindowSettings settings_;
     TranslationState state_;
