@@ -11,33 +11,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "language/icu_text.h"
 #include "language/language_tag.h"
 
 namespace glossator {
 
 namespace {
-
-std::u16string Utf16(std::string_view text)
-{
-    std::u16string units(text.size() + 1, u'\0');
-    int32_t length = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(units.data(), static_cast<int32_t>(units.size()), &length, text.data(),
-                         static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
-    units.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
-    return units;
-}
-
-std::string Utf8(std::u16string_view units)
-{
-    std::string text(units.size() * 3 + 1, '\0');
-    int32_t length = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    u_strToUTF8WithSub(text.data(), static_cast<int32_t>(text.size()), &length, units.data(),
-                       static_cast<int32_t>(units.size()), 0xFFFD, nullptr, &status);
-    text.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
-    return text;
-}
 
 bool InWord(UChar32 c) noexcept
 {
@@ -84,7 +63,7 @@ std::string NameKey(std::u16string_view name, bool capitalsSplit)
             key += u' ';
         key += each;
     }
-    return Utf8(key);
+    return Utf8Of(key);
 }
 
 struct DisplayNamesCloser {
@@ -162,7 +141,7 @@ const NameIndex& Names()
 
 std::string TagForLanguageName(std::string_view name)
 {
-    const std::string key = NameKey(Utf16(name), false);
+    const std::string key = NameKey(Utf16Of(name), false);
     return key.empty() ? std::string() : Names().Find(key);
 }
 
@@ -175,7 +154,7 @@ std::string TagForFileName(std::string_view fileName)
     if (stem.size() <= 3 || stem.find_first_of("-_") != std::string_view::npos)
         if (std::string tag = CanonicalTag(stem); !tag.empty())
             return tag;
-    const std::string key = NameKey(Utf16(stem), true);
+    const std::string key = NameKey(Utf16Of(stem), true);
     return key.empty() ? std::string() : Names().Find(key);
 }
 

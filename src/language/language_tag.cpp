@@ -65,6 +65,20 @@ std::string CanonicalTag(std::string_view tag)
     return TagOfLocale(locale.data());
 }
 
+std::string TagForLanguageCode(std::string_view code)
+{
+    code = TrimmedBlanks(code);
+    if (code.size() == 2)
+        return CanonicalTag(code);
+    if (code.size() != 3)
+        return {};
+    const std::string lower = PrimaryLanguage(code);
+    for (const char* const* known = uloc_getISOLanguages(); *known != nullptr; ++known)
+        if (lower == uloc_getISO3Language(*known))
+            return CanonicalTag(*known);
+    return CanonicalTag(lower);
+}
+
 std::string TagForLcid(std::uint32_t lcid)
 {
     if (lcid == 0)

@@ -65,6 +65,14 @@ std::string HomeFolder()
     return {};
 }
 
+std::string UserDataFolder()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+        return std::string(data) + "/glossator";
+    const std::string home = HomeFolder();
+    return home.empty() ? std::string() : home + "/.local/share/glossator";
+}
+
 std::string DateStamp()
 {
     const std::time_t now = std::time(nullptr);

@@ -20,6 +20,9 @@ bool RenameFile(const std::string& from, const std::string& to) noexcept;
 bool CreateNewFile(const std::string& path, std::string_view content);
 // The user's home folder ($HOME, else the user database), or empty.
 std::string HomeFolder();
+// Glossator's folder for the user's data: $XDG_DATA_HOME/glossator, else
+// ~/.local/share/glossator; empty without a home. Not created here.
+std::string UserDataFolder();
 // The local time now as YYYYMMDD-HHMMSS, for names of files kept aside.
 std::string DateStamp();
 
