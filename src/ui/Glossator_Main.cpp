@@ -237,8 +237,9 @@ void TFRM_Glossator::EnableControls(bool on)
         for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
             header->setEnabled(on);
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{BTN_Find, BTN_Next, BTN_Prev, CBX_Filter, BTN_Export, BTN_Import,
-                                                             SGR_FileOriginale, SGR_FileUtente, MEM_Utente})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{BTN_Find, BTN_Next, BTN_Prev, CBX_Filter, BTN_Export, BTN_Import,
+                                         SGR_FileOriginale, SGR_FileUtente, MEM_Utente})
         control->setEnabled(on);
 }
 
