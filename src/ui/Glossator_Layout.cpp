@@ -457,8 +457,8 @@ void TFRM_Glossator::LayOutMemos()
 void TFRM_Glossator::SetTabOrder()
 {
     // The side column first, then grids, top strip and memo.
-    const QList<QWidget*> order = {BTN_Salva,         BTN_Export,        BTN_Import,        BTN_Esci,
-                                   BTN_Find,          CBX_Filter,        BTN_Prev,          BTN_Next,
+    const QList<QWidget*> order = {BTN_Salva,         BTN_Esci,          BTN_Find,          BTN_Export,
+                                   BTN_Import,        CBX_Filter,        BTN_Prev,          BTN_Next,
                                    RGP_Identifier,    CKB_Check,
                                    SGR_FileOriginale, SGR_FileUtente,    EDT_FileOriginale, EDT_FileUtente,
                                    EDT_FilePrecedente,
