@@ -42,6 +42,20 @@ TEST_F(ExchangeWindowTest, TheButtonsWaitForATranslation)
     EXPECT_FALSE(window->BTN_Export->isEnabled());
 }
 
+TEST_F(ExchangeWindowTest, AltTExportsAndAltMImports)
+{
+    OpenFiles();
+    dialogs.CancelExchange();
+    dialogs.CancelExchange();
+    QTest::keyClick(window->SGR_FileOriginale, Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.exchangeRequests.size() == 1; }));
+    QTest::keyClick(window->SGR_FileOriginale, Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.exchangeRequests.size() == 2; }));
+    EXPECT_TRUE(dialogs.exchangeRequests[0].save);
+    EXPECT_TRUE(dialogs.exchangeRequests[0].fileName.endsWith("/c.po"));
+    EXPECT_FALSE(dialogs.exchangeRequests[1].save);
+}
+
 TEST_F(ExchangeWindowTest, APoFileComesBackAsOneEditThatOneUndoTakesBack)
 {
     OpenFiles();
