@@ -262,7 +262,8 @@ void TakeCommand(const ArgumentsRead& read, CliOptions& o)
         throw UsageError("missing command (stats, list, update, check, export or import)");
     const std::optional<Command> command = CommandNamed(read.positional.front());
     if (!command)
-        throw UsageError("unknown command '" + read.positional.front() + "' (expected stats, list, update, check, export or import)");
+        throw UsageError("unknown command '" + read.positional.front() +
+                         "' (expected stats, list, update, check, export or import)");
     o.command = *command;
 
     for (const auto& name : read.commandOnlySeen)

@@ -130,7 +130,7 @@ private:
     {
         auto [at, added] = data_.emplace(original, std::string());
         if (added)
-            at->second = "d" + std::to_string(data_.size());
+            at->second = std::string("d").append(std::to_string(data_.size()));
         return at->second;
     }
 

@@ -70,7 +70,7 @@ protected:
         updated = dir.File("updated");
         const CliRun update = RunGlossatorCli({"update", "--quiet", "--output", updated, reference, custom});
         ASSERT_EQ(update.exitCode, 0) << update.err;
-        exported = dir.File("exported" + Extension(format));
+        exported = dir.File(std::string("exported").append(Extension(format)));
         std::vector<std::string> args{"export", "--format", format, "--output", exported};
         args.insert(args.end(), extra.begin(), extra.end());
         args.insert(args.end(), {reference, custom});
@@ -218,7 +218,8 @@ TEST_F(RoundTrip, ExportsPassGettextsAndTranslateToolkitsChecksAndXmllint)
         const std::size_t total = pocount.output.find("Total:");
         ASSERT_NE(total, std::string::npos) << pocount.output;
         EXPECT_EQ(std::stoul(pocount.output.substr(total + 6)), withText) << pocount.output;
-        const ToolRun pofilter = RunTool("pofilter --progress=none '" + exported + "' -o '" + dir.File("filtered.po") + "'");
+        const ToolRun pofilter =
+            RunTool("pofilter --progress=none '" + exported + "' -o '" + dir.File("filtered.po") + "'");
         EXPECT_EQ(pofilter.exitCode, 0) << pofilter.output;
         EXPECT_THAT(pofilter.output, ::testing::Not(HasSubstr("rror"))) << pofilter.output;
 

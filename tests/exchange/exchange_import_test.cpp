@@ -83,7 +83,8 @@ TEST(ExchangeFormat, FollowsTheExtensionElseTheContent)
     TempDir dir;
     EXPECT_EQ(FormatOfFile(dir.File("a.PO")), ExchangeFormat::Po);
     EXPECT_EQ(FormatOfFile(dir.File("a.xliff")), ExchangeFormat::Xliff);
-    EXPECT_EQ(FormatOfFile(dir.Write("a.txt", "\xEF\xBB\xBF  \n<?xml version=\"1.0\"?><xliff/>")), ExchangeFormat::Xliff);
+    EXPECT_EQ(FormatOfFile(dir.Write("a.txt", "\xEF\xBB\xBF  \n<?xml version=\"1.0\"?><xliff/>")),
+              ExchangeFormat::Xliff);
     EXPECT_EQ(FormatOfFile(dir.Write("b.txt", "# comment\nmsgid \"\"\n")), ExchangeFormat::Po);
 }
 
