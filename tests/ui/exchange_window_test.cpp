@@ -61,7 +61,7 @@ TEST_F(ExchangeWindowTest, APoFileComesBackAsOneEditThatOneUndoTakesBack)
     OpenFiles();
     const std::string po = dir.File("c.po");
     Export(po, 1);
-    std::string text = ReadBytes(po);
+    std::string text = glossator::testing::ReadBytes(po);
     ASSERT_NE(text.find("msgctxt \"2\"\nmsgid \"b\"\nmsgstr \"dog\"\n"), std::string::npos) << text;
     ASSERT_NE(text.find("msgctxt \"3\"\nmsgid \"c\"\nmsgstr \"\"\n"), std::string::npos) << text;
     const QStringList before = Texts();
@@ -90,7 +90,8 @@ TEST_F(ExchangeWindowTest, AnUnchangedXliffChangesNothingAndABrokenOneIsAnError)
     OpenFiles();
     const std::string xliff = dir.File("c.xlf");
     Export(xliff, 2);
-    EXPECT_NE(ReadBytes(xliff).find("<xliff xmlns=\"urn:oasis:names:tc:xliff:document:2.0\" version=\"2.0\""),
+    EXPECT_NE(glossator::testing::ReadBytes(xliff).find(
+                  "<xliff xmlns=\"urn:oasis:names:tc:xliff:document:2.0\" version=\"2.0\""),
               std::string::npos);
     Import(xliff, 2);
     EXPECT_TRUE(dialogs.errors.isEmpty());
