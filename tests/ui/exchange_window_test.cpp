@@ -82,7 +82,7 @@ TEST_F(ExchangeWindowTest, APoFileComesBackAsOneEditThatOneUndoTakesBack)
     window->SGR_FileUtente->setFocus();
     QTest::keyClick(window->SGR_FileUtente, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Texts(), before);
-    EXPECT_FALSE(window->BTN_Salva->isEnabled());
+    EXPECT_FALSE(window->State().History().CanUndo());
 }
 
 TEST_F(ExchangeWindowTest, AnUnchangedXliffChangesNothingAndABrokenOneIsAnError)
@@ -96,7 +96,7 @@ TEST_F(ExchangeWindowTest, AnUnchangedXliffChangesNothingAndABrokenOneIsAnError)
     Import(xliff, 2);
     EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_TRUE(dialogs.warnings.isEmpty());
-    EXPECT_FALSE(window->BTN_Salva->isEnabled());
+    EXPECT_FALSE(window->State().History().CanUndo());
 
     const QStringList before = Texts();
     Write("broken.xlf", "<xliff version=\"2.0\"><file>");
@@ -105,7 +105,7 @@ TEST_F(ExchangeWindowTest, AnUnchangedXliffChangesNothingAndABrokenOneIsAnError)
     EXPECT_TRUE(dialogs.errors.front().contains("not well-formed")) << dialogs.errors.front().toStdString();
     dialogs.errors.clear();
     EXPECT_EQ(Texts(), before);
-    EXPECT_FALSE(window->BTN_Salva->isEnabled());
+    EXPECT_FALSE(window->State().History().CanUndo());
 }
 
 }  // namespace
