@@ -18,6 +18,15 @@ namespace glossator {
 
 namespace {
 
+PlatformError CannotRun(const std::string& program, int error)
+{
+    std::string problem = "Cannot run ";
+    problem += program;
+    problem += ": ";
+    problem += std::strerror(error);
+    return PlatformError(problem);
+}
+
 void CloseIfOpen(int& fd) noexcept
 {
     if (fd >= 0)
@@ -36,7 +45,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments)
     if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0) {
         CloseIfOpen(toChild[0]);
         CloseIfOpen(toChild[1]);
-        throw PlatformError(std::string("Cannot run ") + arguments[0] + ": " + std::strerror(errno));
+        throw CannotRun(arguments[0], errno);
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -61,7 +70,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments)
     if (failed != 0) {
         pid_ = -1;
         End();
-        throw PlatformError(std::string("Cannot run ") + arguments[0] + ": " + std::strerror(failed));
+        throw CannotRun(arguments[0], failed);
     }
 }
 
