@@ -11,6 +11,7 @@ GLOSSATOR_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libicu-dev libsqlite3-dev libpugixml-dev libhunspell-dev hunspell-de-de hunspell-it hunspell-fr hunspell-ru
   apertium apertium-eng-spa apertium-eng-cat apertium-spa-cat
+  libgettextpo-dev gettext translate-toolkit libxml2-utils
   desktop-file-utils groff-base
 )
 

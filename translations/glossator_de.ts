@@ -150,6 +150,22 @@
         <source>Glossator</source>
         <translation>Glossator</translation>
     </message>
+    <message>
+        <source>PO files (*.po)</source>
+        <translation>PO-Dateien (*.po)</translation>
+    </message>
+    <message>
+        <source>XLIFF 2.0 files (*.xlf *.xliff)</source>
+        <translation>XLIFF-2.0-Dateien (*.xlf *.xliff)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
 </context>
 <context>
     <name>EncodingLabel</name>
@@ -796,6 +812,78 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
     <message>
         <source>Fill from memory</source>
         <translation>Aus dem Speicher füllen</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>I&amp;mport...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>Write the translation to a PO or XLIFF file for a translation platform</source>
+        <translation>Schreibt die Übersetzung in eine PO- oder XLIFF-Datei für eine Übersetzungsplattform</translation>
+    </message>
+    <message>
+        <source>Take the translations of a PO or XLIFF file from a translation platform; Undo takes them back</source>
+        <translation>Übernimmt die Übersetzungen aus der PO- oder XLIFF-Datei einer Übersetzungsplattform; Rückgängig nimmt sie zurück</translation>
+    </message>
+    <message numerus="yes">
+        <source>import (%Ln message)</source>
+        <translation>
+            <numerusform>Import (%Ln Meldung)</numerusform>
+            <numerusform>Import (%Ln Meldungen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>import (%Ln messages)</source>
+        <translation>
+            <numerusform>Import (%Ln Meldung)</numerusform>
+            <numerusform>Import (%Ln Meldungen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln message imported from %1.</source>
+        <translation>
+            <numerusform>%Ln Meldung aus %1 importiert.</numerusform>
+            <numerusform>%Ln Meldungen aus %1 importiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages imported from %1.</source>
+        <translation>
+            <numerusform>%Ln Meldung aus %1 importiert.</numerusform>
+            <numerusform>%Ln Meldungen aus %1 importiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln key the original file lacks was skipped: %1</source>
+        <translation>
+            <numerusform>%Ln Schlüssel, den die Originaldatei nicht hat, wurde übersprungen: %1</numerusform>
+            <numerusform>%Ln Schlüssel, die die Originaldatei nicht hat, wurden übersprungen: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln keys the original file lacks were skipped: %1</source>
+        <translation>
+            <numerusform>%Ln Schlüssel, den die Originaldatei nicht hat, wurde übersprungen: %1</numerusform>
+            <numerusform>%Ln Schlüssel, die die Originaldatei nicht hat, wurden übersprungen: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln source text differs from the original file&apos;s; its translation was imported: %1</source>
+        <translation>
+            <numerusform>%Ln Ausgangstext weicht von dem der Originaldatei ab; seine Übersetzung wurde importiert: %1</numerusform>
+            <numerusform>%Ln Ausgangstexte weichen von denen der Originaldatei ab; ihre Übersetzungen wurden importiert: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln source texts differ from the original file&apos;s; their translations were imported: %1</source>
+        <translation>
+            <numerusform>%Ln Ausgangstext weicht von dem der Originaldatei ab; seine Übersetzung wurde importiert: %1</numerusform>
+            <numerusform>%Ln Ausgangstexte weichen von denen der Originaldatei ab; ihre Übersetzungen wurden importiert: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

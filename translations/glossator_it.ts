@@ -150,6 +150,22 @@
         <source>Glossator</source>
         <translation>Glossator</translation>
     </message>
+    <message>
+        <source>PO files (*.po)</source>
+        <translation>File PO (*.po)</translation>
+    </message>
+    <message>
+        <source>XLIFF 2.0 files (*.xlf *.xliff)</source>
+        <translation>File XLIFF 2.0 (*.xlf *.xliff)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
 </context>
 <context>
     <name>EncodingLabel</name>
@@ -796,6 +812,78 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
     <message>
         <source>Fill from memory</source>
         <translation>Completa dalla memoria</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t...</source>
+        <translation>Esp&amp;orta...</translation>
+    </message>
+    <message>
+        <source>I&amp;mport...</source>
+        <translation>I&amp;mporta...</translation>
+    </message>
+    <message>
+        <source>Write the translation to a PO or XLIFF file for a translation platform</source>
+        <translation>Scrive la traduzione in un file PO o XLIFF per una piattaforma di traduzione</translation>
+    </message>
+    <message>
+        <source>Take the translations of a PO or XLIFF file from a translation platform; Undo takes them back</source>
+        <translation>Prende le traduzioni da un file PO o XLIFF di una piattaforma di traduzione; Annulla le ritira</translation>
+    </message>
+    <message numerus="yes">
+        <source>import (%Ln message)</source>
+        <translation>
+            <numerusform>importazione (%Ln messaggio)</numerusform>
+            <numerusform>importazione (%Ln messaggi)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>import (%Ln messages)</source>
+        <translation>
+            <numerusform>importazione (%Ln messaggio)</numerusform>
+            <numerusform>importazione (%Ln messaggi)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln message imported from %1.</source>
+        <translation>
+            <numerusform>%Ln messaggio importato da %1.</numerusform>
+            <numerusform>%Ln messaggi importati da %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages imported from %1.</source>
+        <translation>
+            <numerusform>%Ln messaggio importato da %1.</numerusform>
+            <numerusform>%Ln messaggi importati da %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln key the original file lacks was skipped: %1</source>
+        <translation>
+            <numerusform>%Ln chiave assente dal file originale è stata saltata: %1</numerusform>
+            <numerusform>%Ln chiavi assenti dal file originale sono state saltate: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln keys the original file lacks were skipped: %1</source>
+        <translation>
+            <numerusform>%Ln chiave assente dal file originale è stata saltata: %1</numerusform>
+            <numerusform>%Ln chiavi assenti dal file originale sono state saltate: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln source text differs from the original file&apos;s; its translation was imported: %1</source>
+        <translation>
+            <numerusform>%Ln testo di origine differisce da quello del file originale; la sua traduzione è stata importata: %1</numerusform>
+            <numerusform>%Ln testi di origine differiscono da quelli del file originale; le loro traduzioni sono state importate: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln source texts differ from the original file&apos;s; their translations were imported: %1</source>
+        <translation>
+            <numerusform>%Ln testo di origine differisce da quello del file originale; la sua traduzione è stata importata: %1</numerusform>
+            <numerusform>%Ln testi di origine differiscono da quelli del file originale; le loro traduzioni sono state importate: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

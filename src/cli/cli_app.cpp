@@ -35,6 +35,10 @@ CommandResult Run(const CliOptions& options, std::ostream& out, std::ostream& er
         return RunMemoryExport(options, out, err);
     case Command::MemorySearch:
         return RunMemorySearch(options, out, err);
+    case Command::Export:
+        return RunExport(options, out, err);
+    case Command::Import:
+        return RunImport(options, out, err);
     }
     return {};
 }

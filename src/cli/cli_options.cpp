@@ -30,6 +30,10 @@ std::optional<Command> CommandNamed(std::string_view name)
         return Command::Check;
     if (name == "suggest")
         return Command::Suggest;
+    if (name == "export")
+        return Command::Export;
+    if (name == "import")
+        return Command::Import;
     return std::nullopt;
 }
 
@@ -73,6 +77,10 @@ std::string_view CommandName(Command command)
         return "memory export";
     case Command::MemorySearch:
         return "memory search";
+    case Command::Export:
+        return "export";
+    case Command::Import:
+        return "import";
     }
     return "";
 }
@@ -110,6 +118,15 @@ int ParseStatus(std::string_view value)
     BadValue("--status", value, "all, new, done, todo, modified, warnings, changed or previous-only");
 }
 
+ExchangeFormatOption ParseFormat(std::string_view value)
+{
+    if (value == "po")
+        return ExchangeFormatOption::Po;
+    if (value == "xliff")
+        return ExchangeFormatOption::Xliff;
+    BadValue("--format", value, "po or xliff");
+}
+
 // The options some commands accept besides the common ones.
 struct CommandOnlyOption {
     std::string_view name;
@@ -122,9 +139,10 @@ const CommandOnlyOption kCommandOnlyOptions[] = {
     {"--summary", {Command::Stats}, "the stats command"},
     {"--sarif", {Command::Check}, "the check command"},
     {"--status", {Command::List}, "the list command"},
-    {"--output", {Command::Update}, "the update command"},
-    {"--quiet", {Command::Update}, "the update command"},
-    {"--force", {Command::Update}, "the update command"},
+    {"--output", {Command::Update, Command::Export, Command::Import}, "the update, export and import commands"},
+    {"--format", {Command::Export}, "the export command"},
+    {"--quiet", {Command::Update, Command::Import}, "the update and import commands"},
+    {"--force", {Command::Update, Command::Import}, "the update and import commands"},
     {"--fill-from-memory", {Command::Update}, "the update command"},
     {"--key", {Command::Suggest}, "the suggest command"},
     {"--memory",
@@ -237,6 +255,8 @@ void ApplyOption(const OptionReader& option, CliOptions& o, ArgumentsRead& read,
     }
     else if (name == "--output")
         o.output = FileNameValue(name, option.Value());
+    else if (name == "--format")
+        o.format = ParseFormat(option.Value());
     else if (name == "--previous")
         o.previous = FileNameValue(name, option.Value());
     else if (name == "--quiet")
@@ -299,7 +319,7 @@ ArgumentsRead ReadArguments(const std::vector<std::string>& args, ParsedCommandL
 void TakeCommand(const ArgumentsRead& read, CliOptions& o)
 {
     if (read.positional.empty())
-        throw UsageError("missing command (stats, list, update, check, suggest or memory)");
+        throw UsageError("missing command (stats, list, update, check, suggest, memory, export or import)");
     std::optional<Command> command = CommandNamed(read.positional.front());
     if (read.positional.front() == "memory") {
         if (read.positional.size() < 2)
@@ -311,7 +331,7 @@ void TakeCommand(const ArgumentsRead& read, CliOptions& o)
     }
     if (!command)
         throw UsageError("unknown command '" + read.positional.front() +
-                         "' (expected stats, list, update, check, suggest or memory)");
+                         "' (expected stats, list, update, check, suggest, memory, export or import)");
     o.command = *command;
 
     for (const auto& name : read.commandOnlySeen)
@@ -322,6 +342,8 @@ void TakeCommand(const ArgumentsRead& read, CliOptions& o)
                                  std::string(CommandName(o.command)));
     if (o.json && o.sarif)
         throw UsageError("options '--json' and '--sarif' exclude each other");
+    if (o.command == Command::Export && o.format == ExchangeFormatOption::None)
+        throw UsageError("the export command needs --format po or --format xliff");
     if (o.command == Command::MemoryImport || o.command == Command::MemoryExport ||
         o.command == Command::MemorySearch)
         if (!read.fileOptionsSeen.empty())
@@ -372,10 +394,15 @@ void TakeFiles(const ArgumentsRead& read, CliOptions& o)
         throw UsageError("missing REFERENCE and CUSTOM files");
     if (positional.size() < 3)
         throw UsageError("missing CUSTOM file");
-    if (positional.size() > 3)
-        throw UsageError("too many arguments, starting at '" + positional[3] + "'");
+    const std::size_t files = o.command == Command::Import ? 4 : 3;
+    if (positional.size() < files)
+        throw UsageError("missing the PO or XLIFF file to import");
+    if (positional.size() > files)
+        throw UsageError("too many arguments, starting at '" + positional[files] + "'");
     o.reference = positional[1];
     o.custom = positional[2];
+    if (o.command == Command::Import)
+        o.exchangeFile = positional[3];
     if (o.previousOnly && o.previous.empty())
         throw UsageError("--status previous-only needs --previous FILE");
     // Without a previous reference no message is changed: an empty list would look like none.

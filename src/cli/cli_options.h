@@ -9,7 +9,21 @@
 
 namespace glossator::cli {
 
-enum class Command { Stats, List, Update, Check, Suggest, MemoryAdd, MemoryImport, MemoryExport, MemorySearch };
+enum class Command {
+    Stats,
+    List,
+    Update,
+    Check,
+    Suggest,
+    MemoryAdd,
+    MemoryImport,
+    MemoryExport,
+    MemorySearch,
+    Export,
+    Import,
+};
+
+enum class ExchangeFormatOption { None, Po, Xliff };
 
 struct CliOptions {
     Command command = Command::Stats;
@@ -29,7 +43,9 @@ struct CliOptions {
     bool sarif = false;    // check: a SARIF log
     int filterItem = 0;  // list: a filter item (message_status.h), 0 for all
     bool previousOnly = false;  // list --status previous-only: keys only the previous reference has
-    std::string output;  // update; empty: CUSTOM itself
+    std::string output;  // update, import; empty: CUSTOM itself. export; empty: standard output
+    ExchangeFormatOption format = ExchangeFormatOption::None;  // export --format
+    std::string exchangeFile;  // import: the PO or XLIFF file
     bool quiet = false;  // update
     bool force = false;  // update: write even what would lose translations
 

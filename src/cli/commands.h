@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/cli_options.h"
+#include "translation/translation_state.h"
 
 namespace glossator::cli {
 
@@ -30,5 +31,13 @@ CommandResult RunMemorySearch(const CliOptions& options, std::ostream& out, std:
 
 // --memory, else the default memory.
 std::string MemoryPathOf(const CliOptions& options);
+CommandResult RunExport(const CliOptions& options, std::ostream& out, std::ostream& err);
+CommandResult RunImport(const CliOptions& options, std::ostream& out, std::ostream& err);
+
+// What update does with one merged translation: refuses (throws) when the
+// write would lose translations and --force is not given, else writes it to
+// --output or CUSTOM and prints the stats unless --quiet. Import ends with it.
+void WriteUpdated(const CliOptions& options, const std::string& translationPath, const std::string& name,
+                  TranslationState& t, std::ostream& out);
 
 }  // namespace glossator::cli

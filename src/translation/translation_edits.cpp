@@ -248,6 +248,8 @@ std::string TranslationState::DescribeEdit(const TEditRecord& record) const
         return std::string("edit of ") + FieldName(record.field);
     case TranslationEdit::Kind::ReplaceAll:
         return "Replace All (" + MessagesCount(record.messages.size()) + ")";
+    case TranslationEdit::Kind::Import:
+        return "import (" + MessagesCount(record.messages.size()) + ")";
     case TranslationEdit::Kind::Recovery:
         return "recovery (" + MessagesCount(PositionsOf(record).size()) + ")";
     default:

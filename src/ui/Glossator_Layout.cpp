@@ -146,6 +146,14 @@ void TFRM_Glossator::BuildSideColumn()
     const QFont bold = BoldFont(font());
     BTN_Salva = MakeSideButton(Panel1, bold, tr("&Save"), "document-save", QStyle::SP_DialogSaveButton);
     BTN_Salva->setEnabled(false);
+    // Beside Save and smaller: the file goes elsewhere, in another format.
+    BTN_Export = MakeSideButton(Panel1, font(), tr("Expor&t..."), "document-export", QStyle::SP_ArrowRight);
+    BTN_Import = MakeSideButton(Panel1, font(), tr("I&mport..."), "document-import", QStyle::SP_ArrowLeft);
+    BTN_Export->setToolTip(tr("Write the translation to a PO or XLIFF file for a translation platform"));
+    BTN_Import->setToolTip(tr("Take the translations of a PO or XLIFF file from a translation platform; "
+                              "Undo takes them back"));
+    for (QPushButton* button : {BTN_Export, BTN_Import})
+        button->setEnabled(false);
     BTN_Find = MakeSideButton(Panel1, bold, tr("&Find"), "edit-find", QStyle::SP_FileDialogContentsView);
     BTN_Esci = MakeSideButton(Panel1, bold, tr("E&xit"), "application-exit", QStyle::SP_DialogCloseButton);
     BTN_Prev = MakeSideButton(Panel1, bold, tr("&Prev"), "go-up", QStyle::SP_ArrowUp);
@@ -350,6 +358,8 @@ void TFRM_Glossator::LayOutSideColumn()
     side->setContentsMargins(6, 8, 6, 6);
     side->setSpacing(7);
     side->addWidget(BTN_Salva);
+    side->addWidget(BTN_Export);
+    side->addWidget(BTN_Import);
     side->addWidget(BTN_Find);
     side->addWidget(BTN_Esci);
     side->addSpacing(18);
@@ -484,8 +494,9 @@ void TFRM_Glossator::ShowHelperLanguages()
 void TFRM_Glossator::SetTabOrder()
 {
     // The side column first, then grids, top strip and memo.
-    const QList<QWidget*> order = {BTN_Salva,         BTN_Esci,          BTN_Find,       CBX_Filter,
-                                   BTN_Prev,          BTN_Next,          RGP_Identifier, CKB_Check,
+    const QList<QWidget*> order = {BTN_Salva,         BTN_Esci,          BTN_Find,          BTN_Export,
+                                   BTN_Import,        CBX_Filter,        BTN_Prev,          BTN_Next,
+                                   RGP_Identifier,    CKB_Check,
                                    SGR_FileOriginale, SGR_FileUtente,    EDT_FileOriginale, EDT_FileUtente,
                                    EDT_FilePrecedente,
                                    EDT_Charset,       EDT_LanguageName,  EDT_LanguageCode, MEM_Utente};

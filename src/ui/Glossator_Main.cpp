@@ -119,6 +119,8 @@ TMessageGridModel* TFRM_Glossator::GridModel() const noexcept
 void TFRM_Glossator::ConnectHandlers()
 {
     connect(BTN_Salva, &QPushButton::clicked, this, &TFRM_Glossator::BTN_SalvaClick);
+    connect(BTN_Export, &QPushButton::clicked, this, &TFRM_Glossator::BTN_ExportClick);
+    connect(BTN_Import, &QPushButton::clicked, this, &TFRM_Glossator::BTN_ImportClick);
     connect(BTN_Esci, &QPushButton::clicked, this, &TFRM_Glossator::BTN_EsciClick);
     connect(BTN_Find, &QPushButton::clicked, this, &TFRM_Glossator::BTN_FindClick);
     connect(BTN_Prev, &QPushButton::clicked, this, &TFRM_Glossator::BTN_PrevClick);
@@ -242,8 +244,9 @@ void TFRM_Glossator::EnableControls(bool on)
         for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
             header->setEnabled(on);
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{BTN_Find, BTN_Next, BTN_Prev, CBX_Filter,
-                                                             SGR_FileOriginale, SGR_FileUtente, MEM_Utente})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{BTN_Find, BTN_Next, BTN_Prev, CBX_Filter, BTN_Export, BTN_Import,
+                                         SGR_FileOriginale, SGR_FileUtente, MEM_Utente})
         control->setEnabled(on);
 }
 

@@ -89,6 +89,8 @@ public:
 
     // The controls, by the names the handlers use.
     QPushButton* BTN_Esci;
+    QPushButton* BTN_Export;
+    QPushButton* BTN_Import;
     QPushButton* BTN_Find;
     QPushButton* BTN_Next;
     QPushButton* BTN_Prev;
@@ -175,6 +177,10 @@ public:
     void ShowConcordance();
     // Ctrl+1 ... Ctrl+5: the n-th suggestion (0-based) into the memo, as if typed.
     void InsertSuggestion(int n);
+    // The translation to a PO or XLIFF file for a translation platform, and
+    // such a file's translations back in as one edit.
+    void BTN_ExportClick();
+    void BTN_ImportClick();
     void BTN_EsciClick();
     void BTN_FindClick();
     void BTN_PrevClick();
@@ -303,6 +309,7 @@ private:
     std::string MemoryLanguage() const;
 
     TDialogs& dialogs_;
+    int exchangeFilter_ = 1;  // the format Export and Import chose last
     THandlerGuard guard_;
     TWindowSettings settings_;
     TranslationState state_;

@@ -152,8 +152,9 @@ TEST(CliExitCodes, UsageErrorsExitTwoBeforeAnyFileIsRead)
     };
     // The files named here do not exist: a usage error must come first.
     const UsageCase cases[] = {
-        {{}, "missing command (stats, list, update, check, suggest or memory)"},
-        {{"translate", "a", "b"}, "unknown command 'translate' (expected stats, list, update, check, suggest or memory)"},
+        {{}, "missing command (stats, list, update, check, suggest, memory, export or import)"},
+        {{"translate", "a", "b"},
+         "unknown command 'translate' (expected stats, list, update, check, suggest, memory, export or import)"},
         {{"stats", "--frob", "a", "b"}, "unknown option '--frob'"},
         {{"stats", "-x", "a", "b"}, "unknown option '-x'"},
         {{"stats", "a", "b", "--kind"}, "option '--kind' needs a value"},
@@ -169,10 +170,10 @@ TEST(CliExitCodes, UsageErrorsExitTwoBeforeAnyFileIsRead)
         {{"check", "--status", "warnings", "a", "b"}, "option '--status' belongs to the list command, not to check"},
         {{"check", "--previous=", "a", "b"}, "option '--previous' needs a file name"},
         {{"check", "a", "b", "--previous"}, "option '--previous' needs a value"},
-        {{"stats", "--output", "x", "a", "b"}, "option '--output' belongs to the update command, not to stats"},
+        {{"stats", "--output", "x", "a", "b"}, "option '--output' belongs to the update, export and import commands, not to stats"},
         {{"update", "--status", "new", "a", "b"}, "option '--status' belongs to the list command, not to update"},
         {{"update", "--quiet=yes", "a", "b"}, "option '--quiet' takes no value"},
-        {{"stats", "--force", "a", "b"}, "option '--force' belongs to the update command, not to stats"},
+        {{"stats", "--force", "a", "b"}, "option '--force' belongs to the update and import commands, not to stats"},
         {{"list", "--status=changed", "a", "b"}, "--status changed needs --previous FILE"},
         {{"list", "--summary", "a", "b"}, "option '--summary' belongs to the stats command, not to list"},
         {{"stats", "--sarif", "a", "b"}, "option '--sarif' belongs to the check command, not to stats"},
