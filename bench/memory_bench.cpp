@@ -87,20 +87,6 @@ void Report(const char* what, const Timings& timings, double goalMs)
     }
 }
 
-// Asks nothing: the benchmark's files are what they say they are.
-class Quiet : public SessionQuestions {
-public:
-    bool ReadAsAnyKind(const std::string&, TIdentifierKind) override { return true; }
-    SaveAnswer AskSave(bool) override { return SaveAnswer::No; }
-    bool SaveOverChangedFile(const std::string&) override { return false; }
-    bool SaveDroppingAfterNul(const std::string&, int) override { return false; }
-    bool SaveShrinking(const std::string&, int, int) override { return false; }
-    void ReviewFileNotWritten(const std::string&, const std::string&) override {}
-    bool RecoverChanges(const std::string&, std::size_t, std::int64_t) override { return false; }
-    void JournalUnreadable(const std::string&, const std::string&, const std::string&) override {}
-    void UnplacedChanges(std::size_t, const std::string&, const std::string&) override {}
-};
-
 void MakeMemory(const std::string& work, const std::string& path, int segments)
 {
     // About 90% of the synthetic messages are translated.
@@ -130,7 +116,8 @@ void AddFolders(TranslationMemory& memory, const std::string& reference, const s
     std::vector<MemorySegment> segments;
     int translations = 0;
     TranslationState t;
-    Quiet questions;
+    // The benchmark's files are what they say they are.
+    SilentQuestions questions(true);
     TranslationSession session(t, questions);
     ReferenceChoice choice;
     choice.path = reference;

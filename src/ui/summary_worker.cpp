@@ -10,24 +10,6 @@
 
 namespace glossator::ui {
 
-namespace {
-
-// Nobody sits at this document: it asks nothing and never saves.
-class TNoQuestions : public SessionQuestions {
-public:
-    bool ReadAsAnyKind(const std::string&, TIdentifierKind) override { return false; }
-    SaveAnswer AskSave(bool) override { return SaveAnswer::No; }
-    bool SaveOverChangedFile(const std::string&) override { return false; }
-    bool SaveDroppingAfterNul(const std::string&, int) override { return false; }
-    bool SaveShrinking(const std::string&, int, int) override { return false; }
-    void ReviewFileNotWritten(const std::string&, const std::string&) override {}
-    bool RecoverChanges(const std::string&, std::size_t, std::int64_t) override { return false; }
-    void JournalUnreadable(const std::string&, const std::string&, const std::string&) override {}
-    void UnplacedChanges(std::size_t, const std::string&, const std::string&) override {}
-};
-
-}  // namespace
-
 // Lives on the worker's thread with its document; the reference is read
 // once a setup and again only when the file changed.
 class TSummaryWorker::TReader : public QObject {
@@ -55,7 +37,8 @@ public:
 
 private:
     TranslationState state_;
-    TNoQuestions questions_;
+    // Nobody sits at this document: it asks nothing and never saves.
+    SilentQuestions questions_;
     TranslationSession session_{state_, questions_};
     TFolderSetup loaded_;
     FileStamp referenceStamp_;

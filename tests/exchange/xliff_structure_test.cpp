@@ -1,4 +1,4 @@
-// What the XLIFF 2.0 core specification requires of a document, checked on
+// What XLIFF 2.0 core requires of a document, checked on
 // what the export writes from real files (no schema file is packaged here).
 #include <gtest/gtest.h>
 
