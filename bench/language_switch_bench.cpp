@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "silent_dialogs.h"
 #include "synthetic_language_files.h"
 #include "ui/Glossator_Main.h"
 #include "ui/dialogs.h"
@@ -45,25 +46,6 @@ std::size_t ReadWhole(const std::string& path)
     return bytes.size();
 }
 
-// Nothing is unsaved between the switches; any question is answered No.
-class SilentDialogs : public glossator::ui::TDialogs {
-public:
-    std::optional<glossator::ui::TOpenAnswer> OpenFile(QWidget*, const glossator::ui::TOpenRequest&) override
-    {
-        return std::nullopt;
-    }
-    bool Confirm(QWidget*, const QString&, const QString&) override { return false; }
-    bool ConfirmRisk(QWidget*, const QString&) override { return false; }
-    glossator::SaveAnswer AskSave(QWidget*, const QString&, const QString&) override
-    {
-        return glossator::SaveAnswer::No;
-    }
-    bool ConfirmSave(QWidget*, const QString&, const QString&) override { return false; }
-    bool OfferReadOnly(QWidget*, const QString&) override { return false; }
-    std::optional<QString> GoToKey(QWidget*, const QString&) override { return std::nullopt; }
-    void Warning(QWidget*, const QString& text) override { std::fprintf(stderr, "warning: %s\n", qPrintable(text)); }
-    void Error(QWidget*, const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-};
 
 }  // namespace
 
@@ -96,7 +78,7 @@ int main(int argc, char* argv[])
         glossator::bench::WriteWholeFile(second, files.custom);
     }
 
-    SilentDialogs dialogs;
+    glossator::bench::SilentDialogs dialogs;
     auto window = std::make_unique<glossator::ui::TFRM_Glossator>(dialogs);
     window->show();
     window->OpenFiles(reference, first);
