@@ -29,6 +29,8 @@ struct CliOptions {
     bool sarif = false;    // check: a SARIF log
     int filterItem = 0;  // list: a filter item (message_status.h), 0 for all
     bool previousOnly = false;  // list --status previous-only: keys only the previous reference has
+    bool spelling = true;       // check, list --status warnings: off with --no-spelling
+    std::string dictionary;     // --dictionary TAG; empty: the translation's language
     std::string output;  // update; empty: CUSTOM itself
     bool quiet = false;  // update
     bool force = false;  // update: write even what would lose translations
