@@ -119,6 +119,14 @@
         <source>the Charset header says %1 but the texts are UTF-8</source>
         <translation>Der Charset-Header gibt %1 an, aber die Texte sind UTF-8</translation>
     </message>
+    <message>
+        <source>%1 is not in the dictionary</source>
+        <translation>%1 steht nicht im Wörterbuch</translation>
+    </message>
+    <message>
+        <source>%1 are not in the dictionary</source>
+        <translation>%1 stehen nicht im Wörterbuch</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -743,6 +751,10 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
             <numerusform>Wiederherstellung (%Ln Meldungen)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>ignoring &quot;%1&quot; in this file</source>
+        <translation>„%1“ in dieser Datei ignorieren</translation>
+    </message>
 </context>
 <context>
     <name>glossator::ui::TFilterComboBox</name>
@@ -848,6 +860,49 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
     <message>
         <source>Before: </source>
         <translation>Vorher: </translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TWindowSpelling</name>
+    <message>
+        <source>Check spelling</source>
+        <translation>Rechtschreibung prüfen</translation>
+    </message>
+    <message>
+        <source>Check the spelling of every done and modified message (F7); the arrow chooses the dictionary</source>
+        <translation>Die Rechtschreibung aller erledigten und bearbeiteten Meldungen prüfen (F7); der Pfeil wählt das Wörterbuch</translation>
+    </message>
+    <message>
+        <source>no spelling dictionary: install %1</source>
+        <translation>kein Rechtschreibwörterbuch: %1 installieren</translation>
+    </message>
+    <message>
+        <source>loading the dictionary %1…</source>
+        <translation>Wörterbuch %1 wird geladen…</translation>
+    </message>
+    <message>
+        <source>Check the spelling of every done and modified message (F7) with the dictionary %1; the arrow chooses another</source>
+        <translation>Die Rechtschreibung aller erledigten und bearbeiteten Meldungen mit dem Wörterbuch %1 prüfen (F7); der Pfeil wählt ein anderes</translation>
+    </message>
+    <message>
+        <source>The translation&apos;s language</source>
+        <translation>Die Sprache der Übersetzung</translation>
+    </message>
+    <message>
+        <source>checking spelling…</source>
+        <translation>Rechtschreibung wird geprüft…</translation>
+    </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation>(keine Vorschläge)</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ignore in this file</source>
+        <translation>In dieser Datei ignorieren</translation>
     </message>
 </context>
 </TS>

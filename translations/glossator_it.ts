@@ -119,6 +119,14 @@
         <source>the Charset header says %1 but the texts are UTF-8</source>
         <translation>l&apos;intestazione Charset dice %1 ma i testi sono UTF-8</translation>
     </message>
+    <message>
+        <source>%1 is not in the dictionary</source>
+        <translation>%1 non è nel dizionario</translation>
+    </message>
+    <message>
+        <source>%1 are not in the dictionary</source>
+        <translation>%1 non sono nel dizionario</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -743,6 +751,10 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
             <numerusform>ripristino (%Ln messaggi)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>ignoring &quot;%1&quot; in this file</source>
+        <translation>ignora «%1» in questo file</translation>
+    </message>
 </context>
 <context>
     <name>glossator::ui::TFilterComboBox</name>
@@ -848,6 +860,49 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
     <message>
         <source>Before: </source>
         <translation>Prima: </translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TWindowSpelling</name>
+    <message>
+        <source>Check spelling</source>
+        <translation>Controllo ortografico</translation>
+    </message>
+    <message>
+        <source>Check the spelling of every done and modified message (F7); the arrow chooses the dictionary</source>
+        <translation>Controlla l&apos;ortografia di tutti i messaggi fatti e modificati (F7); la freccia sceglie il dizionario</translation>
+    </message>
+    <message>
+        <source>no spelling dictionary: install %1</source>
+        <translation>nessun dizionario ortografico: installare %1</translation>
+    </message>
+    <message>
+        <source>loading the dictionary %1…</source>
+        <translation>caricamento del dizionario %1…</translation>
+    </message>
+    <message>
+        <source>Check the spelling of every done and modified message (F7) with the dictionary %1; the arrow chooses another</source>
+        <translation>Controlla l&apos;ortografia di tutti i messaggi fatti e modificati (F7) con il dizionario %1; la freccia ne sceglie un altro</translation>
+    </message>
+    <message>
+        <source>The translation&apos;s language</source>
+        <translation>La lingua della traduzione</translation>
+    </message>
+    <message>
+        <source>checking spelling…</source>
+        <translation>controllo ortografico in corso…</translation>
+    </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation>(nessun suggerimento)</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>Aggiungi al dizionario</translation>
+    </message>
+    <message>
+        <source>Ignore in this file</source>
+        <translation>Ignora in questo file</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,7 @@
 #include "ui/file_names.h"
 #include "ui/filter_combo.h"
 #include "ui/grid_pair.h"
+#include "ui/window_spelling.h"
 #include "ui/mark_signs.h"
 #include "ui/message_grid_model.h"
 #include "ui/message_grid_view.h"
@@ -382,7 +383,9 @@ void TFRM_Glossator::LayOutTopStrip()
     encoding->addWidget(LBL_Encoding);
     encoding->addWidget(LBL_FileFindings);
     notes->addLayout(encoding);
+    notes->addWidget(Spelling().StatusLabel());
     notes->addWidget(LBL_KindNotice, 1);
+    notes->addWidget(Spelling().CheckButton());
     paths->addLayout(notes, 2, 1, 1, 2);
     paths->addWidget(LabelPrevious, 3, 0);
     paths->addWidget(EDT_FilePrecedente, 3, 1);

@@ -49,6 +49,7 @@
 #include "ui/row_editor.h"
 #include "ui/translation_memo.h"
 #include "ui/undo_redo.h"
+#include "ui/window_spelling.h"
 
 namespace glossator::ui {
 
@@ -85,6 +86,7 @@ TFRM_Glossator::TFRM_Glossator(TDialogs& dialogs, QWidget* parent)
     rowEditor_ = std::make_unique<TRowEditor>(*this, state_, *journal_);
     undoRedo_ = new TUndoRedo(*this, state_, *rowEditor_);
     BuildControls();
+    spelling_ = new TWindowSpelling(*this, state_, settings_);
     BuildLayout();
     findReplace_ = new TFindReplace(*this, *DLG_Replace, dialogs_);
     ConnectHandlers();
@@ -99,6 +101,8 @@ TFRM_Glossator::TFRM_Glossator(TDialogs& dialogs, QWidget* parent)
 TFRM_Glossator::~TFRM_Glossator()
 {
     state_.RemoveListener(this);
+    // Its work off the window's thread reads the document: it ends first.
+    delete spelling_;
     // The journal hears the document, which goes before the window's children do.
     session_.SetJournalKeeper(nullptr);
     delete journal_;

@@ -31,6 +31,12 @@ QString FolderKey(TFileRole role)
     }
 }
 
+// A path as a key: QSettings would take its slashes for groups.
+QString SpellingKey(const std::string& customPath)
+{
+    return QStringLiteral("spelling/") + QString::fromLatin1(Bytes(customPath).toHex());
+}
+
 QString KeyColumnKey(int filterIndex)
 {
     return QStringLiteral("grids/keyColumnWidth%1").arg(filterIndex);
@@ -88,6 +94,19 @@ void TWindowSettings::SetKeyColumnWidth(int filterIndex, int width) const
         QSettings().setValue(KeyColumnKey(filterIndex), width);
     else
         QSettings().remove(KeyColumnKey(filterIndex));
+}
+
+std::string TWindowSettings::SpellingDictionary(const std::string& customPath) const
+{
+    return QSettings().value(SpellingKey(customPath)).toString().toStdString();
+}
+
+void TWindowSettings::SetSpellingDictionary(const std::string& customPath, const std::string& name) const
+{
+    if (name.empty())
+        QSettings().remove(SpellingKey(customPath));
+    else
+        QSettings().setValue(SpellingKey(customPath), QString::fromStdString(name));
 }
 
 std::vector<TRecentPair> TWindowSettings::RecentPairs() const
