@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "spelling/checkable_words.h"
@@ -62,6 +63,9 @@ private:
     std::string encoding_;  // the dictionary's own; empty for UTF-8
     std::vector<int> scripts_;  // ICU's UScriptCode values of the language
     mutable std::mutex checking_;
+    // The dictionary's verdict on each word asked about, under the lock:
+    // translations say the same words again and again.
+    mutable std::unordered_map<std::string, bool> verdicts_;
 };
 
 // Where the user's words for a dictionary are kept:
