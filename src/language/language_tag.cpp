@@ -7,18 +7,11 @@
 #include <cctype>
 #include <charconv>
 
+#include "translation/line_grammar.h"
+
 namespace glossator {
 
 namespace {
-
-std::string_view TrimmedBlanks(std::string_view text) noexcept
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
 
 // ICU's locale id ("pt_BR") as a tag ("pt-BR"); empty for the root or an unknown language.
 std::string TagOfLocale(const char* locale)
@@ -48,7 +41,7 @@ bool IsKnownLanguage(std::string_view language)
 
 std::string CanonicalTag(std::string_view tag)
 {
-    tag = TrimmedBlanks(tag);
+    tag = TrimBlanks(tag);
     if (tag.empty() || tag.size() >= ULOC_FULLNAME_CAPACITY)
         return {};
     std::string written(tag);
@@ -65,6 +58,20 @@ std::string CanonicalTag(std::string_view tag)
     return TagOfLocale(locale.data());
 }
 
+std::string TagForLanguageCode(std::string_view code)
+{
+    code = TrimBlanks(code);
+    if (code.size() == 2)
+        return CanonicalTag(code);
+    if (code.size() != 3)
+        return {};
+    const std::string lower = PrimaryLanguage(code);
+    for (const char* const* known = uloc_getISOLanguages(); *known != nullptr; ++known)
+        if (lower == uloc_getISO3Language(*known))
+            return CanonicalTag(*known);
+    return CanonicalTag(lower);
+}
+
 std::string TagForLcid(std::uint32_t lcid)
 {
     if (lcid == 0)
@@ -79,7 +86,7 @@ std::string TagForLcid(std::uint32_t lcid)
 
 std::string TagForLanguageId(std::string_view languageId)
 {
-    languageId = TrimmedBlanks(languageId);
+    languageId = TrimBlanks(languageId);
     if (languageId.size() < 2 || languageId.front() != '$')
         return {};
     std::uint32_t lcid = 0;

@@ -12,6 +12,10 @@ namespace glossator {
 // when it names no language ICU knows.
 std::string CanonicalTag(std::string_view tag);
 
+// The tag of an ISO 639 language code of two or three letters ("spa" and
+// "es" are es), as tools such as Apertium name their languages; empty for none.
+std::string TagForLanguageCode(std::string_view code);
+
 // The language of a Windows language identifier ($0407 is de-DE), or empty
 // for 0 and identifiers Windows gives no language.
 std::string TagForLcid(std::uint32_t lcid);

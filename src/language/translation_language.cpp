@@ -12,20 +12,11 @@ namespace glossator {
 
 namespace {
 
-std::string_view TrimmedBlanks(std::string_view text) noexcept
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 // A translation's value that differs from the reference's, or nothing.
 std::string_view Own(const std::string& value, const std::string& reference) noexcept
 {
-    const std::string_view own = TrimmedBlanks(value);
-    return own == TrimmedBlanks(reference) ? std::string_view() : own;
+    const std::string_view own = TrimBlanks(value);
+    return own == TrimBlanks(reference) ? std::string_view() : own;
 }
 
 void TakeIslClues(const TranslationState& t, LanguageClues& clues)

@@ -5,9 +5,11 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "language/icu_text.h"
+#include "language/protected_spans.h"
 
 namespace glossator {
 
@@ -15,113 +17,18 @@ namespace {
 
 enum class Mark : unsigned char { Keep, Blank, Drop };
 
-bool IsAsciiDigit(char c) noexcept { return c >= '0' && c <= '9'; }
-bool IsAsciiAlpha(char c) noexcept { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsBlank(char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-void Blank(std::vector<Mark>& marks, std::size_t from, std::size_t to) noexcept
-{
-    for (std::size_t i = from; i < to && i < marks.size(); ++i)
-        marks[i] = Mark::Blank;
-}
-
-// The length of a printf conversion at a '%' ("%s", "%1$s", "%-5.2f", "%ld"), or 0.
-std::size_t PrintfLength(std::string_view text, std::size_t at) noexcept
-{
-    std::size_t i = at + 1;
-    const auto digits = [&] {
-        while (i < text.size() && IsAsciiDigit(text[i]))
-            ++i;
-    };
-    const std::size_t start = i;
-    digits();
-    if (i < text.size() && text[i] == '$' && i > start)
-        ++i;
-    else
-        i = start;
-    while (i < text.size() && std::string_view("-+ #0").find(text[i]) != std::string_view::npos)
-        ++i;
-    digits();
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        digits();
-    }
-    while (i < text.size() && std::string_view("hlLqjzt").find(text[i]) != std::string_view::npos)
-        ++i;
-    if (i < text.size() && std::string_view("diouxXeEfFgGcspa").find(text[i]) != std::string_view::npos)
-        return i + 1 - at;
-    return 0;
-}
-
-// Whether a blank-delimited token is a URL, a path or an e-mail address.
-// An .lng file's backslashes are escapes, not paths.
-bool IsAddress(std::string_view token, TFileKind kind) noexcept
-{
-    return token.find("://") != std::string_view::npos || token.substr(0, 4) == "www." ||
-           token.find('/') != std::string_view::npos ||
-           (kind != fkLng && token.find('\\') != std::string_view::npos) ||
-           (token.find('@') != std::string_view::npos && token.find('.', token.find('@')) != std::string_view::npos);
-}
-
+// An access key is left out, so that its word reads whole; anything else
+// protected is a blank, so that it breaks words. A lone '&' breaks them too.
 std::vector<Mark> MaskOf(std::string_view text, TFileKind kind)
 {
     std::vector<Mark> marks(text.size(), Mark::Keep);
-    // Escapes first: "\n" of an .lng file breaks words as a line break does.
-    if (kind == fkLng)
-        for (std::size_t i = 0; i + 1 < text.size(); ++i)
-            if (text[i] == '\\') {
-                Blank(marks, i, i + 2);
-                ++i;
-            }
-    // Addresses, whole tokens with what follows a sentence set aside.
-    for (std::size_t i = 0; i < text.size();) {
-        while (i < text.size() && IsBlank(text[i]))
-            ++i;
-        std::size_t end = i;
-        while (end < text.size() && !IsBlank(text[end]))
-            ++end;
-        if (IsAddress(text.substr(i, end - i), kind))
-            for (std::size_t j = i; j < end; ++j)
-                if (marks[j] == Mark::Keep)
-                    marks[j] = Mark::Blank;
-        i = end;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (marks[i] != Mark::Keep)
-            continue;
-        const char c = text[i];
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        if (c == '%') {
-            std::size_t length = 1;
-            if (next == '%' || next == 'n' || (next >= '1' && next <= '9'))
-                length = 2;
-            else if (const std::size_t printf = PrintfLength(text, i); printf > 0)
-                length = printf;
-            Blank(marks, i, i + length);
-            i += length - 1;
-        } else if (c == '{' || c == '[') {
-            const char close = c == '{' ? '}' : ']';
-            const std::size_t end = text.find(close, i + 1);
-            // [name] constants are one word of letters; {...} is any constant or marker.
-            bool constant = end != std::string_view::npos && end > i + 1;
-            if (constant && c == '[')
-                for (std::size_t j = i + 1; j < end; ++j)
-                    if (!IsAsciiAlpha(text[j]) && !IsAsciiDigit(text[j]) && text[j] != '/' && text[j] != '_')
-                        constant = false;
-            if (constant) {
-                Blank(marks, i, end + 1);
-                i = end;
-            }
-        } else if (c == '&') {
-            if (next == '&') {
-                Blank(marks, i, i + 2);
-                ++i;
-            } else {
-                // An access key before a letter joins its word; anywhere else it breaks.
-                marks[i] = next != '\0' && !IsBlank(next) ? Mark::Drop : Mark::Blank;
-            }
-        }
-    }
+    for (const ProtectedSpan& span : ProtectedSpans(text, kind))
+        std::fill(marks.begin() + static_cast<std::ptrdiff_t>(span.begin),
+                  marks.begin() + static_cast<std::ptrdiff_t>(span.end),
+                  span.kind == ProtectedSpan::Kind::AccessKey ? Mark::Drop : Mark::Blank);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '&' && marks[i] == Mark::Keep)
+            marks[i] = Mark::Blank;
     return marks;
 }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "language/icu_text.h"
+#include "language/language_tag.h"
 #include "platform/atomic_file_writer.h"
 #include "platform/text_lines.h"
 #include "platform/file_system.h"
@@ -83,6 +84,16 @@ std::size_t AfterElision(std::string_view word) noexcept
     return 0;
 }
 
+Speller::Compounding CompoundingOf(std::string_view language)
+{
+    for (const std::string_view germanic : {"de", "nl", "sv", "da", "nb", "nn", "no", "is", "fo", "af", "lb", "fy"})
+        if (language == germanic)
+            return Speller::Compounding::Words;
+    if (language == "ru" || language == "uk" || language == "be")
+        return Speller::Compounding::Negation;
+    return Speller::Compounding::None;
+}
+
 }  // namespace
 
 Speller::Speller(SpellingDictionary dictionary, std::string personalWordsPath)
@@ -97,6 +108,7 @@ Speller::Speller(SpellingDictionary dictionary, std::string personalWordsPath)
     if (const std::string& encoding = hunspell_->get_dict_encoding(); !IsUtf8Name(encoding))
         encoding_ = encoding;
     scripts_ = ScriptsOf(dictionary_.name);
+    compounding_ = CompoundingOf(PrimaryLanguage(dictionary_.name));
     for (const std::string& word : ReadWords(personalWordsPath_))
         hunspell_->add(ToDictionary(word));
 }
@@ -150,23 +162,30 @@ bool Speller::Accepted(const std::string& word, const std::vector<std::string>& 
                                                                 FoldedCase(word)) != referenceWords.end());
 }
 
-// Two accepted words written as one, as German, Dutch and the Nordic
-// languages make nouns and Russian joins prefixes; a linking "s" may stand
-// between ("Deinstallations|informationen"). The second part is tried as
-// written and with a capital, since a German noun keeps one only at the start.
+// Two accepted words written as one, as the Germanic languages make nouns;
+// a linking "s" may stand between ("Deinstallations|informationen"). The
+// second part is tried as written and with a capital, since a German noun
+// keeps one only at the start. Russian, Ukrainian and Belarusian join only
+// their negation "не" to the word it denies ("не|поддерживаемый"): any other
+// split of theirs, as of the Romance languages, hides more slips ("про|гамма",
+// "Creai|zone") than it forgives.
 bool Speller::AcceptedCompound(std::string_view word, const std::vector<std::string>& referenceWords) const
 {
     constexpr std::size_t kShortestHead = 2;
     constexpr std::size_t kShortestTail = 4;
+    if (compounding_ == Compounding::None)
+        return false;
     const std::u16string units = Utf16Of(word);
     for (std::size_t split = kShortestHead; split + kShortestTail <= units.size(); ++split) {
         if (U16_IS_TRAIL(units[split]))
             continue;
+        const std::u16string_view head(units.data(), split);
+        if (compounding_ == Compounding::Negation && FoldedCase(Utf8Of(head)) != "\xD0\xBD\xD0\xB5")
+            continue;
         const std::string tail = Utf8Of(std::u16string_view(units).substr(split));
         if (!Accepted(tail, referenceWords) && !Known(Capitalized(tail)))
             continue;
-        const std::u16string_view head(units.data(), split);
-        if (Accepted(Utf8Of(head), referenceWords) ||
+        if (compounding_ == Compounding::Negation || Accepted(Utf8Of(head), referenceWords) ||
             (head.size() > kShortestHead && head.back() == u's' &&
              Accepted(Utf8Of(head.substr(0, head.size() - 1)), referenceWords)))
             return true;

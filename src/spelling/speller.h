@@ -18,6 +18,9 @@ namespace glossator {
 // from several threads: one check runs at a time.
 class Speller {
 public:
+    // Which words written as one the language makes of two.
+    enum class Compounding : unsigned char { None, Words, Negation };
+
     // Reads the dictionary, then the user's words kept at personalWordsPath
     // (one a line; a missing file holds none). Throws PlatformError when the
     // dictionary cannot be read.
@@ -35,8 +38,9 @@ public:
     // (Italian nell', French d') is taken as written and the word after it is
     // judged alone; an abbreviation is known with its full stop ("bzw.").
     std::vector<CheckableWord> Misspelt(std::string_view text, TFileKind kind, std::string_view reference = {}) const;
-    // Whether the dictionary knows a word, or the two words it is made of
-    // ("Signatur|datei", "Deinstallations|informationen", "не|поддерживаемый").
+    // Whether the dictionary knows a word, or, where the language makes
+    // such words, the two words it is made of ("Signatur|datei",
+    // "Deinstallations|informationen", "не|поддерживаемый").
     // Where a reference is given, its words count as known, alone and in
     // compounds ("Hash|wert", "L'hash").
     bool Correct(std::string_view word) const;
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<Hunspell> hunspell_;
     std::string encoding_;  // the dictionary's own; empty for UTF-8
     std::vector<int> scripts_;  // ICU's UScriptCode values of the language
+    Compounding compounding_ = Compounding::None;
     mutable std::mutex checking_;
     // The dictionary's verdict on each word asked about, under the lock:
     // translations say the same words again and again.

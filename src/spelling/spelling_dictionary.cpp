@@ -76,7 +76,7 @@ std::string DictionaryPackage(std::string_view tag)
     // Debian names a few by language and region; most by language alone.
     for (const std::string_view regional : {"de-de", "en-us", "pt-br", "pt-pt", "de-at", "de-ch", "en-gb"})
         if (TagCovers(regional, tag))
-            return "hunspell-" + std::string(regional);
+            return std::string("hunspell-").append(regional);
     if (language == "de")
         return "hunspell-de-de";
     if (language == "en")
@@ -85,7 +85,7 @@ std::string DictionaryPackage(std::string_view tag)
         return "hunspell-pt-pt";
     if (language == "nb" || language == "nn" || language == "no")
         return "hunspell-no";
-    return "hunspell-" + language;
+    return std::string("hunspell-").append(language);
 }
 
 }  // namespace glossator

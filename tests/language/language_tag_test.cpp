@@ -23,6 +23,13 @@ TEST(LanguageTag, WindowsIdentifiersAndTagsReadThroughIcu)
     };
     for (const auto& [written, tag] : tags)
         EXPECT_EQ(CanonicalTag(written), tag) << written;
+
+    const std::pair<std::string, std::string> codes[] = {
+        {"spa", "es"}, {"eng", "en"}, {"nob", "nb"}, {"nno", "nn"}, {"cat", "ca"}, {"eo", "eo"}, {"ast", "ast"},
+        {"xyz", ""},   {"e", ""},
+    };
+    for (const auto& [code, tag] : codes)
+        EXPECT_EQ(TagForLanguageCode(code), tag) << code;
 }
 
 TEST(LanguageTag, AWantedTagTakesInItsMoreSpecificTags)

@@ -84,6 +84,25 @@ TEST(Speller, CompoundsAbbreviationsAndTheReferencesOwnWordsPass)
         EXPECT_EQ(MisspeltWords(SpellerFor(c.tag), c.text, c.reference), c.misspelt) << c.tag << ": " << c.text;
 }
 
+// Slips that split into two real words stay slips where the language makes no such words.
+TEST(Speller, OnlyLanguagesThatJoinWordsForgiveTwoWordsWrittenAsOne)
+{
+    struct Case {
+        std::string tag;
+        std::string word;
+        bool correct;
+    };
+    const Case cases[] = {
+        {"de-DE", "Zielordner", true},
+        {"it-IT", "Creaizone", false},     // Creai|zone
+        {"it-IT", "Imposisbile", false},
+        {"ru-RU", "\xD0\xBF\xD1\x80\xD0\xBE\xD0\xB3\xD0\xB0\xD0\xBC\xD0\xBC\xD0\xB0", false},  // про|гамма
+        {"ru-RU", "\xD0\x9D\xD0\xB5\xD0\xB2\xD0\xB5\xD1\x80\xD0\xBD\xD1\x8B\xD0\xB9", true},   // Не|верный
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpellerFor(c.tag).Correct(c.word), c.correct) << c.tag << ": " << c.word;
+}
+
 TEST(Speller, TheClosestDictionaryOrThePackageThatHasOne)
 {
     const auto installed = InstalledDictionaries();
