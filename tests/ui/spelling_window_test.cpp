@@ -18,7 +18,8 @@ struct SpellingWindowTest : WindowTest {
         for (int i = 0; i < messages; ++i) {
             char key[8];
             std::snprintf(key, sizeof key, "Msg%03d", i);
-            reference += std::string(key) + "=Cannot read the file %1.\r\n";
+            // The last one's own reference text: no other translation of it to differ from.
+            reference += std::string(key) + (i + 1 == messages ? "=The file %1 was not read.\r\n" : "=Cannot read the file %1.\r\n");
             german += std::string(key) + "=" + (i + 1 == messages ? lastText : "Die Datei %1 ist offen.") + "\r\n";
         }
         OpenReference(Write("English.isl", reference), 2);
