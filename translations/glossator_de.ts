@@ -869,20 +869,12 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
         <translation>Rechtschreibung prüfen</translation>
     </message>
     <message>
-        <source>Check the spelling of every done and modified message (F7); the arrow chooses the dictionary</source>
-        <translation>Die Rechtschreibung aller erledigten und bearbeiteten Meldungen prüfen (F7); der Pfeil wählt das Wörterbuch</translation>
-    </message>
-    <message>
         <source>no spelling dictionary: install %1</source>
         <translation>kein Rechtschreibwörterbuch: %1 installieren</translation>
     </message>
     <message>
         <source>loading the dictionary %1…</source>
         <translation>Wörterbuch %1 wird geladen…</translation>
-    </message>
-    <message>
-        <source>Check the spelling of every done and modified message (F7) with the dictionary %1; the arrow chooses another</source>
-        <translation>Die Rechtschreibung aller erledigten und bearbeiteten Meldungen mit dem Wörterbuch %1 prüfen (F7); der Pfeil wählt ein anderes</translation>
     </message>
     <message>
         <source>The translation&apos;s language</source>
@@ -903,6 +895,14 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
     <message>
         <source>Ignore in this file</source>
         <translation>In dieser Datei ignorieren</translation>
+    </message>
+    <message>
+        <source>Check the spelling of every done and modified message (F7)</source>
+        <translation>Die Rechtschreibung aller erledigten und bearbeiteten Meldungen prüfen (F7)</translation>
+    </message>
+    <message>
+        <source>Spelling dictionary</source>
+        <translation>Rechtschreibwörterbuch</translation>
     </message>
 </context>
 </TS>

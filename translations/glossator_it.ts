@@ -869,20 +869,12 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
         <translation>Controllo ortografico</translation>
     </message>
     <message>
-        <source>Check the spelling of every done and modified message (F7); the arrow chooses the dictionary</source>
-        <translation>Controlla l&apos;ortografia di tutti i messaggi fatti e modificati (F7); la freccia sceglie il dizionario</translation>
-    </message>
-    <message>
         <source>no spelling dictionary: install %1</source>
         <translation>nessun dizionario ortografico: installare %1</translation>
     </message>
     <message>
         <source>loading the dictionary %1…</source>
         <translation>caricamento del dizionario %1…</translation>
-    </message>
-    <message>
-        <source>Check the spelling of every done and modified message (F7) with the dictionary %1; the arrow chooses another</source>
-        <translation>Controlla l&apos;ortografia di tutti i messaggi fatti e modificati (F7) con il dizionario %1; la freccia ne sceglie un altro</translation>
     </message>
     <message>
         <source>The translation&apos;s language</source>
@@ -903,6 +895,14 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
     <message>
         <source>Ignore in this file</source>
         <translation>Ignora in questo file</translation>
+    </message>
+    <message>
+        <source>Check the spelling of every done and modified message (F7)</source>
+        <translation>Controlla l&apos;ortografia di tutti i messaggi fatti e modificati (F7)</translation>
+    </message>
+    <message>
+        <source>Spelling dictionary</source>
+        <translation>Dizionario ortografico</translation>
     </message>
 </context>
 </TS>

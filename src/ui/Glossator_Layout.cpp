@@ -385,7 +385,6 @@ void TFRM_Glossator::LayOutTopStrip()
     notes->addLayout(encoding);
     notes->addWidget(Spelling().StatusLabel());
     notes->addWidget(LBL_KindNotice, 1);
-    notes->addWidget(Spelling().CheckButton());
     paths->addLayout(notes, 2, 1, 1, 2);
     paths->addWidget(LabelPrevious, 3, 0);
     paths->addWidget(EDT_FilePrecedente, 3, 1);

@@ -6,7 +6,6 @@
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QToolButton>
 #include <mutex>
 
 #include "language/translation_language.h"
@@ -59,20 +58,17 @@ TWindowSpelling::TWindowSpelling(TFRM_Glossator& window, TranslationState& state
     status_ = new QLabel(&window);
     status_->setObjectName(QStringLiteral("LBL_Spelling"));
     status_->hide();
-    button_ = new QToolButton(&window);
-    button_->setObjectName(QStringLiteral("BTN_CheckSpelling"));
-    button_->setText(tr("Check spelling"));
-    button_->setToolTip(tr("Check the spelling of every done and modified message (F7); the arrow chooses the dictionary"));
-    button_->setFocusPolicy(Qt::NoFocus);
-    button_->setAutoRaise(true);
-    button_->setPopupMode(QToolButton::MenuButtonPopup);
-    button_->setEnabled(false);
-    dictionaryMenu_ = new QMenu(button_);
-    button_->setMenu(dictionaryMenu_);
+    // Never wider than the strip gives it, as the kind notice beside it.
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    checkAction_ = new QAction(tr("Check spelling"), this);
+    checkAction_->setShortcut(QKeySequence(Qt::Key_F7));
+    checkAction_->setToolTip(tr("Check the spelling of every done and modified message (F7)"));
+    checkAction_->setEnabled(false);
+    dictionaryMenu_ = new QMenu(tr("Spelling dictionary"), &window);
     connect(dictionaryMenu_, &QMenu::aboutToShow, this, &TWindowSpelling::FillDictionaryMenu);
-    connect(button_, &QToolButton::clicked, this, &TWindowSpelling::CheckWholeFile);
+    connect(checkAction_, &QAction::triggered, this, &TWindowSpelling::CheckWholeFile);
     auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F7), &window);
-    connect(shortcut, &QShortcut::activated, this, &TWindowSpelling::CheckWholeFile);
+    connect(shortcut, &QShortcut::activated, checkAction_, &QAction::trigger);
 
     highlighter_ = new TSpellingHighlighter(window.MEM_Utente->document());
     highlighter_->ContextOfRow = [this] {
@@ -199,13 +195,9 @@ void TWindowSpelling::SetSpeller(std::shared_ptr<Speller> speller)
     check_ = speller_ ? std::make_shared<const SpellingCheck>(speller_) : nullptr;
     state_.SetSpellingCheck(check_);
     highlighter_->SetSpeller(speller_);
-    button_->setEnabled(speller_ != nullptr);
+    checkAction_->setEnabled(speller_ != nullptr);
     if (speller_) {
         ShowStatus(QString());
-        button_->setToolTip(
-            tr("Check the spelling of every done and modified message (F7) with the dictionary %1; the arrow "
-               "chooses another")
-                .arg(QString::fromStdString(speller_->Dictionary().name)));
         ScheduleVisibleCheck();
     }
 }
@@ -243,6 +235,13 @@ void TWindowSpelling::FillDictionaryMenu()
         connect(action, &QAction::triggered, this, [this, name = dictionary.name] { ChooseDictionary(name); });
     }
     dictionaryMenu_->setEnabled(!state_.CustomPath().empty());
+}
+
+void TWindowSpelling::AddCommands(QMenu& menu)
+{
+    menu.addSeparator();
+    menu.addAction(checkAction_);
+    menu.addMenu(dictionaryMenu_);
 }
 
 // ---------------------------------------------------------------- checks
@@ -326,6 +325,7 @@ std::unique_ptr<QMenu> TWindowSpelling::MemoMenu(const QPoint& position)
     std::unique_ptr<QMenu> menu(memo->createStandardContextMenu(position));
     if (!speller_)
         return menu;
+    AddCommands(*menu);
     const TSpellingHighlighter::Context context = highlighter_->ContextOfRow();
     if (context.kind == fkNone)
         return menu;

@@ -16,7 +16,7 @@
 class QLabel;
 class QMenu;
 class QPoint;
-class QToolButton;
+class QAction;
 
 namespace glossator {
 class TranslationState;
@@ -42,8 +42,10 @@ public:
 
     // Beside the encoding label: what is missing, or the check under way.
     QLabel* StatusLabel() const noexcept { return status_; }
-    // "Check spelling", with the dictionaries to pick from on its arrow.
-    QToolButton* CheckButton() const noexcept { return button_; }
+    // "Check spelling" (F7), enabled while a dictionary is in use.
+    QAction* CheckAction() const noexcept { return checkAction_; }
+    // Check spelling and the dictionaries to pick from, at the end of a context menu.
+    void AddCommands(QMenu& menu);
 
     // The whole file, off the window's thread (F7, the button).
     void CheckWholeFile();
@@ -78,7 +80,7 @@ private:
     TranslationState& state_;
     const TWindowSettings& settings_;
     QLabel* status_;
-    QToolButton* button_;
+    QAction* checkAction_;
     QMenu* dictionaryMenu_;
     TSpellingHighlighter* highlighter_;
     QTimer visibleCheck_;

@@ -117,7 +117,7 @@ TEST_F(SpellingWindowTest, CheckSpellingFindsWhatIsOutOfViewOffTheWindowsThread)
     QTest::qWait(100);
     EXPECT_FALSE(window->State().SpellingChecked(last)) << "only the rows on show are checked";
     const QString warningsBefore = window->LBL_WarningMessages->text();
-    QTest::mouseClick(window->Spelling().CheckButton(), Qt::LeftButton);
+    QTest::keyClick(window.get(), Qt::Key_F7);
     QTRY_VERIFY_WITH_TIMEOUT(!window->Spelling().Busy(), 30000);
     EXPECT_TRUE(window->State().Marks(last) & CheckBit(CheckId::Spelling));
     EXPECT_EQ(window->LBL_WarningMessages->text().toInt(), warningsBefore.toInt() + 1);
@@ -130,7 +130,7 @@ TEST_F(SpellingWindowTest, ALanguageWithoutADictionaryNamesItsPackageBesideTheEn
     QTRY_VERIFY(!window->Spelling().Busy());
     EXPECT_TRUE(window->Spelling().StatusLabel()->isVisible());
     EXPECT_EQ(window->Spelling().StatusLabel()->text(), QStringLiteral("no spelling dictionary: install hunspell-sw"));
-    EXPECT_FALSE(window->Spelling().CheckButton()->isEnabled());
+    EXPECT_FALSE(window->Spelling().CheckAction()->isEnabled());
 }
 
 }  // namespace
