@@ -23,8 +23,8 @@ const std::string kGerman =
     "Ready=Setup kann [name] jetzt auf Ihrem Computer installieren.\r\n"
     "Dir=Setup installiert nach {app}\\bin.\r\n";
 
-struct Run {
-    Run() : ref(dir.Write("English.isl", kReference)), custom(dir.Write("German.isl", kGerman)) {}
+struct SpellingFiles {
+    SpellingFiles() : ref(dir.Write("English.isl", kReference)), custom(dir.Write("German.isl", kGerman)) {}
     CliRun operator()(std::vector<std::string> args) const
     {
         args.push_back(ref);
@@ -47,7 +47,7 @@ std::vector<std::string> LinesWith(const std::string& text, const std::string& p
 
 TEST(CliSpelling, CheckNamesTheMisspeltWordsUnlessTurnedOffOrWithoutADictionary)
 {
-    const Run run;
+    const SpellingFiles run;
     struct Case {
         std::vector<std::string> options;
         bool spelling;
@@ -86,7 +86,7 @@ TEST(CliSpelling, CheckNamesTheMisspeltWordsUnlessTurnedOffOrWithoutADictionary)
 
 TEST(CliSpelling, ListOfWarningsHoldsTheMisspeltMessageAndIgnoredWordsAreSilent)
 {
-    const Run run;
+    const SpellingFiles run;
     const auto keysOf = [](const std::string& out) {
         std::vector<std::string> keys;
         for (const std::string& line : Lines(out))
