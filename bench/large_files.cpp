@@ -9,6 +9,8 @@
 //                                        reference, keeps a recovery journal in DIR of a
 //                                        Replace All over every message and of one edit
 //                                        after it, saves to DIR/saved.lng
+//   large_files profile DIR [ROUNDS]     reads and merges, then groups and checks the
+//                                        pairs again ROUNDS times (5): a run for perf
 //
 // Run each in its own process so that the peak memory is that of the steps.
 #include <sys/resource.h>
@@ -165,6 +167,26 @@ void Journal(const std::string& dir, TranslationState& t)
     t.RemoveListener(&forward);
 }
 
+// The pair checks of every message again, as the merge runs them: with both
+// texts fetched ahead (the merge has them at hand), so that what is timed is
+// the checks and not the waits for memory a pass of its own adds.
+std::size_t CheckPairs(const TranslationState& t)
+{
+    const auto& reference = t.LST_MsgOriginale().Entries();
+    const auto& custom = t.LST_MsgUtente().Entries();
+    constexpr std::size_t kAhead = 16;
+    std::size_t findings = 0;
+    for (std::size_t i = 0; i < custom.size(); ++i) {
+        if (i + kAhead < custom.size()) {
+            __builtin_prefetch(reference[i + kAhead].message.Text.data());
+            __builtin_prefetch(custom[i + kAhead].message.Text.data());
+        }
+        if (custom[i].message.Status != glossator::msNew)
+            findings += glossator::CheckMessage(t.FileKind(), reference[i].message.Text, custom[i].message.Text) != 0;
+    }
+    return findings;
+}
+
 int Run(const std::string& dir)
 {
     TranslationState t;
@@ -181,13 +203,7 @@ int Run(const std::string& dir)
     const double mergePeak = PeakMegabytes();
     // What the checks cost inside the merge: the same work again, alone.
     std::size_t findings = 0;
-    const double checks = Timed("checks", [&] {
-        const auto& reference = t.LST_MsgOriginale().Entries();
-        const auto& custom = t.LST_MsgUtente().Entries();
-        for (std::size_t i = 0; i < custom.size(); ++i)
-            if (custom[i].message.Status != glossator::msNew)
-                findings += glossator::CheckMessage(t.FileKind(), reference[i].message.Text, custom[i].message.Text) != 0;
-    });
+    const double checks = Timed("checks", [&] { findings = CheckPairs(t); });
     // The groups the inconsistent check judges, built again alone; what they keep.
     std::size_t groupBytes = 0;
     const double groups = Timed("groups", [&] {
@@ -224,6 +240,25 @@ int Run(const std::string& dir)
     return 0;
 }
 
+// Reads and merges, then builds the groups and checks the pairs again,
+// rounds times each: a run to profile them in.
+int Profile(const std::string& dir, int rounds)
+{
+    TranslationState t;
+    t.LoadReference(dir + "/reference.lng", glossator::fkLng, glossator::idNumeric);
+    t.PadKeys();
+    t.SetCustomPath(dir + "/custom.lng");
+    Timed("merge", [&] { t.MergeCustomFile(dir + "/custom.lng"); });
+    for (int round = 0; round < rounds; ++round) {
+        Timed("groups", [&] {
+            glossator::ConsistencyGroups built;
+            built.Build(t.LST_MsgOriginale(), t.LST_MsgUtente());
+        });
+        Timed("checks", [&] { CheckPairs(t); });
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -234,10 +269,12 @@ int main(int argc, char** argv)
             return Generate(argv[2], std::strtol(argv[3], nullptr, 10));
         if (command == "run" && argc == 3)
             return Run(argv[2]);
+        if (command == "profile" && (argc == 3 || argc == 4))
+            return Profile(argv[2], argc == 4 ? static_cast<int>(std::strtol(argv[3], nullptr, 10)) : 5);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: large_files generate DIR MEGABYTES | large_files run DIR\n");
+    std::fprintf(stderr, "usage: large_files generate DIR MEGABYTES | large_files run DIR | large_files profile DIR [ROUNDS]\n");
     return 2;
 }

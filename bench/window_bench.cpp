@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "silent_dialogs.h"
 #include "synthetic_language_files.h"
 #include "ui/Glossator_Main.h"
 #include "ui/filter_combo.h"
@@ -52,19 +53,6 @@ double HeapMegabytes()
     return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
-// Answers No to every question; the benchmark opens no dialog.
-class SilentDialogs : public glossator::ui::TDialogs {
-public:
-    std::optional<glossator::ui::TOpenAnswer> OpenFile(QWidget*, const glossator::ui::TOpenRequest&) override
-    {
-        return std::nullopt;
-    }
-    bool Confirm(QWidget*, const QString&, const QString&) override { return false; }
-    bool ConfirmRisk(QWidget*, const QString&) override { return false; }
-    std::optional<QString> GoToKey(QWidget*, const QString&) override { return std::nullopt; }
-    void Warning(QWidget*, const QString& text) override { std::fprintf(stderr, "warning: %s\n", qPrintable(text)); }
-    void Error(QWidget*, const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
-};
 
 }  // namespace
 
@@ -84,7 +72,7 @@ int main(int argc, char* argv[])
     glossator::bench::WriteWholeFile(referencePath, files.reference);
     glossator::bench::WriteWholeFile(customPath, files.custom);
 
-    SilentDialogs dialogs;
+    glossator::bench::SilentDialogs dialogs;
     auto window = std::make_unique<glossator::ui::TFRM_Glossator>(dialogs);
     window->show();
     QCoreApplication::processEvents();

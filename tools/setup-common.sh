@@ -9,8 +9,9 @@ GLOSSATOR_PACKAGES=(
   qt6-base-dev libgl-dev libqt6svg6
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  libicu-dev libpugixml-dev libhunspell-dev hunspell-de-de hunspell-it hunspell-fr hunspell-ru
+  libicu-dev libsqlite3-dev libpugixml-dev libhunspell-dev hunspell-de-de hunspell-it hunspell-fr hunspell-ru
   apertium apertium-eng-spa apertium-eng-cat apertium-spa-cat
+  libgettextpo-dev gettext translate-toolkit libxml2-utils
   desktop-file-utils groff-base
 )
 

@@ -158,6 +158,22 @@
         <source>Glossator</source>
         <translation>Glossator</translation>
     </message>
+    <message>
+        <source>PO files (*.po)</source>
+        <translation>PO-Dateien (*.po)</translation>
+    </message>
+    <message>
+        <source>XLIFF 2.0 files (*.xlf *.xliff)</source>
+        <translation>XLIFF-2.0-Dateien (*.xlf *.xliff)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
 </context>
 <context>
     <name>EncodingLabel</name>
@@ -467,6 +483,44 @@ Trotzdem speichern?</numerusform>
     </message>
 </context>
 <context>
+    <name>glossator::ui::TConcordanceDialog</name>
+    <message>
+        <source>Concordance</source>
+        <translation>Konkordanz</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>Sprache %1</translation>
+    </message>
+    <message>
+        <source>All languages</source>
+        <translation>Alle Sprachen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n found</source>
+        <translation>
+            <numerusform>%n gefunden</numerusform>
+            <numerusform>%n gefunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>glossator::ui::TFRM_Glossator</name>
     <message numerus="yes">
         <source>%Ln message added from the reference</source>
@@ -755,6 +809,94 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
         <source>ignoring &quot;%1&quot; in this file</source>
         <translation>„%1“ in dieser Datei ignorieren</translation>
     </message>
+    <message>
+        <source>The translation memory cannot be used; the editor works on without it.
+
+%1</source>
+        <translation>Der Übersetzungsspeicher kann nicht verwendet werden; der Editor arbeitet ohne ihn weiter.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The translation&apos;s language cannot be told from its files, so the translation memory has nothing for it.</source>
+        <translation>Die Sprache der Übersetzung ist aus ihren Dateien nicht zu erkennen, daher hat der Übersetzungsspeicher nichts für sie.</translation>
+    </message>
+    <message>
+        <source>Fill from memory</source>
+        <translation>Aus dem Speicher füllen</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>I&amp;mport...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>Write the translation to a PO or XLIFF file for a translation platform</source>
+        <translation>Schreibt die Übersetzung in eine PO- oder XLIFF-Datei für eine Übersetzungsplattform</translation>
+    </message>
+    <message>
+        <source>Take the translations of a PO or XLIFF file from a translation platform; Undo takes them back</source>
+        <translation>Übernimmt die Übersetzungen aus der PO- oder XLIFF-Datei einer Übersetzungsplattform; Rückgängig nimmt sie zurück</translation>
+    </message>
+    <message numerus="yes">
+        <source>import (%Ln message)</source>
+        <translation>
+            <numerusform>Import (%Ln Meldung)</numerusform>
+            <numerusform>Import (%Ln Meldungen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>import (%Ln messages)</source>
+        <translation>
+            <numerusform>Import (%Ln Meldung)</numerusform>
+            <numerusform>Import (%Ln Meldungen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln message imported from %1.</source>
+        <translation>
+            <numerusform>%Ln Meldung aus %1 importiert.</numerusform>
+            <numerusform>%Ln Meldungen aus %1 importiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages imported from %1.</source>
+        <translation>
+            <numerusform>%Ln Meldung aus %1 importiert.</numerusform>
+            <numerusform>%Ln Meldungen aus %1 importiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln key the original file lacks was skipped: %1</source>
+        <translation>
+            <numerusform>%Ln Schlüssel, den die Originaldatei nicht hat, wurde übersprungen: %1</numerusform>
+            <numerusform>%Ln Schlüssel, die die Originaldatei nicht hat, wurden übersprungen: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln keys the original file lacks were skipped: %1</source>
+        <translation>
+            <numerusform>%Ln Schlüssel, den die Originaldatei nicht hat, wurde übersprungen: %1</numerusform>
+            <numerusform>%Ln Schlüssel, die die Originaldatei nicht hat, wurden übersprungen: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln source text differs from the original file&apos;s; its translation was imported: %1</source>
+        <translation>
+            <numerusform>%Ln Ausgangstext weicht von dem der Originaldatei ab; seine Übersetzung wurde importiert: %1</numerusform>
+            <numerusform>%Ln Ausgangstexte weichen von denen der Originaldatei ab; ihre Übersetzungen wurden importiert: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln source texts differ from the original file&apos;s; their translations were imported: %1</source>
+        <translation>
+            <numerusform>%Ln Ausgangstext weicht von dem der Originaldatei ab; seine Übersetzung wurde importiert: %1</numerusform>
+            <numerusform>%Ln Ausgangstexte weichen von denen der Originaldatei ab; ihre Übersetzungen wurden importiert: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>glossator::ui::TFilterComboBox</name>
@@ -799,6 +941,25 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
     </message>
 </context>
 <context>
+    <name>glossator::ui::THelperTexts</name>
+    <message>
+        <source>%1 (Ctrl+Alt+%2)</source>
+        <translation>%1 (Strg+Alt+%2)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>reading…</source>
+        <translation>wird gelesen…</translation>
+    </message>
+    <message>
+        <source>not translated</source>
+        <translation>nicht übersetzt</translation>
+    </message>
+</context>
+<context>
     <name>glossator::ui::TJournalScheduler</name>
     <message>
         <source>Unsaved changes cannot be kept for recovery: %1</source>
@@ -807,6 +968,43 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
     <message>
         <source>there is no home folder to keep them in.</source>
         <translation>es gibt keinen persönlichen Ordner, in dem sie aufbewahrt werden könnten.</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TLanguagesDock</name>
+    <message>
+        <source>Languages</source>
+        <translation>Sprachen</translation>
+    </message>
+    <message>
+        <source>The translations in this folder: Enter or a double-click opens one; a tick shows its texts under the original as a helper language</source>
+        <translation>Die Übersetzungen in diesem Ordner: Eingabe oder ein Doppelklick öffnet eine; ein Häkchen zeigt ihre Texte als Hilfssprache unter dem Original</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 messages done</source>
+        <translation>%1 von %2 Meldungen übersetzt</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln message with findings</source>
+        <translation>
+            <numerusform>%Ln Meldung mit Befunden</numerusform>
+            <numerusform>%Ln Meldungen mit Befunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages with findings</source>
+        <translation>
+            <numerusform>%Ln Meldung mit Befunden</numerusform>
+            <numerusform>%Ln Meldungen mit Befunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -853,6 +1051,24 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TSuggestionsPanel</name>
+    <message>
+        <source>Suggestions from the translation memory: none</source>
+        <translation>Vorschläge aus dem Übersetzungsspeicher: keine</translation>
+    </message>
+    <message>
+        <source>Suggestions from the translation memory:</source>
+        <translation>Vorschläge aus dem Übersetzungsspeicher:</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TSummaryWorker</name>
+    <message>
+        <source>Not enough memory to read the file</source>
+        <translation>Nicht genug Speicher, um die Datei zu lesen</translation>
     </message>
 </context>
 <context>

@@ -158,6 +158,22 @@
         <source>Glossator</source>
         <translation>Glossator</translation>
     </message>
+    <message>
+        <source>PO files (*.po)</source>
+        <translation>File PO (*.po)</translation>
+    </message>
+    <message>
+        <source>XLIFF 2.0 files (*.xlf *.xliff)</source>
+        <translation>File XLIFF 2.0 (*.xlf *.xliff)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
 </context>
 <context>
     <name>EncodingLabel</name>
@@ -467,6 +483,44 @@ Salvare comunque?</numerusform>
     </message>
 </context>
 <context>
+    <name>glossator::ui::TConcordanceDialog</name>
+    <message>
+        <source>Concordance</source>
+        <translation>Concordanze</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Cerca:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduzione</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Provenienza</translation>
+    </message>
+    <message>
+        <source>Language %1</source>
+        <translation>Lingua %1</translation>
+    </message>
+    <message>
+        <source>All languages</source>
+        <translation>Tutte le lingue</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n found</source>
+        <translation>
+            <numerusform>%n trovato</numerusform>
+            <numerusform>%n trovati</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>glossator::ui::TFRM_Glossator</name>
     <message numerus="yes">
         <source>%Ln message added from the reference</source>
@@ -755,6 +809,94 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
         <source>ignoring &quot;%1&quot; in this file</source>
         <translation>ignora «%1» in questo file</translation>
     </message>
+    <message>
+        <source>The translation memory cannot be used; the editor works on without it.
+
+%1</source>
+        <translation>La memoria di traduzione non può essere usata; l&apos;editor continua a funzionare senza.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The translation&apos;s language cannot be told from its files, so the translation memory has nothing for it.</source>
+        <translation>Dai file non si può stabilire la lingua della traduzione, quindi la memoria di traduzione non ha nulla per essa.</translation>
+    </message>
+    <message>
+        <source>Fill from memory</source>
+        <translation>Completa dalla memoria</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t...</source>
+        <translation>Esp&amp;orta...</translation>
+    </message>
+    <message>
+        <source>I&amp;mport...</source>
+        <translation>I&amp;mporta...</translation>
+    </message>
+    <message>
+        <source>Write the translation to a PO or XLIFF file for a translation platform</source>
+        <translation>Scrive la traduzione in un file PO o XLIFF per una piattaforma di traduzione</translation>
+    </message>
+    <message>
+        <source>Take the translations of a PO or XLIFF file from a translation platform; Undo takes them back</source>
+        <translation>Prende le traduzioni da un file PO o XLIFF di una piattaforma di traduzione; Annulla le ritira</translation>
+    </message>
+    <message numerus="yes">
+        <source>import (%Ln message)</source>
+        <translation>
+            <numerusform>importazione (%Ln messaggio)</numerusform>
+            <numerusform>importazione (%Ln messaggi)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>import (%Ln messages)</source>
+        <translation>
+            <numerusform>importazione (%Ln messaggio)</numerusform>
+            <numerusform>importazione (%Ln messaggi)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln message imported from %1.</source>
+        <translation>
+            <numerusform>%Ln messaggio importato da %1.</numerusform>
+            <numerusform>%Ln messaggi importati da %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages imported from %1.</source>
+        <translation>
+            <numerusform>%Ln messaggio importato da %1.</numerusform>
+            <numerusform>%Ln messaggi importati da %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln key the original file lacks was skipped: %1</source>
+        <translation>
+            <numerusform>%Ln chiave assente dal file originale è stata saltata: %1</numerusform>
+            <numerusform>%Ln chiavi assenti dal file originale sono state saltate: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln keys the original file lacks were skipped: %1</source>
+        <translation>
+            <numerusform>%Ln chiave assente dal file originale è stata saltata: %1</numerusform>
+            <numerusform>%Ln chiavi assenti dal file originale sono state saltate: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln source text differs from the original file&apos;s; its translation was imported: %1</source>
+        <translation>
+            <numerusform>%Ln testo di origine differisce da quello del file originale; la sua traduzione è stata importata: %1</numerusform>
+            <numerusform>%Ln testi di origine differiscono da quelli del file originale; le loro traduzioni sono state importate: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln source texts differ from the original file&apos;s; their translations were imported: %1</source>
+        <translation>
+            <numerusform>%Ln testo di origine differisce da quello del file originale; la sua traduzione è stata importata: %1</numerusform>
+            <numerusform>%Ln testi di origine differiscono da quelli del file originale; le loro traduzioni sono state importate: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>glossator::ui::TFilterComboBox</name>
@@ -799,6 +941,25 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
     </message>
 </context>
 <context>
+    <name>glossator::ui::THelperTexts</name>
+    <message>
+        <source>%1 (Ctrl+Alt+%2)</source>
+        <translation>%1 (Ctrl+Alt+%2)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illeggibile</translation>
+    </message>
+    <message>
+        <source>reading…</source>
+        <translation>lettura…</translation>
+    </message>
+    <message>
+        <source>not translated</source>
+        <translation>non tradotto</translation>
+    </message>
+</context>
+<context>
     <name>glossator::ui::TJournalScheduler</name>
     <message>
         <source>Unsaved changes cannot be kept for recovery: %1</source>
@@ -807,6 +968,43 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
     <message>
         <source>there is no home folder to keep them in.</source>
         <translation>non c&apos;è una cartella home in cui conservarle.</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TLanguagesDock</name>
+    <message>
+        <source>Languages</source>
+        <translation>Lingue</translation>
+    </message>
+    <message>
+        <source>The translations in this folder: Enter or a double-click opens one; a tick shows its texts under the original as a helper language</source>
+        <translation>Le traduzioni di questa cartella: Invio o un doppio clic ne apre una; con il segno di spunta i suoi testi compaiono sotto l&apos;originale come lingua di aiuto</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 messages done</source>
+        <translation>%1 messaggi su %2 tradotti</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illeggibile</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln message with findings</source>
+        <translation>
+            <numerusform>%Ln messaggio con segnalazioni</numerusform>
+            <numerusform>%Ln messaggi con segnalazioni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln messages with findings</source>
+        <translation>
+            <numerusform>%Ln messaggio con segnalazioni</numerusform>
+            <numerusform>%Ln messaggi con segnalazioni</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -853,6 +1051,24 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TSuggestionsPanel</name>
+    <message>
+        <source>Suggestions from the translation memory: none</source>
+        <translation>Suggerimenti dalla memoria di traduzione: nessuno</translation>
+    </message>
+    <message>
+        <source>Suggestions from the translation memory:</source>
+        <translation>Suggerimenti dalla memoria di traduzione:</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TSummaryWorker</name>
+    <message>
+        <source>Not enough memory to read the file</source>
+        <translation>Memoria insufficiente per leggere il file</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,20 @@ CommandResult Run(const CliOptions& options, std::ostream& out, std::ostream& er
         return RunUpdate(options, out, err);
     case Command::Check:
         return RunCheck(options, out, err);
+    case Command::Suggest:
+        return RunSuggest(options, out, err);
+    case Command::MemoryAdd:
+        return RunMemoryAdd(options, out, err);
+    case Command::MemoryImport:
+        return RunMemoryImport(options, out, err);
+    case Command::MemoryExport:
+        return RunMemoryExport(options, out, err);
+    case Command::MemorySearch:
+        return RunMemorySearch(options, out, err);
+    case Command::Export:
+        return RunExport(options, out, err);
+    case Command::Import:
+        return RunImport(options, out, err);
     }
     return {};
 }

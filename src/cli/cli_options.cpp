@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "language/language_tag.h"
 #include "translation/message_status.h"
 
 namespace glossator::cli {
@@ -27,7 +28,32 @@ std::optional<Command> CommandNamed(std::string_view name)
         return Command::Update;
     if (name == "check")
         return Command::Check;
+    if (name == "suggest")
+        return Command::Suggest;
+    if (name == "export")
+        return Command::Export;
+    if (name == "import")
+        return Command::Import;
     return std::nullopt;
+}
+
+std::optional<Command> MemoryCommandNamed(std::string_view name)
+{
+    if (name == "add")
+        return Command::MemoryAdd;
+    if (name == "import")
+        return Command::MemoryImport;
+    if (name == "export")
+        return Command::MemoryExport;
+    if (name == "search")
+        return Command::MemorySearch;
+    return std::nullopt;
+}
+
+bool IsMemoryCommand(Command command)
+{
+    return command == Command::MemoryAdd || command == Command::MemoryImport || command == Command::MemoryExport ||
+           command == Command::MemorySearch;
 }
 
 std::string_view CommandName(Command command)
@@ -41,6 +67,20 @@ std::string_view CommandName(Command command)
         return "update";
     case Command::Check:
         return "check";
+    case Command::Suggest:
+        return "suggest";
+    case Command::MemoryAdd:
+        return "memory add";
+    case Command::MemoryImport:
+        return "memory import";
+    case Command::MemoryExport:
+        return "memory export";
+    case Command::MemorySearch:
+        return "memory search";
+    case Command::Export:
+        return "export";
+    case Command::Import:
+        return "import";
     }
     return "";
 }
@@ -78,6 +118,15 @@ int ParseStatus(std::string_view value)
     BadValue("--status", value, "all, new, done, todo, modified, warnings, changed or previous-only");
 }
 
+ExchangeFormatOption ParseFormat(std::string_view value)
+{
+    if (value == "po")
+        return ExchangeFormatOption::Po;
+    if (value == "xliff")
+        return ExchangeFormatOption::Xliff;
+    BadValue("--format", value, "po or xliff");
+}
+
 // The options some commands accept besides the common ones.
 struct CommandOnlyOption {
     std::string_view name;
@@ -85,16 +134,29 @@ struct CommandOnlyOption {
     std::string_view owners;  // for the usage error
 };
 const CommandOnlyOption kCommandOnlyOptions[] = {
-    {"--json", {Command::Stats, Command::Check}, "the stats and check commands"},
+    {"--json", {Command::Stats, Command::Check, Command::Suggest, Command::MemorySearch},
+     "the stats, check, suggest and memory search commands"},
     {"--summary", {Command::Stats}, "the stats command"},
     {"--sarif", {Command::Check}, "the check command"},
     {"--status", {Command::List}, "the list command"},
     {"--no-spelling", {Command::Check, Command::List}, "the check and list commands"},
     {"--dictionary", {Command::Check, Command::List}, "the check and list commands"},
-    {"--output", {Command::Update}, "the update command"},
-    {"--quiet", {Command::Update}, "the update command"},
-    {"--force", {Command::Update}, "the update command"},
+    {"--output", {Command::Update, Command::Export, Command::Import}, "the update, export and import commands"},
+    {"--format", {Command::Export}, "the export command"},
+    {"--quiet", {Command::Update, Command::Import}, "the update and import commands"},
+    {"--force", {Command::Update, Command::Import}, "the update and import commands"},
+    {"--fill-from-memory", {Command::Update}, "the update command"},
+    {"--key", {Command::Suggest}, "the suggest command"},
+    {"--memory",
+     {Command::Update, Command::Suggest, Command::MemoryAdd, Command::MemoryImport, Command::MemoryExport,
+      Command::MemorySearch},
+     "the update, suggest and memory commands"},
+    {"--language", {Command::Update, Command::Suggest, Command::MemoryAdd, Command::MemorySearch},
+     "the update, suggest, memory add and memory search commands"},
 };
+
+// The options that concern reading language files, which the memory's TMX and search commands do not do.
+const std::string_view kFileOptions[] = {"--kind", "--keys", "--check-dup", "--charset", "--previous"};
 
 std::string FileNameValue(const std::string& option, std::string value)
 {
@@ -128,6 +190,7 @@ struct ArgumentsRead {
     std::optional<TIdentifierKind> keys;
     std::vector<std::string> positional;
     std::vector<std::string> commandOnlySeen;
+    std::vector<std::string> fileOptionsSeen;
     bool changedOnly = false;  // --status changed
 };
 
@@ -204,18 +267,35 @@ void ApplyOption(const OptionReader& option, CliOptions& o, ArgumentsRead& read,
     }
     else if (name == "--output")
         o.output = FileNameValue(name, option.Value());
+    else if (name == "--format")
+        o.format = ParseFormat(option.Value());
     else if (name == "--previous")
         o.previous = FileNameValue(name, option.Value());
     else if (name == "--quiet")
         option.Flag(o.quiet);
     else if (name == "--force")
         option.Flag(o.force);
+    else if (name == "--fill-from-memory")
+        option.Flag(o.fillFromMemory);
+    else if (name == "--memory")
+        o.memory = FileNameValue(name, option.Value());
+    else if (name == "--language") {
+        const std::string value = option.Value();
+        o.language = CanonicalTag(value);
+        if (o.language.empty())
+            BadValue("--language", value, "a language tag such as de or pt-BR");
+    }
+    else if (name == "--key")
+        o.key = option.Value();
     else
         throw UsageError("unknown option '" + arg + "'");
 
     for (const auto& only : kCommandOnlyOptions)
         if (only.name == name)
             read.commandOnlySeen.push_back(name);
+    for (const std::string_view fileOption : kFileOptions)
+        if (fileOption == name)
+            read.fileOptionsSeen.push_back(name);
 }
 
 // Options and the positional arguments; stops at --help and --version,
@@ -251,10 +331,19 @@ ArgumentsRead ReadArguments(const std::vector<std::string>& args, ParsedCommandL
 void TakeCommand(const ArgumentsRead& read, CliOptions& o)
 {
     if (read.positional.empty())
-        throw UsageError("missing command (stats, list, update or check)");
-    const std::optional<Command> command = CommandNamed(read.positional.front());
+        throw UsageError("missing command (stats, list, update, check, suggest, memory, export or import)");
+    std::optional<Command> command = CommandNamed(read.positional.front());
+    if (read.positional.front() == "memory") {
+        if (read.positional.size() < 2)
+            throw UsageError("missing memory command (add, import, export or search)");
+        command = MemoryCommandNamed(read.positional[1]);
+        if (!command)
+            throw UsageError("unknown memory command '" + read.positional[1] +
+                             "' (expected add, import, export or search)");
+    }
     if (!command)
-        throw UsageError("unknown command '" + read.positional.front() + "' (expected stats, list, update or check)");
+        throw UsageError("unknown command '" + read.positional.front() +
+                         "' (expected stats, list, update, check, suggest, memory, export or import)");
     o.command = *command;
 
     for (const auto& name : read.commandOnlySeen)
@@ -265,6 +354,48 @@ void TakeCommand(const ArgumentsRead& read, CliOptions& o)
                                  std::string(CommandName(o.command)));
     if (o.json && o.sarif)
         throw UsageError("options '--json' and '--sarif' exclude each other");
+    if (o.command == Command::Export && o.format == ExchangeFormatOption::None)
+        throw UsageError("the export command needs --format po or --format xliff");
+    if (o.command == Command::MemoryImport || o.command == Command::MemoryExport ||
+        o.command == Command::MemorySearch)
+        if (!read.fileOptionsSeen.empty())
+            throw UsageError("option '" + read.fileOptionsSeen.front() +
+                             "' belongs to commands that read language files, not to " +
+                             std::string(CommandName(o.command)));
+}
+
+// The memory commands' arguments after "memory COMMAND".
+void TakeMemoryArguments(const ArgumentsRead& read, CliOptions& o)
+{
+    const std::vector<std::string>& positional = read.positional;
+    switch (o.command) {
+    case Command::MemoryAdd:
+        if (positional.size() < 3)
+            throw UsageError("missing REFERENCE and the translations to add");
+        if (positional.size() < 4)
+            throw UsageError("missing the translations to add (files or folders)");
+        o.reference = positional[2];
+        o.paths.assign(positional.begin() + 3, positional.end());
+        return;
+    case Command::MemoryImport:
+    case Command::MemoryExport:
+        if (positional.size() < 3)
+            throw UsageError("missing TMX file");
+        if (positional.size() > 3)
+            throw UsageError("too many arguments, starting at '" + positional[3] + "'");
+        o.file = positional[2];
+        return;
+    default:
+        if (positional.size() < 3)
+            throw UsageError("missing TEXT to search");
+        // Words given apart are searched as one phrase.
+        for (std::size_t i = 2; i < positional.size(); ++i) {
+            if (i > 2)
+                o.text += ' ';
+            o.text += positional[i];
+        }
+        return;
+    }
 }
 
 // REFERENCE and CUSTOM, and what needs the previous reference.
@@ -275,10 +406,15 @@ void TakeFiles(const ArgumentsRead& read, CliOptions& o)
         throw UsageError("missing REFERENCE and CUSTOM files");
     if (positional.size() < 3)
         throw UsageError("missing CUSTOM file");
-    if (positional.size() > 3)
-        throw UsageError("too many arguments, starting at '" + positional[3] + "'");
+    const std::size_t files = o.command == Command::Import ? 4 : 3;
+    if (positional.size() < files)
+        throw UsageError("missing the PO or XLIFF file to import");
+    if (positional.size() > files)
+        throw UsageError("too many arguments, starting at '" + positional[files] + "'");
     o.reference = positional[1];
     o.custom = positional[2];
+    if (o.command == Command::Import)
+        o.exchangeFile = positional[3];
     if (o.previousOnly && o.previous.empty())
         throw UsageError("--status previous-only needs --previous FILE");
     // Without a previous reference no message is changed: an empty list would look like none.
@@ -314,7 +450,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
     if (parsed.action != ParsedCommandLine::Action::Run)
         return parsed;
     TakeCommand(read, parsed.options);
-    TakeFiles(read, parsed.options);
+    if (IsMemoryCommand(parsed.options.command))
+        TakeMemoryArguments(read, parsed.options);
+    else
+        TakeFiles(read, parsed.options);
     TakeKinds(read, parsed.options);
     return parsed;
 }

@@ -9,7 +9,21 @@
 
 namespace glossator::cli {
 
-enum class Command { Stats, List, Update, Check };
+enum class Command {
+    Stats,
+    List,
+    Update,
+    Check,
+    Suggest,
+    MemoryAdd,
+    MemoryImport,
+    MemoryExport,
+    MemorySearch,
+    Export,
+    Import,
+};
+
+enum class ExchangeFormatOption { None, Po, Xliff };
 
 struct CliOptions {
     Command command = Command::Stats;
@@ -31,9 +45,19 @@ struct CliOptions {
     bool previousOnly = false;  // list --status previous-only: keys only the previous reference has
     bool spelling = true;       // check, list --status warnings: off with --no-spelling
     std::string dictionary;     // --dictionary TAG; empty: the translation's language
-    std::string output;  // update; empty: CUSTOM itself
+    std::string output;  // update, import; empty: CUSTOM itself. export; empty: standard output
+    ExchangeFormatOption format = ExchangeFormatOption::None;  // export --format
+    std::string exchangeFile;  // import: the PO or XLIFF file
     bool quiet = false;  // update
     bool force = false;  // update: write even what would lose translations
+
+    std::string memory;    // --memory: the memory's file; empty for the default one
+    std::string language;  // --language, canonical: the translation's tag where the files tell none; search: the one to find
+    std::optional<std::string> key;  // suggest: only this message
+    bool fillFromMemory = false;     // update
+    std::vector<std::string> paths;  // memory add: translations (files or folders)
+    std::string file;                // memory import and export: the TMX file
+    std::string text;                // memory search
 };
 
 // What the command line asks for.

@@ -10,19 +10,11 @@ namespace glossator::cli {
 
 // Nobody to ask: a .lng reference that is no Opera language file is read
 // under "All files" and the user is told so on err; nothing is saved from here.
-class ToolQuestions : public SessionQuestions {
+class ToolQuestions : public SilentQuestions {
 public:
     explicit ToolQuestions(std::ostream& err) : err_(err) {}
 
     bool ReadAsAnyKind(const std::string& referencePath, TIdentifierKind keys) override;
-    SaveAnswer AskSave(bool) override { return SaveAnswer::No; }
-    bool SaveOverChangedFile(const std::string&) override { return false; }
-    bool SaveDroppingAfterNul(const std::string&, int) override { return false; }
-    bool SaveShrinking(const std::string&, int, int) override { return false; }
-    void ReviewFileNotWritten(const std::string&, const std::string&) override {}
-    bool RecoverChanges(const std::string&, std::size_t, std::int64_t) override { return false; }
-    void JournalUnreadable(const std::string&, const std::string&, const std::string&) override {}
-    void UnplacedChanges(std::size_t, const std::string&, const std::string&) override {}
 
 private:
     std::ostream& err_;

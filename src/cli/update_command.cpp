@@ -7,6 +7,9 @@
 #include "cli/output_format.h"
 #include "cli/translation_run.h"
 #include "cli/translation_stats.h"
+#include "memory/memory_feed.h"
+#include "memory/memory_fill.h"
+#include "memory/translation_memory.h"
 #include "translation/reference_as_translation.h"
 
 namespace glossator::cli {
@@ -80,21 +83,40 @@ CommandResult RunUpdate(const CliOptions& options, std::ostream& out, std::ostre
     if (!options.output.empty() && CustomIsFolder(options))
         throw UsageError("--output names one file, and CUSTOM is a folder");
     const bool allDone = ForEachTranslation(options, err, [&](const Translation& translation, TranslationState& t) {
-        CliOptions one = options;
-        one.custom = translation.path;
-        if (!options.force)
-            if (const std::string reason = RefusalReason(one, t); !reason.empty())
-                throw std::runtime_error(reason);
-        // Written even when nothing changed: a script asks for the file.
-        t.SetCustomPath(options.output.empty() ? translation.path : options.output);
-        t.SaveCustomFile();
-        if (options.quiet)
-            return;
-        if (!translation.name.empty())
-            WriteFileHeader(out, translation.name);
-        WriteStatsLines(out, CollectStats(t));
+        std::size_t filled = 0;
+        if (options.fillFromMemory) {
+            const std::string language = TargetLanguageOf(t, options.language);
+            if (language.empty())
+                throw std::runtime_error(translation.path + ": its language cannot be told; --language TAG names it");
+            TranslationMemory memory(MemoryPathOf(options));
+            auto texts = TextsFromMemory(t, memory, language);
+            filled = texts.size();
+            if (!texts.empty())
+                t.Edit(TranslationEdit::ReplaceAll(std::move(texts)));
+        }
+        WriteUpdated(options, translation.path, translation.name, t, out);
+        if (options.fillFromMemory && !options.quiet)
+            out << "from-memory: " << filled << '\n';
     });
     return {allDone, false};
+}
+
+void WriteUpdated(const CliOptions& options, const std::string& translationPath, const std::string& name,
+                  TranslationState& t, std::ostream& out)
+{
+    CliOptions one = options;
+    one.custom = translationPath;
+    if (!options.force)
+        if (const std::string reason = RefusalReason(one, t); !reason.empty())
+            throw std::runtime_error(reason);
+    // Written even when nothing changed: a script asks for the file.
+    t.SetCustomPath(options.output.empty() ? translationPath : options.output);
+    t.SaveCustomFile();
+    if (options.quiet)
+        return;
+    if (!name.empty())
+        WriteFileHeader(out, name);
+    WriteStatsLines(out, CollectStats(t));
 }
 
 }  // namespace glossator::cli

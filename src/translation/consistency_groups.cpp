@@ -1,6 +1,8 @@
 #include "translation/consistency_groups.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 
 #include "platform/byte_scan.h"
@@ -17,19 +19,26 @@ std::string_view TrimmedBlanks(std::string_view text) noexcept
     return text.substr(leading, text.size() - leading - trailing);
 }
 
+constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // …
+
 // A translation as the groups compare it: without its blanks at the ends and
-// its access-key marks (a doubled && is an ampersand and stays).
+// its access-key marks (a doubled && is an ampersand and stays), and with
+// "..." for "…", which translators of the reference may write for it.
 std::string Compared(std::string_view text)
 {
     text = TrimmedBlanks(text);
     std::string compared;
-    compared.reserve(text.size());
+    compared.reserve(text.size() + 2);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '&') {
             if (i + 1 < text.size() && text[i + 1] == '&')
                 compared += text[i++];
             else
                 continue;
+        } else if (text.substr(i, kEllipsis.size()) == kEllipsis) {
+            compared += "...";
+            i += kEllipsis.size() - 1;
+            continue;
         }
         compared += text[i];
     }
@@ -41,8 +50,8 @@ bool Judged(const TMsgElement& message) noexcept
     return (message.Status == msDone || message.Status == msModified) && !text_tokens::IsBlank(message.Text);
 }
 
-// 32 bits of a text's hash, never 0 (which stands for a blank text).
-std::uint32_t TextHash32(std::string_view text) noexcept
+// 64 bits of a text's hash.
+std::uint64_t TextHash(std::string_view text) noexcept
 {
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ text.size();
     std::size_t i = 0;
@@ -56,34 +65,65 @@ std::uint32_t TextHash32(std::string_view text) noexcept
     h ^= h >> 33;
     h *= 0xFF51AFD7ED558CCDull;
     h ^= h >> 33;
-    return static_cast<std::uint32_t>(h) | 1u;
+    return h;
 }
 
-// Two bits per slot of 2^24 hashes: seen, and seen again. A text whose slot
-// was seen once only has no equal, which spares sorting most messages.
-class SeenTwice {
-public:
-    static constexpr int kSlotBits = 24;
-    SeenTwice() : seen_(std::size_t {1} << (kSlotBits - 6)), again_(seen_.size()) {}
-    void Add(std::uint32_t hash) noexcept
-    {
-        const std::uint32_t slot = hash >> (32 - kSlotBits);
-        const std::uint64_t bit = std::uint64_t {1} << (slot & 63);
-        std::uint64_t& seen = seen_[slot >> 6];
-        if (seen & bit)
-            again_[slot >> 6] |= bit;
-        seen |= bit;
-    }
-    bool Again(std::uint32_t hash) const noexcept
-    {
-        const std::uint32_t slot = hash >> (32 - kSlotBits);
-        return (again_[slot >> 6] >> (slot & 63)) & 1u;
-    }
+// A translation's hash as the groups compare it (Compared), without making it.
+std::uint64_t ComparedHash(std::string_view text) noexcept
+{
+    text = TrimmedBlanks(text);
+    if (text.find('&') == std::string_view::npos && text.find(kEllipsis) == std::string_view::npos)
+        return TextHash(text);
+    return TextHash(Compared(text));
+}
 
-private:
-    std::vector<std::uint64_t> seen_;
-    std::vector<std::uint64_t> again_;
-};
+// Sorts values by their bits from low to low + bits, keeping the order of
+// equal ones: eleven bits a pass, each pass two sequential sweeps.
+void RadixSort(std::vector<std::uint64_t>& values, int low, int bits)
+{
+    constexpr int kDigit = 11;
+    std::vector<std::uint64_t> other(values.size());
+    for (int shift = low; shift < low + bits; shift += kDigit) {
+        std::array<std::size_t, (1u << kDigit) + 1> starts {};
+        const auto digit = [&](std::uint64_t v) { return static_cast<std::size_t>((v >> shift) & ((1u << kDigit) - 1)); };
+        for (const std::uint64_t v : values)
+            ++starts[digit(v) + 1];
+        for (std::size_t d = 1; d < starts.size(); ++d)
+            starts[d] += starts[d - 1];
+        for (const std::uint64_t v : values)
+            other[starts[digit(v)]++] = v;
+        values.swap(other);
+    }
+}
+
+// Marks the judged members, sorted by what they compare as, whose
+// translation is not the group's most common one, or all of them where no
+// translation is the most common.
+template <class Compare>
+void MarkOddOnes(const std::vector<std::pair<Compare, std::size_t>>& judged, std::uint8_t* marked)
+{
+    std::size_t best = 0;
+    std::size_t bestCount = 0;
+    bool tie = false;
+    for (std::size_t a = 0; a < judged.size();) {
+        std::size_t b = a + 1;
+        while (b < judged.size() && judged[b].first == judged[a].first)
+            ++b;
+        if (b - a > bestCount) {
+            best = a;
+            bestCount = b - a;
+            tie = false;
+        } else if (b - a == bestCount) {
+            tie = true;
+        }
+        a = b;
+    }
+    if (bestCount == judged.size())
+        return;
+    for (const auto& [compared, k] : judged)
+        if (tie || compared != judged[best].first)
+            marked[k] = 1;
+}
 
 }  // namespace
 
@@ -93,6 +133,7 @@ void ConsistencyGroups::Clear() noexcept
     groupStarts_ = {};
     marked_ = {};
     groupOfPosition_ = {};
+    judged_ = {};
 }
 
 void ConsistencyGroups::Build(const MessageTable& reference, const MessageTable& custom)
@@ -102,51 +143,61 @@ void ConsistencyGroups::Build(const MessageTable& reference, const MessageTable&
     const std::size_t count = std::min(entries.size(), custom.Entries().size());
     if (count < 2)
         return;
-    std::vector<std::uint32_t> hashes(count);
-    std::vector<std::uint64_t> candidates;
-    {
-        SeenTwice seen;
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::string_view text = TrimmedBlanks(entries[i].message.Text);
-            hashes[i] = text.empty() ? 0 : TextHash32(text);
-            if (hashes[i] != 0)
-                seen.Add(hashes[i]);
-        }
-        for (std::size_t i = 0; i < count; ++i)
-            if (hashes[i] != 0 && seen.Again(hashes[i]))
-                candidates.push_back(std::uint64_t {hashes[i]} << 32 | i);
+    // hash << 32 | position of every text, read once in table order, then
+    // sorted by hash: equal texts come together, ascending by position.
+    std::vector<std::uint64_t> byHash;
+    byHash.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (const std::string_view text = TrimmedBlanks(entries[i].message.Text); !text.empty())
+            byHash.push_back(TextHash(text) << 32 | i);
+    RadixSort(byHash, 32, 32);
+    // Only texts whose hash another shares may have an equal; most have none.
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < byHash.size(); ++k) {
+        const std::uint64_t hash = byHash[k] >> 32;
+        if ((k > 0 && byHash[k - 1] >> 32 == hash) || (k + 1 < byHash.size() && byHash[k + 1] >> 32 == hash))
+            byHash[kept++] = byHash[k];
     }
-    hashes = {};
-    std::sort(candidates.begin(), candidates.end());
+    byHash.resize(kept);
+    const auto textOf = [&](std::uint32_t at) { return TrimmedBlanks(entries[at].message.Text); };
+    // The texts are wherever the file put them: fetched a few runs ahead.
+    constexpr std::size_t kAhead = 16;
+    const auto fetch = [&](std::size_t k) {
+        if (k + 2 * kAhead < byHash.size())
+            __builtin_prefetch(&entries[static_cast<std::uint32_t>(byHash[k + 2 * kAhead])]);
+        if (k + kAhead < byHash.size())
+            __builtin_prefetch(entries[static_cast<std::uint32_t>(byHash[k + kAhead])].message.Text.data());
+    };
     groupStarts_.push_back(0);
     std::vector<std::uint32_t> run;
-    for (std::size_t begin = 0; begin < candidates.size();) {
+    for (std::size_t begin = 0; begin < byHash.size();) {
         std::size_t end = begin + 1;
-        while (end < candidates.size() && candidates[end] >> 32 == candidates[begin] >> 32)
+        while (end < byHash.size() && byHash[end] >> 32 == byHash[begin] >> 32)
             ++end;
-        if (end - begin >= 2) {
-            // Equal hashes; the texts say which are equal.
-            run.clear();
-            for (std::size_t k = begin; k < end; ++k)
-                run.push_back(static_cast<std::uint32_t>(candidates[k]));
-            const auto textOf = [&](std::uint32_t at) { return TrimmedBlanks(entries[at].message.Text); };
-            std::stable_sort(run.begin(), run.end(),
-                             [&](std::uint32_t a, std::uint32_t b) { return textOf(a) < textOf(b); });
-            for (std::size_t a = 0; a < run.size();) {
-                std::size_t b = a + 1;
-                while (b < run.size() && textOf(run[b]) == textOf(run[a]))
-                    ++b;
-                if (b - a >= 2) {
-                    members_.insert(members_.end(), run.begin() + static_cast<std::ptrdiff_t>(a),
-                                    run.begin() + static_cast<std::ptrdiff_t>(b));
-                    groupStarts_.push_back(static_cast<std::uint32_t>(members_.size()));
-                }
-                a = b;
+        run.clear();
+        for (std::size_t k = begin; k < end; ++k) {
+            fetch(k);
+            run.push_back(static_cast<std::uint32_t>(byHash[k]));
+        }
+        // Equal hashes; the texts say which are equal (nearly always all).
+        const std::string_view first = textOf(run[0]);
+        if (!std::all_of(run.begin() + 1, run.end(), [&](std::uint32_t at) { return textOf(at) == first; }))
+            std::stable_sort(run.begin(), run.end(), [&](std::uint32_t a, std::uint32_t b) { return textOf(a) < textOf(b); });
+        for (std::size_t a = 0; a < run.size();) {
+            std::size_t b = a + 1;
+            while (b < run.size() && textOf(run[b]) == textOf(run[a]))
+                ++b;
+            if (b - a >= 2) {
+                // Ascending: the sorts kept the table's order.
+                members_.insert(members_.end(), run.begin() + static_cast<std::ptrdiff_t>(a),
+                                run.begin() + static_cast<std::ptrdiff_t>(b));
+                groupStarts_.push_back(static_cast<std::uint32_t>(members_.size()));
             }
+            a = b;
         }
         begin = end;
     }
-    candidates = {};
+    byHash = {};
     if (members_.empty()) {
         Clear();
         return;
@@ -156,9 +207,19 @@ void ConsistencyGroups::Build(const MessageTable& reference, const MessageTable&
     for (std::size_t g = 0; g + 1 < groupStarts_.size(); ++g)
         for (std::uint32_t m = groupStarts_[g]; m < groupStarts_[g + 1]; ++m)
             groupOfPosition_.push_back(std::uint64_t {members_[m]} << 32 | g);
-    std::sort(groupOfPosition_.begin(), groupOfPosition_.end());
-    for (std::size_t g = 0; g + 1 < groupStarts_.size(); ++g)
+    RadixSort(groupOfPosition_, 32, std::bit_width(count));
+    // The translations too are fetched ahead, member by member.
+    const auto& translations = custom.Entries();
+    std::size_t fetched = 0;
+    for (std::size_t g = 0; g + 1 < groupStarts_.size(); ++g) {
+        for (const std::size_t end = std::min<std::size_t>(groupStarts_[g + 1] + 2 * kAhead, members_.size());
+             fetched < end; ++fetched) {
+            __builtin_prefetch(&translations[members_[fetched]]);
+            if (fetched >= kAhead)
+                __builtin_prefetch(translations[members_[fetched - kAhead]].message.Text.data());
+        }
         Judge(static_cast<int>(g), custom);
+    }
 }
 
 int ConsistencyGroups::GroupOf(int position) const noexcept
@@ -183,40 +244,36 @@ void ConsistencyGroups::Judge(int group, const MessageTable& custom)
     const std::span<const std::uint32_t> members = Members(group);
     const std::size_t first = groupStarts_[static_cast<std::size_t>(group)];
     const auto& entries = custom.Entries();
-    // The judged members' translations as compared, with their place in the group.
-    std::vector<std::pair<std::string, std::size_t>> judged;
+    // The judged members' translations by their hash as compared, with their place in the group.
+    std::vector<std::pair<std::uint64_t, std::size_t>>& judged = judged_;
+    judged.clear();
     for (std::size_t k = 0; k < members.size(); ++k) {
         marked_[first + k] = 0;
         if (members[k] < entries.size() && Judged(entries[members[k]].message))
-            judged.emplace_back(Compared(entries[members[k]].message.Text), k);
+            judged.emplace_back(ComparedHash(entries[members[k]].message.Text), k);
     }
     if (judged.size() < 2)
         return;
     std::sort(judged.begin(), judged.end());
-    // The most common translation, unless another is as common.
-    std::size_t best = 0;
-    std::size_t bestCount = 0;
-    bool tie = false;
-    bool several = false;
-    for (std::size_t a = 0; a < judged.size();) {
-        std::size_t b = a + 1;
-        while (b < judged.size() && judged[b].first == judged[a].first)
-            ++b;
-        several = several || a != 0;
-        if (b - a > bestCount) {
-            best = a;
-            bestCount = b - a;
-            tie = false;
-        } else if (b - a == bestCount) {
-            tie = true;
-        }
-        a = b;
-    }
-    if (!several)
-        return;
-    for (const auto& [text, k] : judged)
-        if (tie || text != judged[best].first)
-            marked_[first + k] = 1;
+    const auto textOf = [&](std::size_t k) { return entries[members[k]].message.Text; };
+    // Equal hashes nearly always are equal translations; where one is not, the texts decide.
+    for (std::size_t a = 1; a < judged.size(); ++a)
+        if (judged[a].first == judged[a - 1].first && Compared(textOf(judged[a].second)) != Compared(textOf(judged[a - 1].second)))
+            return JudgeByText(group, custom);
+    MarkOddOnes(judged, marked_.data() + first);
+}
+
+void ConsistencyGroups::JudgeByText(int group, const MessageTable& custom)
+{
+    const std::span<const std::uint32_t> members = Members(group);
+    const std::size_t first = groupStarts_[static_cast<std::size_t>(group)];
+    const auto& entries = custom.Entries();
+    std::vector<std::pair<std::string, std::size_t>> judged;
+    for (std::size_t k = 0; k < members.size(); ++k)
+        if (members[k] < entries.size() && Judged(entries[members[k]].message))
+            judged.emplace_back(Compared(entries[members[k]].message.Text), k);
+    std::sort(judged.begin(), judged.end());
+    MarkOddOnes(judged, marked_.data() + first);
 }
 
 std::vector<int> ConsistencyGroups::Rejudge(std::span<const int> positions, const MessageTable& custom)
@@ -290,7 +347,8 @@ Finding ConsistencyGroups::Describe(int position, const MessageTable& custom,
 std::size_t ConsistencyGroups::Bytes() const noexcept
 {
     return members_.capacity() * sizeof(std::uint32_t) + groupStarts_.capacity() * sizeof(std::uint32_t) +
-           marked_.capacity() + groupOfPosition_.capacity() * sizeof(std::uint64_t);
+           marked_.capacity() + groupOfPosition_.capacity() * sizeof(std::uint64_t) +
+           judged_.capacity() * sizeof(judged_[0]);
 }
 
 }  // namespace glossator

@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "translation/message_checks.h"
@@ -21,7 +22,7 @@ inline constexpr const char* kInconsistentWordings[] = {
 // The messages whose reference texts are the same once the blanks at their
 // ends are set aside, two or more to a group, and those of them the
 // inconsistent check marks: the Done and Modified members whose translation
-// (access keys and blanks at the ends set aside) differs from the most common
+// (access keys and blanks at the ends set aside, "…" read as "...") differs from the most common
 // translation of their group, or all of them where no translation is the
 // most common. Members that are New or To do, or whose translation is
 // blank, are not judged. Positions are those of the two tables, entry for
@@ -54,6 +55,8 @@ private:
     int GroupOf(int position) const noexcept;
     std::span<const std::uint32_t> Members(int group) const noexcept;
     void Judge(int group, const MessageTable& custom);
+    // The same judged on the translations themselves, where two hashes met.
+    void JudgeByText(int group, const MessageTable& custom);
 
     // Members of each group side by side, ascending within a group;
     // groupStarts_[g] is where group g's begin (one more for the end).
@@ -63,6 +66,9 @@ private:
     std::vector<std::uint8_t> marked_;
     // position << 32 | group, ascending, for each member.
     std::vector<std::uint64_t> groupOfPosition_;
+    // Judge's own list, kept between groups: (hash of the compared
+    // translation, place in the group) of the members it judges.
+    std::vector<std::pair<std::uint64_t, std::size_t>> judged_;
 };
 
 }  // namespace glossator

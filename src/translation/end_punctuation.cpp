@@ -153,12 +153,21 @@ bool IsOwnFullStop(std::string_view spelled) noexcept
     return spelled == "\xE3\x80\x82" || spelled == "\xEF\xBC\x8E" || spelled == "\xEF\xBD\xA1";  // 。 ． ｡
 }
 
+bool IsScriptFullStop(std::string_view spelled) noexcept
+{
+    // ۔ । ። ။ ។ །
+    return spelled == "\xDB\x94" || spelled == "\xE0\xA5\xA4" || spelled == "\xE1\x8D\xA2" ||
+           spelled == "\xE1\x81\x8B" || spelled == "\xE1\x9F\x94" || spelled == "\xE0\xBC\x8D";
+}
+
 // What the rules allow beyond equal marks.
 bool AllowedBy(EndingRules rules, const TextEnd& reference, const TextEnd& translation) noexcept
 {
     switch (rules) {
     case EndingRules::OwnFullStop:
         return IsOwnFullStop(translation.spelled) && (reference.mark == kNoMark || reference.mark == kQuestion);
+    case EndingRules::ScriptFullStop:
+        return IsScriptFullStop(translation.spelled) && reference.mark == kNoMark;
     case EndingRules::NoFinalStop:
         return translation.mark == kNoMark && (reference.mark == kFullStop || reference.mark == kQuestion);
     case EndingRules::Armenian:

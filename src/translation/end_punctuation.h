@@ -12,6 +12,9 @@ enum class EndingRules : std::uint8_t {
     // Japanese, Chinese: their own full stop (。 ．) added where the
     // reference has none, or where a question is put as a request.
     OwnFullStop,
+    // Urdu, Hindi and the other languages whose script has a full stop of
+    // its own (۔ । ። ။ ។ །): it added where the reference has none.
+    ScriptFullStop,
     // Thai, Lao: no final period or question mark.
     NoFinalStop,
     // Armenian: its full stop (։) added where the reference has none; the

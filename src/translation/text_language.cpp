@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -46,6 +47,16 @@ std::optional<EndingRules> ByLanguageId(std::string_view id) noexcept
         return EndingRules::NoFinalStop;
     case 0x2B:  // Armenian
         return EndingRules::Armenian;
+    case 0x20:  // Urdu
+    case 0x39:  // Hindi
+    case 0x4E:  // Marathi
+    case 0x61:  // Nepali
+    case 0x45:  // Bengali
+    case 0x5E:  // Amharic
+    case 0x55:  // Burmese
+    case 0x53:  // Khmer
+    case 0x51:  // Tibetan
+        return EndingRules::ScriptFullStop;
     case 0x00:  // none said
         return std::nullopt;
     default:
@@ -85,6 +96,9 @@ std::optional<EndingRules> ByCode(std::string_view code)
         return EndingRules::NoFinalStop;
     if (primary == "hy")
         return EndingRules::Armenian;
+    for (const std::string_view own : {"ur", "hi", "mr", "ne", "bn", "am", "my", "km", "bo"})
+        if (primary == own)
+            return EndingRules::ScriptFullStop;
     return std::nullopt;
 }
 
@@ -131,6 +145,16 @@ constexpr NamedRules kNames[] = {
     {"\xE0\xBA\xA5\xE0\xBA\xB2\xE0\xBA\xA7", EndingRules::NoFinalStop},  // ລາວ
     {"armenian", EndingRules::Armenian},
     {"\xD5\x80\xD5\xA1\xD5\xB5", EndingRules::Armenian},  // Հայ
+    {"urdu", EndingRules::ScriptFullStop},
+    {"\xD8\xA7\xD8\xB1\xD8\xAF\xD9\x88", EndingRules::ScriptFullStop},  // اردو
+    {"hindi", EndingRules::ScriptFullStop},
+    {"marathi", EndingRules::ScriptFullStop},
+    {"nepali", EndingRules::ScriptFullStop},
+    {"bengali", EndingRules::ScriptFullStop},
+    {"amharic", EndingRules::ScriptFullStop},
+    {"burmese", EndingRules::ScriptFullStop},
+    {"khmer", EndingRules::ScriptFullStop},
+    {"tibetan", EndingRules::ScriptFullStop},
 };
 
 std::optional<EndingRules> ByName(std::string_view name)

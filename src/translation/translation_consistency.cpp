@@ -47,13 +47,33 @@ void TranslationState::CheckAcrossMessages()
     }
 }
 
+bool TranslationState::RejudgeEndings()
+{
+    const EndingRules endings = LanguageEndings();
+    if (endings == endings_)
+        return false;
+    // Rare (an edit of the language), so the whole file.
+    endings_ = endings;
+    for (int position = 0; position < LST_MsgUtente().Count(); ++position)
+        RefreshMarks(position);
+    return true;
+}
+
+void TranslationState::HeaderFieldEdited()
+{
+    if (!RejudgeEndings())
+        return;
+    Notify([](TranslationListener& listener) {
+        listener.MarksChanged({});
+        listener.CountersChanged();
+    });
+}
+
 std::optional<std::vector<int>> TranslationState::RecheckAcrossMessages(const std::vector<int>& positions)
 {
-    if (const EndingRules endings = LanguageEndings(); endings != endings_) {
-        endings_ = endings;
+    if (LanguageEndings() != endings_) {
         consistency_.Rejudge(positions, LST_MsgUtente());
-        for (int position = 0; position < LST_MsgUtente().Count(); ++position)
-            RefreshMarks(position);
+        RejudgeEndings();
         return std::nullopt;
     }
     std::vector<int> changed = consistency_.Rejudge(positions, LST_MsgUtente());

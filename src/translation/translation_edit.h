@@ -31,7 +31,7 @@ struct ReviewState {
 // for a memo commit or a Replace, many for a Replace All), or a header
 // field's new value.
 struct TranslationEdit {
-    enum class Kind : std::uint8_t { MessageText, ReplaceAll, HeaderField, Recovery, Accept, IgnoreWord };
+    enum class Kind : std::uint8_t { MessageText, ReplaceAll, HeaderField, Recovery, Accept, IgnoreWord, Import };
 
     struct NewText {
         int position;  // in the custom table
@@ -79,6 +79,14 @@ struct TranslationEdit {
     {
         TranslationEdit edit;
         edit.kind = Kind::ReplaceAll;
+        edit.texts = std::move(texts);
+        return edit;
+    }
+    // Translations read back from a translation platform's file.
+    static TranslationEdit Import(std::vector<NewText> texts)
+    {
+        TranslationEdit edit;
+        edit.kind = Kind::Import;
         edit.texts = std::move(texts);
         return edit;
     }

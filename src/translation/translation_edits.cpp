@@ -119,6 +119,8 @@ void TranslationState::EditHeaderField(const TranslationEdit& edit)
     const std::string old = HeaderField(edit.field);
     SetHeaderField(edit.field, edit.value);
     const std::string& now = HeaderField(edit.field);
+    if (now != old)
+        HeaderFieldEdited();
     // Before a translation is opened there is nothing to lose: its merge is the clean point.
     if (now == old || CustomPath().empty())
         return;
@@ -223,6 +225,7 @@ void TranslationState::Apply(const TEditRecord& record, bool forward)
     } else if (record.kind == TranslationEdit::Kind::HeaderField) {
         cleanPoint_.TouchHeader(record.field, HeaderField(record.field));
         SetHeaderField(record.field, forward ? record.newValue : record.oldValue);
+        HeaderFieldEdited();
     } else {
         cleanPoint_.Expect(record.messages.size());
         const auto put = [this, forward](const TEditRecord::MessageChange& change) {
@@ -255,6 +258,8 @@ std::string TranslationState::DescribeEdit(const TEditRecord& record) const
         return std::string("edit of ") + FieldName(record.field);
     case TranslationEdit::Kind::ReplaceAll:
         return "Replace All (" + MessagesCount(record.messages.size()) + ")";
+    case TranslationEdit::Kind::Import:
+        return "import (" + MessagesCount(record.messages.size()) + ")";
     case TranslationEdit::Kind::Recovery:
         return "recovery (" + MessagesCount(PositionsOf(record).size()) + ")";
     case TranslationEdit::Kind::IgnoreWord:

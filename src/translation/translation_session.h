@@ -40,6 +40,27 @@ public:
     virtual void UnplacedChanges(std::size_t count, const std::string& keptPath, const std::string& failure) = 0;
 };
 
+// Nobody to ask (a tool, a worker, a benchmark): nothing is saved or
+// recovered from here, and a reference that is no Opera language file is
+// read under "All files" only where the owner says so.
+class SilentQuestions : public SessionQuestions {
+public:
+    explicit SilentQuestions(bool readAsAnyKind = false) : readAsAnyKind_(readAsAnyKind) {}
+
+    bool ReadAsAnyKind(const std::string&, TIdentifierKind) override { return readAsAnyKind_; }
+    SaveAnswer AskSave(bool) override { return SaveAnswer::No; }
+    bool SaveOverChangedFile(const std::string&) override { return false; }
+    bool SaveDroppingAfterNul(const std::string&, int) override { return false; }
+    bool SaveShrinking(const std::string&, int, int) override { return false; }
+    void ReviewFileNotWritten(const std::string&, const std::string&) override {}
+    bool RecoverChanges(const std::string&, std::size_t, std::int64_t) override { return false; }
+    void JournalUnreadable(const std::string&, const std::string&, const std::string&) override {}
+    void UnplacedChanges(std::size_t, const std::string&, const std::string&) override {}
+
+private:
+    bool readAsAnyKind_;
+};
+
 // Whoever keeps the recovery journal of the open translation.
 class JournalKeeper {
 public:

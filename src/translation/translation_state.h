@@ -402,6 +402,11 @@ private:
     EndingRules LanguageEndings() const;
     void CheckAcrossMessages();
     std::optional<std::vector<int>> RecheckAcrossMessages(const std::vector<int>& positions);
+    // After the values the language is read from changed: every message's
+    // ends judged again where its rules did. True when they did.
+    bool RejudgeEndings();
+    // After an edit of a header field, or its undo or redo.
+    void HeaderFieldEdited();
     CheckMask AcrossMarks(int position) const noexcept;
     Finding DescribeInconsistency(int position) const;
     OutsideFindings spelling_;

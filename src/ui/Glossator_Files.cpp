@@ -44,7 +44,10 @@ bool TFRM_Glossator::ConfirmSave(bool closing)
     if (!Unsaved())
         return true;
     CommitEdit();
-    return session_.ConfirmSave(closing);
+    const bool done = session_.ConfirmSave(closing);
+    if (done && !Unsaved())
+        RememberSaved();
+    return done;
 }
 
 void TFRM_Glossator::BTN_SalvaClick()
@@ -249,6 +252,15 @@ void TFRM_Glossator::OpenRecentPair(const TRecentPair& pair)
     if (DLG_Open.DropPreset() || !BTN_SfogliaFileUtente->isEnabled())
         return;
     DLG_Open.Preset(pair.custom, pair.customFilter);
+    BTN_SfogliaFileUtenteClick();
+    DLG_Open.DropPreset();
+}
+
+void TFRM_Glossator::OpenSibling(const std::string& path)
+{
+    if (path.empty() || path == state_.CustomPath() || !BTN_SfogliaFileUtente->isEnabled())
+        return;
+    DLG_Open.Preset(path, state_.FileKind());
     BTN_SfogliaFileUtenteClick();
     DLG_Open.DropPreset();
 }

@@ -29,14 +29,17 @@
 #include "ui/file_names.h"
 #include "ui/filter_combo.h"
 #include "ui/grid_pair.h"
-#include "ui/window_spelling.h"
+#include "ui/helper_texts.h"
+#include "ui/languages_dock.h"
 #include "ui/mark_signs.h"
 #include "ui/message_grid_model.h"
 #include "ui/message_grid_view.h"
 #include "ui/recent_pairs_menu.h"
 #include "ui/replace_dialog.h"
 #include "ui/status_color.h"
+#include "ui/suggestions_panel.h"
 #include "ui/translation_memo.h"
+#include "ui/window_spelling.h"
 
 // The window's controls and how they are laid out.
 namespace glossator::ui {
@@ -131,6 +134,8 @@ void TFRM_Glossator::BuildControls()
     BuildHeaderFields(fixedBold);
     BuildMemos(fixedBold);
     BuildGrids(fixedBold);
+    DCK_Languages = new TLanguagesDock(state_, settings_, Panel2);
+    PNL_HelperTexts = new THelperTexts(state_, DCK_Languages->Worker(), *MEM_Utente, Panel4);
 
     DLG_Replace = new TReplaceDialog(this);
     SPL_Memos = new QSplitter(Qt::Vertical, Panel2);
@@ -142,6 +147,14 @@ void TFRM_Glossator::BuildSideColumn()
     const QFont bold = BoldFont(font());
     BTN_Salva = MakeSideButton(Panel1, bold, tr("&Save"), "document-save", QStyle::SP_DialogSaveButton);
     BTN_Salva->setEnabled(false);
+    // Beside Save and smaller: the file goes elsewhere, in another format.
+    BTN_Export = MakeSideButton(Panel1, font(), tr("Expor&t..."), "document-export", QStyle::SP_ArrowRight);
+    BTN_Import = MakeSideButton(Panel1, font(), tr("I&mport..."), "document-import", QStyle::SP_ArrowLeft);
+    BTN_Export->setToolTip(tr("Write the translation to a PO or XLIFF file for a translation platform"));
+    BTN_Import->setToolTip(tr("Take the translations of a PO or XLIFF file from a translation platform; "
+                              "Undo takes them back"));
+    for (QPushButton* button : {BTN_Export, BTN_Import})
+        button->setEnabled(false);
     BTN_Find = MakeSideButton(Panel1, bold, tr("&Find"), "edit-find", QStyle::SP_FileDialogContentsView);
     BTN_Esci = MakeSideButton(Panel1, bold, tr("E&xit"), "application-exit", QStyle::SP_DialogCloseButton);
     BTN_Prev = MakeSideButton(Panel1, bold, tr("&Prev"), "go-up", QStyle::SP_ArrowUp);
@@ -346,6 +359,8 @@ void TFRM_Glossator::LayOutSideColumn()
     side->setContentsMargins(6, 8, 6, 6);
     side->setSpacing(7);
     side->addWidget(BTN_Salva);
+    side->addWidget(BTN_Export);
+    side->addWidget(BTN_Import);
     side->addWidget(BTN_Find);
     side->addWidget(BTN_Esci);
     side->addSpacing(18);
@@ -427,6 +442,7 @@ void TFRM_Glossator::LayOutMemos()
     bottom->setSpacing(4);
     bottom->addWidget(LBL_Comment);
     bottom->addWidget(MEM_Originale, 1);
+    bottom->addWidget(PNL_HelperTexts);
     bottom->addWidget(MEM_Utente, 1);
     auto* findings = new QHBoxLayout(PNL_Findings);
     findings->setContentsMargins(0, 0, 0, 0);
@@ -438,7 +454,20 @@ void TFRM_Glossator::LayOutMemos()
 
     // The grids and the memos share the height as the user drags their border;
     // at first each memo has room for three lines.
-    SPL_Memos->addWidget(gridArea_);
+    // The Languages list stands beside the grids; the suggestions take their
+    // room from both, under them; the memos keep theirs.
+    auto* besideGrids = new QSplitter(Qt::Horizontal, Panel2);
+    besideGrids->addWidget(gridArea_);
+    besideGrids->addWidget(DCK_Languages);
+    besideGrids->setStretchFactor(0, 1);
+    besideGrids->setChildrenCollapsible(false);
+    auto* gridsAndSuggestions = new QWidget(Panel2);
+    auto* column = new QVBoxLayout(gridsAndSuggestions);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(besideGrids, 1);
+    column->addWidget(PNL_Suggestions);
+    SPL_Memos->addWidget(gridsAndSuggestions);
     SPL_Memos->addWidget(Panel4);
     SPL_Memos->setChildrenCollapsible(false);
     SPL_Memos->setStretchFactor(0, 3);
@@ -446,11 +475,30 @@ void TFRM_Glossator::LayOutMemos()
     SPL_Memos->setSizes({394, 2 * MEM_Utente->HeightForLines(3) + 12 + 2 * Panel4->frameWidth()});
 }
 
+void TFRM_Glossator::ShowHelperLanguages()
+{
+    const int before = PNL_HelperTexts->isVisible() ? PNL_HelperTexts->sizeHint().height() : 0;
+    PNL_HelperTexts->SetHelpers(DCK_Languages->Helpers());
+    const int after = PNL_HelperTexts->isVisible() ? PNL_HelperTexts->sizeHint().height() : 0;
+    QList<int> sizes = SPL_Memos->sizes();
+    if (sizes.size() != 2 || sizes[0] + sizes[1] == 0)
+        return;
+    // The grids keep a few rows.
+    constexpr int kGridsLeast = 120;
+    const int grown = std::min(after - before, std::max(0, sizes[0] - kGridsLeast));
+    if (grown == 0)
+        return;
+    sizes[0] -= grown;
+    sizes[1] += grown;
+    SPL_Memos->setSizes(sizes);
+}
+
 void TFRM_Glossator::SetTabOrder()
 {
     // The side column first, then grids, top strip and memo.
-    const QList<QWidget*> order = {BTN_Salva,         BTN_Esci,          BTN_Find,       CBX_Filter,
-                                   BTN_Prev,          BTN_Next,          RGP_Identifier, CKB_Check,
+    const QList<QWidget*> order = {BTN_Salva,         BTN_Esci,          BTN_Find,          BTN_Export,
+                                   BTN_Import,        CBX_Filter,        BTN_Prev,          BTN_Next,
+                                   RGP_Identifier,    CKB_Check,
                                    SGR_FileOriginale, SGR_FileUtente,    EDT_FileOriginale, EDT_FileUtente,
                                    EDT_FilePrecedente,
                                    EDT_Charset,       EDT_LanguageName,  EDT_LanguageCode, MEM_Utente};

@@ -37,6 +37,8 @@
 #include "ui/find_replace.h"
 #include "ui/grid_pair.h"
 #include "ui/handler_guard.h"
+#include "ui/helper_texts.h"
+#include "ui/languages_dock.h"
 #include "ui/loss_warnings.h"
 #include "ui/message_grid_model.h"
 #include "ui/journal_scheduler.h"
@@ -87,6 +89,7 @@ TFRM_Glossator::TFRM_Glossator(TDialogs& dialogs, QWidget* parent)
     undoRedo_ = new TUndoRedo(*this, state_, *rowEditor_);
     BuildControls();
     spelling_ = new TWindowSpelling(*this, state_, settings_);
+    SetUpMemory();
     BuildLayout();
     findReplace_ = new TFindReplace(*this, *DLG_Replace, dialogs_);
     ConnectHandlers();
@@ -103,6 +106,8 @@ TFRM_Glossator::~TFRM_Glossator()
     state_.RemoveListener(this);
     // Its work off the window's thread reads the document: it ends first.
     delete spelling_;
+    // The list hears the document too.
+    delete DCK_Languages;
     // The journal hears the document, which goes before the window's children do.
     session_.SetJournalKeeper(nullptr);
     delete journal_;
@@ -118,6 +123,8 @@ TMessageGridModel* TFRM_Glossator::GridModel() const noexcept
 void TFRM_Glossator::ConnectHandlers()
 {
     connect(BTN_Salva, &QPushButton::clicked, this, &TFRM_Glossator::BTN_SalvaClick);
+    connect(BTN_Export, &QPushButton::clicked, this, &TFRM_Glossator::BTN_ExportClick);
+    connect(BTN_Import, &QPushButton::clicked, this, &TFRM_Glossator::BTN_ImportClick);
     connect(BTN_Esci, &QPushButton::clicked, this, &TFRM_Glossator::BTN_EsciClick);
     connect(BTN_Find, &QPushButton::clicked, this, &TFRM_Glossator::BTN_FindClick);
     connect(BTN_Prev, &QPushButton::clicked, this, &TFRM_Glossator::BTN_PrevClick);
@@ -163,6 +170,8 @@ void TFRM_Glossator::ConnectHandlers()
     onKey(Qt::CTRL | Qt::Key_G, &TFRM_Glossator::GoToKey);
     onKey(Qt::CTRL | Qt::Key_Q, &TFRM_Glossator::BTN_EsciClick);
     connect(MNU_RecentPairs, &TRecentPairsMenu::PairChosen, this, &TFRM_Glossator::OpenRecentPair);
+    connect(DCK_Languages, &TLanguagesDock::TranslationChosen, this, &TFRM_Glossator::OpenSibling);
+    connect(DCK_Languages, &TLanguagesDock::HelpersChanged, this, &TFRM_Glossator::ShowHelperLanguages);
 }
 
 void TFRM_Glossator::RestoreLayout()
@@ -239,8 +248,9 @@ void TFRM_Glossator::EnableControls(bool on)
         for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
             header->setEnabled(on);
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{BTN_Find, BTN_Next, BTN_Prev, CBX_Filter,
-                                                             SGR_FileOriginale, SGR_FileUtente, MEM_Utente})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{BTN_Find, BTN_Next, BTN_Prev, CBX_Filter, BTN_Export, BTN_Import,
+                                         SGR_FileOriginale, SGR_FileUtente, MEM_Utente})
         control->setEnabled(on);
 }
 
@@ -294,6 +304,7 @@ void TFRM_Glossator::HeaderFieldChanged(THeaderField field, const void*)
 
 void TFRM_Glossator::FileChanged()
 {
+    ++fileGeneration_;
     // The fields show the names; the document keeps the bytes that open the files.
     SetEditText(EDT_FileOriginale, ShownFileName(state_.ReferencePath()));
     SetEditText(EDT_FileUtente, ShownFileName(state_.CustomPath()));
@@ -458,6 +469,8 @@ int TFRM_Glossator::CurrentRow() const noexcept
 void TFRM_Glossator::LoadRow(int row)
 {
     rowEditor_->LoadRow(row);
+    RequestSuggestions(row);
+    PNL_HelperTexts->ShowPosition(GridModel()->TablePosition(row));
 }
 
 void TFRM_Glossator::CommitEdit(bool review)

@@ -28,18 +28,23 @@ class QToolButton;
 namespace glossator::ui {
 
 class TCommentLabel;
+class TConcordanceDialog;
 class TElidedLabel;
 class TDialogs;
 class TFilterComboBox;
 class TFindReplace;
 class TGridPair;
+class THelperTexts;
+class TLanguagesDock;
 class TJournalScheduler;
 class TMessageGridModel;
+class TMemoryService;
 class TMessageGridView;
 class TRecentPairsMenu;
 class TReplaceDialog;
 class TRowEditor;
 class TSessionQuestions;
+class TSuggestionsPanel;
 class TTranslationMemo;
 class TUndoRedo;
 class TWindowSpelling;
@@ -59,6 +64,9 @@ public:
     void OpenFiles(const std::string& referencePath, const std::string& customPath);
     // Opens a pair from the browse buttons' drop-down, each file under the filter it was read with.
     void OpenRecentPair(const TRecentPair& pair);
+    // Opens another translation of the folder against the same reference and
+    // previous reference, after the save question, as the custom file's button does.
+    void OpenSibling(const std::string& path);
     // Takes the previous version of the reference (the system's bytes), as the Previous file row does.
     void OpenPreviousFile(const std::string& path);
     // The size, place and split of the last run, or centred on the screen.
@@ -84,6 +92,8 @@ public:
 
     // The controls, by the names the handlers use.
     QPushButton* BTN_Esci;
+    QPushButton* BTN_Export;
+    QPushButton* BTN_Import;
     QPushButton* BTN_Find;
     QPushButton* BTN_Next;
     QPushButton* BTN_Prev;
@@ -153,9 +163,27 @@ public:
     QSplitter* SPL_Memos;
     // The drop-down of both browse buttons.
     TRecentPairsMenu* MNU_RecentPairs;
+    // Between the grids and the memos: what the translation memory offers for the current message.
+    TSuggestionsPanel* PNL_Suggestions;
+    // Ctrl+Shift+F, made when first asked for.
+    TConcordanceDialog* DLG_Concordance = nullptr;
+    TMemoryService& Memory() const noexcept;
+    // Beside the grids: the other translations in the custom file's folder.
+    TLanguagesDock* DCK_Languages;
+    // Under the original memo: the current message in the helper languages.
+    THelperTexts* PNL_HelperTexts;
 
     // Handlers. Each catches what its steps throw and shows it in the error box.
     void BTN_SalvaClick();
+    // Every New message whose reference text the memory holds gets its translation, as one edit.
+    void FillFromMemory();
+    void ShowConcordance();
+    // Ctrl+1 ... Ctrl+5: the n-th suggestion (0-based) into the memo, as if typed.
+    void InsertSuggestion(int n);
+    // The translation to a PO or XLIFF file for a translation platform, and
+    // such a file's translations back in as one edit.
+    void BTN_ExportClick();
+    void BTN_ImportClick();
     void BTN_EsciClick();
     void BTN_FindClick();
     void BTN_PrevClick();
@@ -269,10 +297,22 @@ private:
     // A reference picked as an Opera language file that does not look like
     // one was opened under "All files", with these keys: the controls say so.
     void ShowReadAsAnyKind(TIdentifierKind identifierKind);
+    // The helper languages ticked in the list, under the original memo; the
+    // memos keep their height, the grids give up the room.
+    void ShowHelperLanguages();
     // The language code, name and charset fields, which only .lng files have.
     void SetHeadersEnabled(bool on);
+    // The translation memory (Glossator_Memory.cpp).
+    void SetUpMemory();
+    void RequestSuggestions(int row);
+    // What a save adds to the memory.
+    void RememberSaved();
+    void ReportMemoryFailure(const QString& message);
+    // The translation's language tag, empty when its files do not tell.
+    std::string MemoryLanguage() const;
 
     TDialogs& dialogs_;
+    int exchangeFilter_ = 1;  // the format Export and Import chose last
     THandlerGuard guard_;
     TWindowSettings settings_;
     TranslationState state_;
@@ -287,6 +327,12 @@ private:
     QString baseTitle_;
     QWidget* gridArea_ = nullptr;
     bool exitConfirmed_ = false;
+    TMemoryService* memory_ = nullptr;
+    // Counts the suggestion requests, so that only the last one's answer is shown.
+    unsigned suggestionTicket_ = 0;
+    // Counts the files loaded, so that an answer meant for another is dropped.
+    unsigned fileGeneration_ = 0;
+    bool memoryReported_ = false;
 
     // Counts the visits of the header fields: the keystrokes of one are one edit.
     unsigned headerVisit_ = 1;

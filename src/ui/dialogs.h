@@ -28,6 +28,20 @@ struct TOpenRequest {
     QString folder;
 };
 
+// The file dialog of Export (a file to write) and Import (one to read):
+// PO files (filter 1) or XLIFF 2.0 files (filter 2).
+inline QStringList ExchangeDialogFilters()
+{
+    return {QCoreApplication::translate("Dialogs", "PO files (*.po)"),
+            QCoreApplication::translate("Dialogs", "XLIFF 2.0 files (*.xlf *.xliff)")};
+}
+
+struct TExchangeRequest {
+    bool save = false;    // Export: a file to write, asked before one is replaced
+    QString fileName;     // shown first
+    int filterIndex = 1;  // 1-based
+};
+
 struct TOpenAnswer {
     QString fileName;
     int filterIndex = 1;
@@ -59,6 +73,8 @@ public:
     virtual void Warning(QWidget* parent, const QString& text) = 0;
     // The error box for a failed command, captioned with the program's name.
     virtual void Error(QWidget* parent, const QString& text) = 0;
+    // The file dialog of Export and Import; nothing when the user cancels.
+    virtual std::optional<TOpenAnswer> ExchangeFile(QWidget* parent, const TExchangeRequest& request) = 0;
     // The small box that asks for a key to go to, showing the last one
     // asked for; nothing when the user cancels.
     virtual std::optional<QString> GoToKey(QWidget* parent, const QString& lastKey) = 0;

@@ -33,6 +33,11 @@ QString EditDescription(const TranslationState& state, const TEditRecord& record
                            QT_TRANSLATE_N_NOOP("glossator::ui::TFRM_Glossator", "Replace All (%Ln message)"),
                            QT_TRANSLATE_N_NOOP("glossator::ui::TFRM_Glossator", "Replace All (%Ln messages)"),
                            static_cast<int>(record.messages.size()));
+    case TranslationEdit::Kind::Import:
+        return CountedText("glossator::ui::TFRM_Glossator",
+                           QT_TRANSLATE_N_NOOP("glossator::ui::TFRM_Glossator", "import (%Ln message)"),
+                           QT_TRANSLATE_N_NOOP("glossator::ui::TFRM_Glossator", "import (%Ln messages)"),
+                           static_cast<int>(record.messages.size()));
     case TranslationEdit::Kind::Recovery:
         return CountedText("glossator::ui::TFRM_Glossator",
                            QT_TRANSLATE_N_NOOP("glossator::ui::TFRM_Glossator", "recovery (%Ln message)"),

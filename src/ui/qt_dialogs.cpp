@@ -172,6 +172,30 @@ std::optional<TOpenAnswer> TQtDialogs::OpenFile(QWidget* parent, const TOpenRequ
     return TOpenAnswer{dialog.selectedFiles().first(), chosen < 0 ? index : chosen + 1};
 }
 
+std::optional<TOpenAnswer> TQtDialogs::ExchangeFile(QWidget* parent, const TExchangeRequest& request)
+{
+    QFileDialog dialog(parent, request.save ? QCoreApplication::translate("Dialogs", "Export")
+                                            : QCoreApplication::translate("Dialogs", "Import"));
+    SetDialogFrame(&dialog);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = ExchangeDialogFilters();
+    dialog.setNameFilters(filters);
+    const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex : 1;
+    dialog.selectNameFilter(filters.at(index - 1));
+    dialog.setDefaultSuffix(index == 1 ? QStringLiteral("po") : QStringLiteral("xlf"));
+    // The suffix follows the format chosen.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& filter) {
+        dialog.setDefaultSuffix(filter == filters.first() ? QStringLiteral("po") : QStringLiteral("xlf"));
+    });
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const int chosen = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+    return TOpenAnswer{dialog.selectedFiles().first(), chosen < 0 ? index : chosen + 1};
+}
+
 bool TQtDialogs::Confirm(QWidget* parent, const QString& text, const QString& title)
 {
     return ShowBox(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==

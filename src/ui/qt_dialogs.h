@@ -8,6 +8,7 @@ namespace glossator::ui {
 class TQtDialogs : public TDialogs {
 public:
     std::optional<TOpenAnswer> OpenFile(QWidget* parent, const TOpenRequest& request) override;
+    std::optional<TOpenAnswer> ExchangeFile(QWidget* parent, const TExchangeRequest& request) override;
     bool Confirm(QWidget* parent, const QString& text,
                  const QString& title = QCoreApplication::translate("Dialogs", "Confirm")) override;
     bool ConfirmRisk(QWidget* parent, const QString& text) override;

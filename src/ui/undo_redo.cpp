@@ -79,6 +79,9 @@ std::unique_ptr<QMenu> TUndoRedo::CustomGridMenu()
                              (state_.Marks(window_.GridModel()->TablePosition(window_.CurrentRow())) &
                               MessageMarks::kFindings));
     acceptAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    menu->addAction(QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Fill from memory"), &window_,
+                    &TFRM_Glossator::FillFromMemory)
+        ->setEnabled(!state_.ReadOnly());
     return menu;
 }
 

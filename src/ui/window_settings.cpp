@@ -31,10 +31,10 @@ QString FolderKey(TFileRole role)
     }
 }
 
-// A path as a key: QSettings would take its slashes for groups.
-QString SpellingKey(const std::string& customPath)
+// A path's bytes as a key QSettings keeps whole (no slash opens a group).
+QString PathKey(const char* group, const std::string& path)
 {
-    return QStringLiteral("spelling/") + QString::fromLatin1(Bytes(customPath).toHex());
+    return QString::fromLatin1(group) + QString::fromLatin1(Bytes(path).toHex());
 }
 
 QString KeyColumnKey(int filterIndex)
@@ -98,15 +98,15 @@ void TWindowSettings::SetKeyColumnWidth(int filterIndex, int width) const
 
 std::string TWindowSettings::SpellingDictionary(const std::string& customPath) const
 {
-    return QSettings().value(SpellingKey(customPath)).toString().toStdString();
+    return QSettings().value(PathKey("spelling/", customPath)).toString().toStdString();
 }
 
 void TWindowSettings::SetSpellingDictionary(const std::string& customPath, const std::string& name) const
 {
     if (name.empty())
-        QSettings().remove(SpellingKey(customPath));
+        QSettings().remove(PathKey("spelling/", customPath));
     else
-        QSettings().setValue(SpellingKey(customPath), QString::fromStdString(name));
+        QSettings().setValue(PathKey("spelling/", customPath), QString::fromStdString(name));
 }
 
 std::vector<TRecentPair> TWindowSettings::RecentPairs() const
@@ -152,6 +152,26 @@ void TWindowSettings::AddRecentPair(const TRecentPair& pair) const
         settings.setValue(QStringLiteral("numericKeys"), p.numericKeys);
     }
     settings.endArray();
+}
+
+std::vector<std::string> TWindowSettings::HelperLanguages(const std::string& folder) const
+{
+    std::vector<std::string> names;
+    for (const QVariant& name : QSettings().value(PathKey("helpers/", folder)).toList())
+        names.push_back(FromBytes(name));
+    return names;
+}
+
+void TWindowSettings::SetHelperLanguages(const std::string& folder, const std::vector<std::string>& names) const
+{
+    if (names.empty()) {
+        QSettings().remove(PathKey("helpers/", folder));
+        return;
+    }
+    QVariantList list;
+    for (const std::string& name : names)
+        list.push_back(Bytes(name));
+    QSettings().setValue(PathKey("helpers/", folder), list);
 }
 
 }  // namespace glossator::ui

@@ -24,8 +24,9 @@ enum class TFileRole { Reference, Custom, Previous };
 // What the editor remembers between runs, in the user's settings
 // (QSettings under the application's names): the window's place and split,
 // the folder each file was last chosen in, the filter of the file last opened,
-// the key column's width for each kind of file, the spelling dictionary
-// picked per translation and the pairs last opened.
+// the key column's width for each kind of file, the pairs last opened, the
+// spelling dictionary picked per translation and the helper languages of
+// each folder of translations.
 class TWindowSettings {
 public:
     static constexpr int kRecentPairs = 8;
@@ -57,6 +58,10 @@ public:
     std::vector<TRecentPair> RecentPairs() const;
     // Puts the pair first, once, and keeps the newest kRecentPairs.
     void AddRecentPair(const TRecentPair& pair) const;
+
+    // The file names of a folder's translations ticked as helper languages.
+    std::vector<std::string> HelperLanguages(const std::string& folder) const;
+    void SetHelperLanguages(const std::string& folder, const std::vector<std::string>& names) const;
 };
 
 }  // namespace glossator::ui

@@ -294,7 +294,7 @@ TEST(CliCheck, ExitStatusOfFailures)
         {"an option of another command",
          {"check", "--quiet", "{REF}", "{CUSTOM}"},
          2,
-         "glossator-cli: option '--quiet' belongs to the update command, not to check\nusage: "},
+         "glossator-cli: option '--quiet' belongs to the update and import commands, not to check\nusage: "},
         {"no files", {"check"}, 2, "glossator-cli: missing REFERENCE and CUSTOM files\nusage: "},
     };
     for (const auto& c : cases) {

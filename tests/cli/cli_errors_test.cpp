@@ -152,8 +152,9 @@ TEST(CliExitCodes, UsageErrorsExitTwoBeforeAnyFileIsRead)
     };
     // The files named here do not exist: a usage error must come first.
     const UsageCase cases[] = {
-        {{}, "missing command (stats, list, update or check)"},
-        {{"translate", "a", "b"}, "unknown command 'translate' (expected stats, list, update or check)"},
+        {{}, "missing command (stats, list, update, check, suggest, memory, export or import)"},
+        {{"translate", "a", "b"},
+         "unknown command 'translate' (expected stats, list, update, check, suggest, memory, export or import)"},
         {{"stats", "--frob", "a", "b"}, "unknown option '--frob'"},
         {{"stats", "-x", "a", "b"}, "unknown option '-x'"},
         {{"stats", "a", "b", "--kind"}, "option '--kind' needs a value"},
@@ -164,14 +165,15 @@ TEST(CliExitCodes, UsageErrorsExitTwoBeforeAnyFileIsRead)
         {{"list", "--status", "fuzzy", "a", "b"},
          "invalid value 'fuzzy' for --status (expected all, new, done, todo, modified, warnings, changed or "
          "previous-only)"},
-        {{"list", "--json", "a", "b"}, "option '--json' belongs to the stats and check commands, not to list"},
+        {{"list", "--json", "a", "b"},
+         "option '--json' belongs to the stats, check, suggest and memory search commands, not to list"},
         {{"check", "--status", "warnings", "a", "b"}, "option '--status' belongs to the list command, not to check"},
         {{"check", "--previous=", "a", "b"}, "option '--previous' needs a file name"},
         {{"check", "a", "b", "--previous"}, "option '--previous' needs a value"},
-        {{"stats", "--output", "x", "a", "b"}, "option '--output' belongs to the update command, not to stats"},
+        {{"stats", "--output", "x", "a", "b"}, "option '--output' belongs to the update, export and import commands, not to stats"},
         {{"update", "--status", "new", "a", "b"}, "option '--status' belongs to the list command, not to update"},
         {{"update", "--quiet=yes", "a", "b"}, "option '--quiet' takes no value"},
-        {{"stats", "--force", "a", "b"}, "option '--force' belongs to the update command, not to stats"},
+        {{"stats", "--force", "a", "b"}, "option '--force' belongs to the update and import commands, not to stats"},
         {{"list", "--status=changed", "a", "b"}, "--status changed needs --previous FILE"},
         {{"list", "--summary", "a", "b"}, "option '--summary' belongs to the stats command, not to list"},
         {{"stats", "--sarif", "a", "b"}, "option '--sarif' belongs to the check command, not to stats"},
@@ -179,6 +181,27 @@ TEST(CliExitCodes, UsageErrorsExitTwoBeforeAnyFileIsRead)
         {{"stats"}, "missing REFERENCE and CUSTOM files"},
         {{"stats", "a"}, "missing CUSTOM file"},
         {{"stats", "a", "b", "c"}, "too many arguments, starting at 'c'"},
+        {{"memory"}, "missing memory command (add, import, export or search)"},
+        {{"memory", "forget", "x"}, "unknown memory command 'forget' (expected add, import, export or search)"},
+        {{"memory", "add", "ref.isl"}, "missing the translations to add (files or folders)"},
+        {{"memory", "add"}, "missing REFERENCE and the translations to add"},
+        {{"memory", "import"}, "missing TMX file"},
+        {{"memory", "export", "a.tmx", "b.tmx"}, "too many arguments, starting at 'b.tmx'"},
+        {{"memory", "search", "--json"}, "missing TEXT to search"},
+        {{"memory", "search", "--kind", "isl", "Ordner"},
+         "option '--kind' belongs to commands that read language files, not to memory search"},
+        {{"memory", "search", "--language", "Klingonese", "Ordner"},
+         "invalid value 'Klingonese' for --language (expected a language tag such as de or pt-BR)"},
+        {{"memory", "import", "--language", "de", "a.tmx"},
+         "option '--language' belongs to the update, suggest, memory add and memory search commands, not to memory "
+         "import"},
+        {{"memory", "add", "--memory=", "ref.isl", "de.isl"}, "option '--memory' needs a file name"},
+        {{"stats", "--memory", "m.sqlite", "a", "b"},
+         "option '--memory' belongs to the update, suggest and memory commands, not to stats"},
+        {{"list", "--key", "Welcome", "a", "b"}, "option '--key' belongs to the suggest command, not to list"},
+        {{"check", "--fill-from-memory", "a", "b"},
+         "option '--fill-from-memory' belongs to the update command, not to check"},
+        {{"suggest", "a"}, "missing CUSTOM file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

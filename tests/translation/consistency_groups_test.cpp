@@ -68,6 +68,18 @@ TEST(Inconsistent, MarksTheMembersThatDifferFromTheirGroup)
         {"two against two", {{"A", "Next"}, {"B", "Next"}, {"C", "Next"}, {"D", "Next"}},
          {{"A", "Avanti"}, {"B", "Avanti"}, {"C", "Seguente"}, {"D", "Seguente"}}, {"A", "B", "C", "D"}},
         {"empty references form no group", {{"A", ""}, {"B", ""}}, {{"A", "x"}, {"B", "y"}}, {}},
+        // The reference's translators may write "…" for "...": one translation either way.
+        {"an ellipsis either way", {{"A", "Downloading files..."}, {"B", "Downloading files..."}},
+         {{"A", "H\xC3\xA4mtar filer..."}, {"B", "H\xC3\xA4mtar filer\xE2\x80\xA6"}}, {}},
+        {"an ellipsis is not a full stop", {{"A", "Wait..."}, {"B", "Wait..."}},
+         {{"A", "Attendi."}, {"B", "Attendi\xE2\x80\xA6"}}, {"A", "B"}},
+        // A rephrasing is another translation, however close its words.
+        {"a rephrasing", {{"DownloadingLabel2", "Downloading files..."}, {"StatusDownloadFiles", "Downloading files..."}},
+         {{"DownloadingLabel2", "Lade Dateien herunter..."}, {"StatusDownloadFiles", "Dateien werden heruntergeladen ..."}},
+         {"DownloadingLabel2", "StatusDownloadFiles"}},
+        {"one word for another", {{"ExtractingLabel", "Extracting files..."}, {"StatusExtractFiles", "Extracting files..."}},
+         {{"ExtractingLabel", "Extraherar filer..."}, {"StatusExtractFiles", "Packar upp filer..."}},
+         {"ExtractingLabel", "StatusExtractFiles"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

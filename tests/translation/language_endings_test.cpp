@@ -25,6 +25,10 @@ TEST(LanguageEndings, EachLanguageAllowsItsOwnEndsAndNoMore)
     const std::string kIdeographicStop = "\xE3\x80\x82";
     const std::string kFullWidthStop = "\xEF\xBC\x8E";
     const std::string kArmenianStop = "\xD6\x89";
+    const std::string kUr = "\xD8\xAE\xD8\xB1\xD8\xA7\xD8\xA8";  // خراب
+    const std::string kUrduStop = "\xDB\x94";
+    const std::string kHi = "\xE0\xA4\xAB\xE0\xA4\xBE\xE0\xA4\x87\xE0\xA4\xB2";  // फाइल
+    const std::string kDanda = "\xE0\xA5\xA4";
     struct Case {
         EndingRules rules;
         std::string reference;
@@ -54,6 +58,13 @@ TEST(LanguageEndings, EachLanguageAllowsItsOwnEndsAndNoMore)
         {EndingRules::Armenian, "Additional shortcuts:", kHy, kEnd},
         {EndingRules::Armenian, "Done.", kHy + ":", kEnd},
         {EndingRules::Plain, "Startup:", kHy + ".", kEnd},
+        // Urdu, Hindi and the like add their script's full stop where the reference has none, and no more.
+        {EndingRules::ScriptFullStop, "Download failed: %1 %2", kUr + " %1 %2" + kUrduStop, 0},
+        {EndingRules::ScriptFullStop, "Cannot uninstall", kHi + kDanda, 0},
+        {EndingRules::ScriptFullStop, "Cannot uninstall", kUr + ".", kEnd},
+        {EndingRules::ScriptFullStop, "Remove shared file?", kUr + kUrduStop, kEnd},
+        {EndingRules::ScriptFullStop, "Open file", kJa + kIdeographicStop, kEnd},
+        {EndingRules::Plain, "Cannot uninstall", kUr + kUrduStop, kEnd},
         // A reference without text asks for no ending, nor blanks, under any rules.
         {EndingRules::Plain, "", "Nota del traduttore.", 0},
         {EndingRules::Plain, "  ", " Nota. ", 0},
@@ -94,6 +105,9 @@ TEST(LanguageEndings, TheFileSaysWhichLanguageItIs)
         {"a word that holds lao", {"", "", "Tlaola", ""}, EndingRules::Plain},
         {".lng code", {"", "", "", "zh-TW"}, EndingRules::OwnFullStop},
         {".lng code, Armenian", {"", "", "", "hy"}, EndingRules::Armenian},
+        {"Urdu id", {"$0420", "0", "Urdu", ""}, EndingRules::ScriptFullStop},
+        {"Hindi name", {"", "", "Hindi", ""}, EndingRules::ScriptFullStop},
+        {".lng code, Urdu", {"", "", "", "ur-PK"}, EndingRules::ScriptFullStop},
         {"nothing said", {"", "", "", ""}, EndingRules::Plain},
         {"another language", {"$0407", "1252", "Deutsch", "de"}, EndingRules::Plain},
     };
@@ -125,6 +139,54 @@ TEST(LanguageEndings, AMergedFileIsCheckedUnderItsOwnLanguage)
     f.t.Undo();
     EXPECT_EQ(f.t.Marks(a), 0);
     EXPECT_EQ(f.t.WarningCount(), 1);
+}
+
+// An edit of a .lng header field the language is read from judges every
+// message's ends again, and so do its undo and redo; the views hear of all marks.
+TEST(LanguageEndings, AnEditOfTheLanguageHeaderJudgesTheEndsAgain)
+{
+    struct Recorder : TranslationListener {
+        int allMarks = 0;
+        int counters = 0;
+        void MarksChanged(const std::vector<int>& positions) override { allMarks += positions.empty(); }
+        void CountersChanged() override { ++counters; }
+    };
+    // Japanese ファイル with its own full stop, where the reference has none.
+    const std::string kJapanese = "\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB\xE3\x80\x82";
+    struct Case {
+        const char* name;
+        THeaderField field;
+        std::string value;
+        bool allowed;  // the full stop, under the edited header
+    };
+    const Case cases[] = {
+        {"language code", THeaderField::LanguageCode, "ja", true},
+        {"language name", THeaderField::LanguageName, "Japanese", true},
+        {"another language", THeaderField::LanguageCode, "de", false},
+        {"charset", THeaderField::Charset, "utf-8", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MergeFixture f(fkLng, idNumeric, "Language=\"en\"\r\nLanguageName=\"English\"\r\n1=\"Open file\"\r\n2=\"Name\"\r\n");
+        f.Merge("Language=\"it\"\r\nLanguageName=\"Italiano\"\r\n1=\"" + kJapanese + "\"\r\n2=\"Nome\"\r\n");
+        const int one = f.t.PositionOfKey("1", std::nullopt);
+        ASSERT_EQ(f.t.Marks(one), kEnd);
+        Recorder recorder;
+        f.t.AddListener(&recorder);
+        const CheckMask after = c.allowed ? 0 : kEnd;
+        f.t.Edit(TranslationEdit::HeaderField(c.field, c.value));
+        EXPECT_EQ(f.t.Marks(one), after);
+        EXPECT_EQ(f.t.WarningCount(), c.allowed ? 0 : 1);
+        f.t.Undo();
+        EXPECT_EQ(f.t.Marks(one), kEnd);
+        EXPECT_EQ(f.t.WarningCount(), 1);
+        f.t.Redo();
+        EXPECT_EQ(f.t.Marks(one), after);
+        // Each of the three, and only those that changed the rules, told the views.
+        EXPECT_EQ(recorder.allMarks, c.allowed ? 3 : 0);
+        EXPECT_GE(recorder.counters, c.allowed ? 3 : 0);
+        f.t.RemoveListener(&recorder);
+    }
 }
 
 // A LanguageCodePage only the reference has is missing from the translation, not 0.

@@ -19,6 +19,23 @@ public:
     void AnswerConfirm(bool yes) { confirms_.push_back(yes ? SaveAnswer::Yes : SaveAnswer::No); }
     void AnswerCancel() { confirms_.push_back(SaveAnswer::Cancel); }
     void AnswerKey(const QString& key) { keys_.push_back(key); }
+    void AnswerExchange(const QString& fileName, int filterIndex)
+    {
+        exchanges_.push_back(TOpenAnswer{fileName, filterIndex});
+    }
+    void CancelExchange() { exchanges_.push_back(std::nullopt); }
+
+    std::optional<TOpenAnswer> ExchangeFile(QWidget*, const TExchangeRequest& request) override
+    {
+        exchangeRequests.push_back(request);
+        if (exchanges_.empty()) {
+            ADD_FAILURE() << "unexpected export or import dialog";
+            return std::nullopt;
+        }
+        auto answer = exchanges_.front();
+        exchanges_.pop_front();
+        return answer;
+    }
     void CancelKey() { keys_.push_back(std::nullopt); }
 
     std::optional<TOpenAnswer> OpenFile(QWidget*, const TOpenRequest& request) override
@@ -85,9 +102,10 @@ public:
         return answer;
     }
 
-    bool AllAnswered() const { return opens_.empty() && confirms_.empty() && keys_.empty(); }
+    bool AllAnswered() const { return opens_.empty() && confirms_.empty() && keys_.empty() && exchanges_.empty(); }
 
     std::vector<TOpenRequest> openRequests;
+    std::vector<TExchangeRequest> exchangeRequests;
     QStringList saveQuestions;
     // The informative line of each save question, Save's own included.
     QStringList saveReasons;
@@ -115,6 +133,7 @@ private:
     std::deque<std::optional<TOpenAnswer>> opens_;
     std::deque<SaveAnswer> confirms_;
     std::deque<std::optional<QString>> keys_;
+    std::deque<std::optional<TOpenAnswer>> exchanges_;
 };
 
 }  // namespace glossator::ui::testing

@@ -15,6 +15,9 @@ int main(int argc, char** argv)
     // Journals of unsaved changes go to a folder of the run, not the user's.
     QTemporaryDir state;
     qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+    // So does the translation memory that saves feed.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication app(argc, argv);
     // What the window remembers goes to a folder of the tests' own.
     QTemporaryDir settings;

@@ -71,7 +71,8 @@ TEST_F(UndoRedoTest, EveryKindOfEditUndoesAndRedoesFromTheGrid)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OpenFiles();
-        EXPECT_EQ(MenuEntries(), QStringList({"Undo (disabled)", "Redo (disabled)", "", "Accept findings (disabled)"}));
+        EXPECT_EQ(MenuEntries(), QStringList({"Undo (disabled)", "Redo (disabled)", "", "Accept findings (disabled)",
+                                              "Fill from memory"}));
         const QStringList before = Texts();
         const QString codeBefore = window->EDT_LanguageCode->text();
         c.edit(*this);

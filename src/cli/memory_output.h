@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "memory/memory_segment.h"
+
+namespace glossator::cli {
+
+// Where a segment came from: "FILE:KEY", or whichever of them it has.
+std::string MemoryOrigin(const MemorySegment& segment);
+
+// One suggestion of `suggest`: `KEY: SCORE%: TEXT (ORIGIN)`, or a JSON Lines
+// object {"file"?, "key", "section"?, "source":"memory", "score", "text", "origin"}.
+void WriteSuggestion(std::ostream& out, std::string_view keyBytes, std::optional<std::string_view> section,
+                     const MemoryMatch& match, bool json, std::string_view file = {});
+
+// One segment `memory search` found: an origin line with the languages, then
+// the source and the target indented; or a JSON Lines object.
+void WriteFoundSegment(std::ostream& out, const MemorySegment& segment, bool json);
+
+}  // namespace glossator::cli
