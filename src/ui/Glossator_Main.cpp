@@ -421,6 +421,10 @@ void TFRM_Glossator::CBX_FilterChange()
 {
     Guarded([this] {
         CommitEdit();
+        // The edit is stored and its row left: the memo's mark must not ride
+        // on into a row that happens to hold the same text, whichever rows the
+        // grids pass through while they refill.
+        MEM_Utente->ClearModified();
         ClearGrids();
         grids_->ShowFilter(CBX_Filter->currentIndex());
         LoadRow(CurrentRow());
