@@ -119,6 +119,14 @@
         <source>the Charset header says %1 but the texts are UTF-8</source>
         <translation>Der Charset-Header gibt %1 an, aber die Texte sind UTF-8</translation>
     </message>
+    <message>
+        <source>%1 is not in the dictionary</source>
+        <translation>%1 steht nicht im Wörterbuch</translation>
+    </message>
+    <message>
+        <source>%1 are not in the dictionary</source>
+        <translation>%1 stehen nicht im Wörterbuch</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -798,6 +806,10 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
         </translation>
     </message>
     <message>
+        <source>ignoring &quot;%1&quot; in this file</source>
+        <translation>„%1“ in dieser Datei ignorieren</translation>
+    </message>
+    <message>
         <source>The translation memory cannot be used; the editor works on without it.
 
 %1</source>
@@ -1157,6 +1169,49 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
     <message>
         <source>Glossary...</source>
         <translation>Glossar...</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TWindowSpelling</name>
+    <message>
+        <source>Check spelling</source>
+        <translation>Rechtschreibung prüfen</translation>
+    </message>
+    <message>
+        <source>no spelling dictionary: install %1</source>
+        <translation>kein Rechtschreibwörterbuch: %1 installieren</translation>
+    </message>
+    <message>
+        <source>loading the dictionary %1…</source>
+        <translation>Wörterbuch %1 wird geladen…</translation>
+    </message>
+    <message>
+        <source>The translation&apos;s language</source>
+        <translation>Die Sprache der Übersetzung</translation>
+    </message>
+    <message>
+        <source>checking spelling…</source>
+        <translation>Rechtschreibung wird geprüft…</translation>
+    </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation>(keine Vorschläge)</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ignore in this file</source>
+        <translation>In dieser Datei ignorieren</translation>
+    </message>
+    <message>
+        <source>Check the spelling of every done and modified message (F7)</source>
+        <translation>Die Rechtschreibung aller erledigten und bearbeiteten Meldungen prüfen (F7)</translation>
+    </message>
+    <message>
+        <source>Spelling dictionary</source>
+        <translation>Rechtschreibwörterbuch</translation>
     </message>
 </context>
 </TS>

@@ -127,8 +127,16 @@ std::string Speller::FromDictionary(std::string_view word) const
 
 bool Speller::Known(const std::string& word) const
 {
+    if (const auto held = verdicts_.find(word); held != verdicts_.end())
+        return held->second;
+    // Bounded: a huge file of words never seen again does not keep them all.
+    constexpr std::size_t kMostVerdicts = 1 << 18;
+    if (verdicts_.size() >= kMostVerdicts)
+        verdicts_.clear();
     const std::string written = ToDictionary(word);
-    return !written.empty() && hunspell_->spell(written);
+    const bool known = !written.empty() && hunspell_->spell(written);
+    verdicts_.emplace(word, known);
+    return known;
 }
 
 bool Speller::InDictionaryScript(std::string_view word) const
@@ -237,6 +245,7 @@ void Speller::AddToDictionary(std::string_view word)
     {
         const std::lock_guard<std::mutex> lock(checking_);
         hunspell_->add(ToDictionary(word));
+        verdicts_.clear();  // compounds of it are known now too
     }
     if (personalWordsPath_.empty())
         throw PlatformError(Wording{GLOSSATOR_TRANSLATE_NOOP("Errors", "Your own words cannot be kept: there is no home folder"), {}});

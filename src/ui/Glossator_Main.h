@@ -47,6 +47,7 @@ class TSessionQuestions;
 class TSuggestionsPanel;
 class TTranslationMemo;
 class TUndoRedo;
+class TWindowSpelling;
 class TWindowGlossary;
 
 // The editor's one window: the reference and its translation side by side,
@@ -85,6 +86,8 @@ public:
     // The one model of both grids, and the grids as one.
     TMessageGridModel* GridModel() const noexcept;
     TGridPair& Grids() const noexcept { return *grids_; }
+    // The dictionary, the memo's underline and "Check spelling".
+    TWindowSpelling& Spelling() const noexcept { return *spelling_; }
     // Where the grids stand side by side.
     QWidget* GridArea() const noexcept { return gridArea_; }
 
@@ -323,6 +326,7 @@ private:
     TJournalScheduler* journal_;
     std::unique_ptr<TRowEditor> rowEditor_;
     TUndoRedo* undoRedo_ = nullptr;
+    TWindowSpelling* spelling_ = nullptr;
     QString baseTitle_;
     QWidget* gridArea_ = nullptr;
     bool exitConfirmed_ = false;
