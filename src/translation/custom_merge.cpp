@@ -212,6 +212,7 @@ void TranslationState::FinishMerge()
     // translator said of some, and the source changes, amend those.
     review_.ClearReviews();
     spelling_.Forget();
+    glossary_.Forget();
     CheckAcrossMessages();
     MatchPrevious();
     review_.ReadFile(ReviewFilePath(), [this](std::string_view key, const std::optional<std::string>& section) {

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QToolTip>
 
+#include "glossary/glossary_check.h"
 #include "language/icu_text.h"
 #include "memory/memory_feed.h"
 #include "memory/translation_memory.h"
@@ -96,6 +97,9 @@ void TWindowGlossary::Refresh()
     if (language != language_) {
         language_ = language;
         Load();
+    } else if (matcher_ && !matcher_->Empty()) {
+        // Another file of the same language: the messages not checked yet.
+        window_.State().CheckGlossaryEverywhere();
     }
     UnderlineTerms();
 }
@@ -106,6 +110,7 @@ void TWindowGlossary::Load()
     if (language_.empty()) {
         entries_.clear();
         matcher_.reset();
+        ApplyCheck();
         UnderlineTerms();
         emit Loaded();
         return;
@@ -126,10 +131,22 @@ void TWindowGlossary::Load()
                 return;
             entries_ = std::move(entries);
             matcher_ = std::move(matcher);
+            ApplyCheck();
             UnderlineTerms();
             emit Loaded();
         });
     });
+}
+
+void TWindowGlossary::ApplyCheck()
+{
+    TranslationState& state = window_.State();
+    if (!matcher_ || matcher_->Empty()) {
+        state.SetGlossaryCheck(nullptr);
+        return;
+    }
+    state.SetGlossaryCheck(std::make_shared<const GlossaryCheck>(matcher_));
+    state.CheckGlossaryEverywhere();
 }
 
 void TWindowGlossary::UnderlineTerms()

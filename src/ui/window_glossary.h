@@ -74,6 +74,8 @@ private:
     void Refresh();
     void Load();
     void UnderlineTerms();
+    // The glossary's check on the document, whose findings the window shows as the others.
+    void ApplyCheck();
 
     TFRM_Glossator& window_;
     TDialogs& dialogs_;

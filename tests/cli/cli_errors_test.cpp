@@ -197,7 +197,7 @@ TEST(CliExitCodes, UsageErrorsExitTwoBeforeAnyFileIsRead)
          "not to memory import"},
         {{"memory", "add", "--memory=", "ref.isl", "de.isl"}, "option '--memory' needs a file name"},
         {{"stats", "--memory", "m.sqlite", "a", "b"},
-         "option '--memory' belongs to the update, suggest, memory and glossary commands, not to stats"},
+         "option '--memory' belongs to the update, check, suggest, memory and glossary commands, not to stats"},
         {{"list", "--key", "Welcome", "a", "b"}, "option '--key' belongs to the suggest command, not to list"},
         {{"check", "--fill-from-memory", "a", "b"},
          "option '--fill-from-memory' belongs to the update command, not to check"},

@@ -124,5 +124,37 @@ TEST(CliGlossary, RefusesWhatItCannotReadAndStoresNothing)
     EXPECT_FALSE(std::filesystem::exists(memory)) << "a refused command made the memory";
 }
 
+// check applies the glossary of the translation's language from --memory;
+// without a glossary for it nothing is added.
+TEST(CliGlossary, CheckFlagsMessagesThatStrayFromTheGlossary)
+{
+    TempDir dir;
+    const std::string reference = dir.Write(
+        "Default.isl", "[LangOptions]\r\nLanguageName=English\r\nLanguageID=$0409\r\n[Messages]\r\n"
+                       "SelectDir=Select the destination folder.\r\nExists=The folder already exists.\r\n"
+                       "Welcome=Welcome to Glossator.\r\n");
+    const std::string german = dir.Write(
+        "German.isl", "[LangOptions]\r\nLanguageName=Deutsch\r\nLanguageID=$0407\r\n[Messages]\r\n"
+                      "SelectDir=W\xC3\xA4hlen Sie den Zielordner.\r\nExists=Das Verzeichnis existiert bereits.\r\n"
+                      "Welcome=Willkommen bei Glossar.\r\n");
+    const std::string memory = dir.File("team.sqlite");
+    const std::vector<std::string> check = {"check", "--no-spelling", "--memory", memory, reference, german};
+
+    const CliRun without = RunGlossatorCli(check);
+    EXPECT_EQ(without.exitCode, 0) << without.out << without.err;
+    EXPECT_FALSE(std::filesystem::exists(memory));
+
+    const std::string csv = dir.Write("de.csv", "term,translation,note,flag\nfolder,Ordner,,\nGlossator,,,do-not-translate\n");
+    ASSERT_EQ(RunGlossatorCli({"glossary", "import", "--memory", memory, "--language", "de", csv}).exitCode, 0);
+    // Another language's glossary does not apply.
+    ASSERT_EQ(RunGlossatorCli({"glossary", "import", "--memory", memory, "--language", "fr", csv}).exitCode, 0);
+    const CliRun with = RunGlossatorCli(check);
+    EXPECT_EQ(with.exitCode, 3) << with.err;
+    EXPECT_EQ(with.out, "Exists: glossary: the glossary translates \"folder\" as \"Ordner\"\n"
+                        "Welcome: glossary: the glossary keeps \"Glossator\" untranslated\n");
+    const CliRun json = RunGlossatorCli({"check", "--json", "--no-spelling", "--memory", memory, reference, german});
+    EXPECT_NE(json.out.find(R"("check":"glossary","severity":"warning")"), std::string::npos) << json.out;
+}
+
 }  // namespace
 }  // namespace glossator::testing
