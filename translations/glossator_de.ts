@@ -127,6 +127,18 @@
         <source>%1 are not in the dictionary</source>
         <translation>%1 stehen nicht im Wörterbuch</translation>
     </message>
+    <message>
+        <source>the glossary translates %1 as %2</source>
+        <translation>das Glossar übersetzt %1 mit %2</translation>
+    </message>
+    <message>
+        <source>the glossary translates %1 as one of %2</source>
+        <translation>das Glossar übersetzt %1 mit einem von %2</translation>
+    </message>
+    <message>
+        <source>the glossary keeps %1 untranslated</source>
+        <translation>das Glossar lässt %1 unübersetzt</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

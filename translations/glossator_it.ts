@@ -127,6 +127,18 @@
         <source>%1 are not in the dictionary</source>
         <translation>%1 non sono nel dizionario</translation>
     </message>
+    <message>
+        <source>the glossary translates %1 as %2</source>
+        <translation>il glossario traduce %1 con %2</translation>
+    </message>
+    <message>
+        <source>the glossary translates %1 as one of %2</source>
+        <translation>il glossario traduce %1 con uno tra %2</translation>
+    </message>
+    <message>
+        <source>the glossary keeps %1 untranslated</source>
+        <translation>il glossario lascia %1 non tradotto</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -195,5 +195,24 @@ TEST_F(GlossaryWindowTest, TheEditorChangesAddsAndDeletesTerms)
     QTRY_COMPARE(Glossary().Underlines().size(), std::size_t{1});
 }
 
+// The glossary's check marks a translation that strays, as the other checks
+// do; typing a decided translation clears it.
+TEST_F(GlossaryWindowTest, ATranslationThatStraysFromTheGlossaryIsMarked)
+{
+    Decide({{"Hundred", {"Centinaio"}, "", false}, {"Ten", {"Dieci"}, "", false}});
+    OpenPair();
+    const int hundred = window->State().PositionOfKey("100", std::nullopt);
+    const int ten = window->State().PositionOfKey("10", std::nullopt);
+    QTRY_VERIFY(window->State().Marks(hundred) & CheckBit(CheckId::Glossary));
+    EXPECT_FALSE(window->State().Marks(ten) & CheckBit(CheckId::Glossary));
+    GoToRow(QStringLiteral("100"));
+    EXPECT_TRUE(window->LBL_Findings->text().contains(QStringLiteral("glossary: "))) << window->LBL_Findings->text().toStdString();
+    EXPECT_TRUE(window->LBL_Findings->text().contains(QStringLiteral("\"Centinaio\"")));
+
+    TypeInMemo(QStringLiteral("Un centinaio"));
+    QTest::keyClick(window->MEM_Utente, Qt::Key_Return);
+    EXPECT_FALSE(window->State().Marks(hundred) & CheckBit(CheckId::Glossary));
+}
+
 }  // namespace
 }  // namespace glossator::ui::testing
