@@ -17,6 +17,7 @@
 #include "platform/text_lines.h"
 #include "platform/file_system.h"
 #include "platform/platform_error.h"
+#include "spelling/technical_words.h"
 
 namespace glossator {
 
@@ -109,6 +110,11 @@ Speller::Speller(SpellingDictionary dictionary, std::string personalWordsPath)
         encoding_ = encoding;
     scripts_ = ScriptsOf(dictionary_.name);
     compounding_ = CompoundingOf(PrimaryLanguage(dictionary_.name));
+    for (const TechnicalWord& technical : TechnicalWordsFor(PrimaryLanguage(dictionary_.name))) {
+        const std::string word = ToDictionary(technical.word);
+        if (technical.model.empty() || hunspell_->add_with_affix(word, ToDictionary(technical.model)) != 0)
+            hunspell_->add(word);
+    }
     for (const std::string& word : ReadWords(personalWordsPath_))
         hunspell_->add(ToDictionary(word));
 }
