@@ -4,11 +4,13 @@
 //   large_files generate DIR MEGABYTES   writes DIR/reference.lng, DIR/custom.lng and
 //                                        DIR/previous.lng (5% of the texts differ)
 //   large_files run DIR                  reads, merges (with the checks), checks again
-//                                        alone, groups again alone (each as a share of
-//                                        the merge without them), reads the previous
+//                                        alone, groups again alone, reads the previous
 //                                        reference, keeps a recovery journal in DIR of a
 //                                        Replace All over every message and of one edit
 //                                        after it, saves to DIR/saved.lng
+//   large_files merge DIR beside|inturn|none
+//                                        reads and merges with the checks beside the
+//                                        merge, in turn, or none (one mode a process)
 //   large_files profile DIR [ROUNDS]     reads and merges, then groups and checks the
 //                                        pairs again ROUNDS times (5): a run for perf
 //
@@ -22,10 +24,12 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "translation/consistency_groups.h"
 #include "translation/journal_writer.h"
+#include "translation/merge_checks.h"
 #include "translation/translation_state.h"
 
 namespace {
@@ -101,8 +105,10 @@ int Generate(const std::string& dir, long megabytes)
     return 0;
 }
 
+// Runs a step and prints its times and the peak so far; gives its CPU time
+// (every thread's) and its wall time.
 template <class Step>
-double Timed(const char* name, Step step)
+std::pair<double, double> TimedBoth(const char* name, Step step)
 {
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = CpuSeconds();
@@ -111,7 +117,13 @@ double Timed(const char* name, Step step)
     const double cpu = CpuSeconds() - cpuStart;
     std::printf("%-8s cpu %7.2f s   wall %7.2f s   peak %7.0f MB\n", name, cpu, took.count(), PeakMegabytes());
     std::fflush(stdout);
-    return cpu;
+    return {cpu, took.count()};
+}
+
+template <class Step>
+double Timed(const char* name, Step step)
+{
+    return TimedBoth(name, step).first;
 }
 
 // The window hands the journal what each edit changed.
@@ -196,28 +208,26 @@ int Run(const std::string& dir)
     // as it is of reading the previous one.
     Timed("sort", [&] { t.PadKeys(); });
     const double peakBefore = PeakMegabytes();
-    const double merge = Timed("merge", [&] {
+    Timed("merge", [&] {
         t.SetCustomPath(dir + "/custom.lng");
         t.MergeCustomFile(dir + "/custom.lng");
     });
     const double mergePeak = PeakMegabytes();
-    // What the checks cost inside the merge: the same work again, alone.
+    // The checks' parts again, each alone; their share of the merge as the
+    // merge runs them is `large_files merge` with and without them.
     std::size_t findings = 0;
-    const double checks = Timed("checks", [&] { findings = CheckPairs(t); });
-    // The groups the inconsistent check judges, built again alone; what they keep.
+    Timed("checks", [&] { findings = CheckPairs(t); });
     std::size_t groupBytes = 0;
-    const double groups = Timed("groups", [&] {
+    glossator::ConsistencyGroups::ReferenceGroups found;
+    Timed("grouping", [&] {
+        found = glossator::ConsistencyGroups::GroupReference(t.LST_MsgOriginale(), t.LST_MsgOriginale().Entries().size());
+    });
+    Timed("judging", [&] {
         glossator::ConsistencyGroups built;
-        built.Build(t.LST_MsgOriginale(), t.LST_MsgUtente());
+        built.Build(std::move(found), t.LST_MsgUtente());
         groupBytes = built.Bytes();
     });
-    // Groups build after the merge's own temporaries are freed: what they
-    // hold at most at once is their hashes (4 bytes a message), two bit
-    // tables (4 MB) and the candidates (8 bytes each), then what they keep.
-    const double merged = merge - checks - groups;
-    std::printf("checks   %.1f%% of the merge without them (pair checks %.1f%%, groups %.1f%%); groups keep %.1f MB, "
-                "%.1f%% of the merge's peak above the start (%.0f MB)\n",
-                100.0 * (checks + groups) / merged, 100.0 * checks / merged, 100.0 * groups / merged,
+    std::printf("groups   keep %.1f MB, %.1f%% of the merge's peak above the start (%.0f MB)\n",
                 static_cast<double>(groupBytes) / 1048576.0,
                 100.0 * static_cast<double>(groupBytes) / 1048576.0 / (mergePeak - peakBefore), mergePeak - peakBefore);
     {
@@ -237,6 +247,26 @@ int Run(const std::string& dir)
     });
     std::printf("messages %d, deleted %d, inserted %d\n", t.TotalCount(), t.DeletedCount(),
                 t.InsertedCount());
+    return 0;
+}
+
+// Reads and merges with the checks as the merge runs them (beside: on a
+// thread of their own), in turn, or none: what they add, one process a mode
+// so that each peak is its own.
+int Merge(const std::string& dir, const std::string& modeName)
+{
+    using Mode = glossator::MergeChecks::Mode;
+    const Mode mode = modeName == "none" ? Mode::None : modeName == "inturn" ? Mode::InTurn : Mode::Beside;
+    glossator::MergeChecks::SetModeForBenchmarks(mode);
+    TranslationState t;
+    const auto [cpu, wall] = TimedBoth("open", [&] {
+        t.LoadReference(dir + "/reference.lng", glossator::fkLng, glossator::idNumeric);
+        t.PadKeys();
+        t.SetCustomPath(dir + "/custom.lng");
+        t.MergeCustomFile(dir + "/custom.lng");
+    });
+    std::printf("%s: cpu %.3f s wall %.3f s peak %.0f MB warnings %d\n", modeName.c_str(), cpu, wall, PeakMegabytes(),
+                t.WarningCount());
     return 0;
 }
 
@@ -269,6 +299,8 @@ int main(int argc, char** argv)
             return Generate(argv[2], std::strtol(argv[3], nullptr, 10));
         if (command == "run" && argc == 3)
             return Run(argv[2]);
+        if (command == "merge" && argc == 4)
+            return Merge(argv[2], argv[3]);
         if (command == "profile" && (argc == 3 || argc == 4))
             return Profile(argv[2], argc == 4 ? static_cast<int>(std::strtol(argv[3], nullptr, 10)) : 5);
     } catch (const std::exception& e) {

@@ -12,6 +12,9 @@ namespace glossator {
 
 namespace {
 
+// How many texts ahead the loops over scattered texts fetch them.
+constexpr std::size_t kAhead = 16;
+
 std::string_view TrimmedBlanks(std::string_view text) noexcept
 {
     const std::size_t leading = text_tokens::LeadingBlanks(text);
@@ -138,11 +141,17 @@ void ConsistencyGroups::Clear() noexcept
 
 void ConsistencyGroups::Build(const MessageTable& reference, const MessageTable& custom)
 {
-    Clear();
+    Build(GroupReference(reference, std::min(reference.Entries().size(), custom.Entries().size())), custom);
+}
+
+ConsistencyGroups::ReferenceGroups ConsistencyGroups::GroupReference(const MessageTable& reference, std::size_t count)
+{
+    ReferenceGroups groups;
     const auto& entries = reference.Entries();
-    const std::size_t count = std::min(entries.size(), custom.Entries().size());
+    count = std::min(count, entries.size());
+    groups.count = count;
     if (count < 2)
-        return;
+        return groups;
     // hash << 32 | position of every text, read once in table order, then
     // sorted by hash: equal texts come together, ascending by position.
     std::vector<std::uint64_t> byHash;
@@ -150,7 +159,9 @@ void ConsistencyGroups::Build(const MessageTable& reference, const MessageTable&
     for (std::size_t i = 0; i < count; ++i)
         if (const std::string_view text = TrimmedBlanks(entries[i].message.Text); !text.empty())
             byHash.push_back(TextHash(text) << 32 | i);
-    RadixSort(byHash, 32, 32);
+    // In place: this runs beside the merge, at its peak of memory. By hash,
+    // then by position.
+    std::sort(byHash.begin(), byHash.end());
     // Only texts whose hash another shares may have an equal; most have none.
     std::size_t kept = 0;
     for (std::size_t k = 0; k < byHash.size(); ++k) {
@@ -161,14 +172,13 @@ void ConsistencyGroups::Build(const MessageTable& reference, const MessageTable&
     byHash.resize(kept);
     const auto textOf = [&](std::uint32_t at) { return TrimmedBlanks(entries[at].message.Text); };
     // The texts are wherever the file put them: fetched a few runs ahead.
-    constexpr std::size_t kAhead = 16;
     const auto fetch = [&](std::size_t k) {
         if (k + 2 * kAhead < byHash.size())
             __builtin_prefetch(&entries[static_cast<std::uint32_t>(byHash[k + 2 * kAhead])]);
         if (k + kAhead < byHash.size())
             __builtin_prefetch(entries[static_cast<std::uint32_t>(byHash[k + kAhead])].message.Text.data());
     };
-    groupStarts_.push_back(0);
+    groups.starts.push_back(0);
     std::vector<std::uint32_t> run;
     for (std::size_t begin = 0; begin < byHash.size();) {
         std::size_t end = begin + 1;
@@ -189,19 +199,26 @@ void ConsistencyGroups::Build(const MessageTable& reference, const MessageTable&
                 ++b;
             if (b - a >= 2) {
                 // Ascending: the sorts kept the table's order.
-                members_.insert(members_.end(), run.begin() + static_cast<std::ptrdiff_t>(a),
-                                run.begin() + static_cast<std::ptrdiff_t>(b));
-                groupStarts_.push_back(static_cast<std::uint32_t>(members_.size()));
+                groups.members.insert(groups.members.end(), run.begin() + static_cast<std::ptrdiff_t>(a),
+                                      run.begin() + static_cast<std::ptrdiff_t>(b));
+                groups.starts.push_back(static_cast<std::uint32_t>(groups.members.size()));
             }
             a = b;
         }
         begin = end;
     }
-    byHash = {};
-    if (members_.empty()) {
-        Clear();
+    return groups;
+}
+
+void ConsistencyGroups::Build(ReferenceGroups groups, const MessageTable& custom)
+{
+    Clear();
+    // Found for another translation's table: its positions may not be these.
+    if (groups.members.empty() || groups.count > custom.Entries().size())
         return;
-    }
+    const std::size_t count = groups.count;
+    members_ = std::move(groups.members);
+    groupStarts_ = std::move(groups.starts);
     marked_.assign(members_.size(), 0);
     groupOfPosition_.reserve(members_.size());
     for (std::size_t g = 0; g + 1 < groupStarts_.size(); ++g)

@@ -29,8 +29,22 @@ inline constexpr const char* kInconsistentWordings[] = {
 // entry.
 class ConsistencyGroups {
 public:
+    // Which of a reference's first count messages have equal texts: found
+    // from the reference alone, so it may be found while a translation is
+    // read beside it.
+    struct ReferenceGroups {
+        // Members of each group side by side, ascending within a group;
+        // starts[g] is where group g's begin (one more for the end).
+        std::vector<std::uint32_t> members;
+        std::vector<std::uint32_t> starts;
+        std::size_t count = 0;
+    };
+    static ReferenceGroups GroupReference(const MessageTable& reference, std::size_t count);
+
     // Groups the reference's messages and judges every group.
     void Build(const MessageTable& reference, const MessageTable& custom);
+    // Judges the groups found before for a translation of that reference.
+    void Build(ReferenceGroups groups, const MessageTable& custom);
     void Clear() noexcept;
 
     // Judges again the groups these positions are in (after their

@@ -8,14 +8,16 @@
 #include "translation/qualified_index.h"
 #include "translation/line_format.h"
 #include "translation/line_grammar.h"
+#include "translation/merge_checks.h"
 #include "translation/translation_state.h"
 
 namespace glossator {
 
 // What matching the lines of a custom file needs at hand, built once a merge.
 struct TranslationState::MergeContext {
-    MergeContext(const TranslationState& state, const TextCodec& customCodec)
-        : reference(state.reference_.Messages().Entries()),
+    MergeContext(const TranslationState& state, const TextCodec& customCodec, MergeChecks& mergeChecks)
+        : checks(mergeChecks),
+          reference(state.reference_.Messages().Entries()),
           keyAt{&state},
           referenceIndex(reference.size(), keyAt),
           codec(customCodec),
@@ -42,6 +44,7 @@ struct TranslationState::MergeContext {
         }
     };
 
+    MergeChecks& checks;
     const std::vector<TMsgList::Entry>& reference;
     KeyAt keyAt;
     KeyIndex referenceIndex;
@@ -69,11 +72,12 @@ void TranslationState::MergeCustomFile(const std::string& path)
 {
     const bool newTranslation = TakeCustomFile(path);
     custom_.Seed(reference_.Messages(), newTranslation);
+    MergeChecks checks(fileKind_, reference_.Messages(), custom_.Messages(), review_.Marks());
     if (newTranslation)
         StartNewTranslation();
     else
-        MatchCustomLines();
-    FinishMerge();
+        MatchCustomLines(checks);
+    FinishMerge(checks.Finish());
 }
 
 bool TranslationState::TakeCustomFile(const std::string& path)
@@ -97,13 +101,13 @@ void TranslationState::StartNewTranslation()
         TakeHeaders(reference_.Lines(), reference_.Encoding());
 }
 
-void TranslationState::MatchCustomLines()
+void TranslationState::MatchCustomLines(MergeChecks& checks)
 {
     const TextLines& lines = custom_.Lines();
     const TextCodec codec(custom_.Encoding().encoding);
     if (fileKind_ == fkLng)
         TakeHeaders(lines, custom_.Encoding());
-    MergeContext context(*this, codec);
+    MergeContext context(*this, codec, checks);
     const auto& reference = context.reference;
     // The section of a line is that of the last section line above it.
     std::uint32_t section = KeySections::kAboveFirst;
@@ -189,13 +193,13 @@ void TranslationState::TakeCustomLine(MergeContext& context, const MergeLine& li
     if (text.data() != raw.data() && context.watchCharset)
         custom_.NoteDecodedText(raw, context.codec.Encoding().IsUtf8());
     message->Status = text == message->Text ? msToDo : msDone;
-    // Checked while both texts are at hand; a text the same as its reference has no findings.
-    if (message->Status == msDone)
-        review_.Marks().Set(message->Marks, CheckMessage(fileKind_, message->Text, text));
     message->Text = text;
     // The save finds the message under the reference's spelling.
     if (!matchedRespelled)
         custom_.Messages().SetKey(static_cast<int>(at), line.rawKey);
+    // A text the same as its reference has no findings.
+    if (message->Status == msDone)
+        context.checks.Check(static_cast<std::uint32_t>(at));
 }
 
 void TranslationState::CountInserted()
@@ -206,14 +210,14 @@ void TranslationState::CountInserted()
         unsavedUntilSave_ = true;
 }
 
-void TranslationState::FinishMerge()
+void TranslationState::FinishMerge(ConsistencyGroups::ReferenceGroups groups)
 {
     // The merge left each message the findings of its texts; what the
     // translator said of some, and the source changes, amend those.
     review_.ClearReviews();
     spelling_.Forget();
     glossary_.Forget();
-    CheckAcrossMessages();
+    CheckAcrossMessages(std::move(groups));
     MatchPrevious();
     review_.ReadFile(ReviewFilePath(), [this](std::string_view key, const std::optional<std::string>& section) {
         return PositionOfKey(key, section);

@@ -27,6 +27,12 @@ public:
         held = marks;
         return true;
     }
+    // Counts kept apart for other messages, as when two threads set marks.
+    void Add(const MessageMarks& other) noexcept
+    {
+        findingMessages_ += other.findingMessages_;
+        changedMessages_ += other.changedMessages_;
+    }
     int FindingMessages() const noexcept { return findingMessages_; }
     int ChangedMessages() const noexcept { return changedMessages_; }
 

@@ -27,7 +27,7 @@ EndingRules TranslationState::LanguageEndings() const
     return EndingRulesOf(facts);
 }
 
-void TranslationState::CheckAcrossMessages()
+void TranslationState::CheckAcrossMessages(ConsistencyGroups::ReferenceGroups groups)
 {
     endings_ = LanguageEndings();
     const int count = std::min(LST_MsgOriginale().Count(), LST_MsgUtente().Count());
@@ -40,7 +40,7 @@ void TranslationState::CheckAcrossMessages()
                 review_.Marks().Set(message.Marks, CheckMessage(fileKind_, LST_MsgOriginale().Objects(position)->Text,
                                                        message.Text, endings_));
         }
-    consistency_.Build(LST_MsgOriginale(), LST_MsgUtente());
+    consistency_.Build(std::move(groups), LST_MsgUtente());
     for (const int position : consistency_.MarkedPositions()) {
         TMsgElement& message = *custom_.Messages().Objects(position);
         review_.Marks().Set(message.Marks, static_cast<CheckMask>(message.Marks | CheckBit(CheckId::Inconsistent)));

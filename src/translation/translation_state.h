@@ -30,6 +30,7 @@
 namespace glossator {
 
 using TMsgList = MessageTable;
+class MergeChecks;
 
 // The translation document: the one owner of everything a translation is,
 // in three parts: the reference file, the translation's file and its review
@@ -358,10 +359,10 @@ private:
     struct MergeLine;
     bool TakeCustomFile(const std::string& path);
     void StartNewTranslation();
-    void MatchCustomLines();
+    void MatchCustomLines(MergeChecks& checks);
     void TakeCustomLine(MergeContext& context, const MergeLine& line);
     void CountInserted();
-    void FinishMerge();
+    void FinishMerge(ConsistencyGroups::ReferenceGroups groups);
     void MarkClean();
     void ReportUnsaved();
 
@@ -406,7 +407,7 @@ private:
     EndingRules endings_ = EndingRules::Plain;
     ConsistencyGroups consistency_;
     EndingRules LanguageEndings() const;
-    void CheckAcrossMessages();
+    void CheckAcrossMessages(ConsistencyGroups::ReferenceGroups groups);
     std::optional<std::vector<int>> RecheckAcrossMessages(const std::vector<int>& positions);
     // After the values the language is read from changed: every message's
     // ends judged again where its rules did. True when they did.
