@@ -22,6 +22,10 @@ public:
         return std::nullopt;
     }
     std::optional<QString> GoToKey(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<ui::TGlossaryTermFields> GlossaryTerm(QWidget*, const ui::TGlossaryTermFields&) override
+    {
+        return std::nullopt;
+    }
     void Warning(QWidget*, const QString& text) override { std::fprintf(stderr, "warning: %s\n", qPrintable(text)); }
     void Error(QWidget*, const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
 };

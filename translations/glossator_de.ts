@@ -127,6 +127,18 @@
         <source>%1 are not in the dictionary</source>
         <translation>%1 stehen nicht im Wörterbuch</translation>
     </message>
+    <message>
+        <source>the glossary translates %1 as %2</source>
+        <translation>das Glossar übersetzt %1 mit %2</translation>
+    </message>
+    <message>
+        <source>the glossary translates %1 as one of %2</source>
+        <translation>das Glossar übersetzt %1 mit einem von %2</translation>
+    </message>
+    <message>
+        <source>the glossary keeps %1 untranslated</source>
+        <translation>das Glossar lässt %1 unübersetzt</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -930,6 +942,76 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
     </message>
 </context>
 <context>
+    <name>glossator::ui::TGlossaryEditor</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Glossar</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Begriff</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Anmerkung</translation>
+    </message>
+    <message>
+        <source>Do not translate</source>
+        <translation>Nicht übersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>The translation&apos;s language cannot be told: there is no glossary for it.</source>
+        <translation>Die Sprache der Übersetzung ist nicht bekannt: Es gibt kein Glossar für sie.</translation>
+    </message>
+    <message>
+        <source>The glossary for %1</source>
+        <translation>Das Glossar für %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 from the glossary?</source>
+        <translation>%1 aus dem Glossar löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TGlossaryTermDialog</name>
+    <message>
+        <source>Add to glossary</source>
+        <translation>Zum Glossar hinzufügen</translation>
+    </message>
+    <message>
+        <source>Several forms separated by ;</source>
+        <translation>Mehrere Formen durch ; getrennt</translation>
+    </message>
+    <message>
+        <source>&amp;Do not translate</source>
+        <translation>&amp;Nicht übersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Term:</source>
+        <translation>&amp;Begriff:</translation>
+    </message>
+    <message>
+        <source>T&amp;ranslation:</source>
+        <translation>Ü&amp;bersetzung:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Anmerkung:</translation>
+    </message>
+</context>
+<context>
     <name>glossator::ui::TGoToKeyDialog</name>
     <message>
         <source>Go to key</source>
@@ -1063,6 +1145,10 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
         <source>Suggestions from the translation memory:</source>
         <translation>Vorschläge aus dem Übersetzungsspeicher:</translation>
     </message>
+    <message>
+        <source>&amp;Glossary...</source>
+        <translation>&amp;Glossar...</translation>
+    </message>
 </context>
 <context>
     <name>glossator::ui::TSummaryWorker</name>
@@ -1076,6 +1162,25 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
     <message>
         <source>Before: </source>
         <translation>Vorher: </translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TWindowGlossary</name>
+    <message>
+        <source>%1: not to be translated</source>
+        <translation>%1: wird nicht übersetzt</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Add to glossary...</source>
+        <translation>Zum Glossar hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Glossary...</source>
+        <translation>Glossar...</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,18 @@
         <source>%1 are not in the dictionary</source>
         <translation>%1 non sono nel dizionario</translation>
     </message>
+    <message>
+        <source>the glossary translates %1 as %2</source>
+        <translation>il glossario traduce %1 con %2</translation>
+    </message>
+    <message>
+        <source>the glossary translates %1 as one of %2</source>
+        <translation>il glossario traduce %1 con uno tra %2</translation>
+    </message>
+    <message>
+        <source>the glossary keeps %1 untranslated</source>
+        <translation>il glossario lascia %1 non tradotto</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -930,6 +942,76 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
     </message>
 </context>
 <context>
+    <name>glossator::ui::TGlossaryEditor</name>
+    <message>
+        <source>Glossary</source>
+        <translation>Glossario</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Termine</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduzione</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Do not translate</source>
+        <translation>Non tradurre</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Aggiungi</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>The translation&apos;s language cannot be told: there is no glossary for it.</source>
+        <translation>Non si riconosce la lingua della traduzione: non ha un glossario.</translation>
+    </message>
+    <message>
+        <source>The glossary for %1</source>
+        <translation>Il glossario per %1</translation>
+    </message>
+    <message>
+        <source>Delete %1 from the glossary?</source>
+        <translation>Eliminare %1 dal glossario?</translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TGlossaryTermDialog</name>
+    <message>
+        <source>Add to glossary</source>
+        <translation>Aggiungi al glossario</translation>
+    </message>
+    <message>
+        <source>Several forms separated by ;</source>
+        <translation>Più forme separate da ;</translation>
+    </message>
+    <message>
+        <source>&amp;Do not translate</source>
+        <translation>N&amp;on tradurre</translation>
+    </message>
+    <message>
+        <source>&amp;Term:</source>
+        <translation>&amp;Termine:</translation>
+    </message>
+    <message>
+        <source>T&amp;ranslation:</source>
+        <translation>T&amp;raduzione:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Nota:</translation>
+    </message>
+</context>
+<context>
     <name>glossator::ui::TGoToKeyDialog</name>
     <message>
         <source>Go to key</source>
@@ -1063,6 +1145,10 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
         <source>Suggestions from the translation memory:</source>
         <translation>Suggerimenti dalla memoria di traduzione:</translation>
     </message>
+    <message>
+        <source>&amp;Glossary...</source>
+        <translation>&amp;Glossario...</translation>
+    </message>
 </context>
 <context>
     <name>glossator::ui::TSummaryWorker</name>
@@ -1076,6 +1162,25 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
     <message>
         <source>Before: </source>
         <translation>Prima: </translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TWindowGlossary</name>
+    <message>
+        <source>%1: not to be translated</source>
+        <translation>%1: da non tradurre</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Add to glossary...</source>
+        <translation>Aggiungi al glossario...</translation>
+    </message>
+    <message>
+        <source>Glossary...</source>
+        <translation>Glossario...</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,12 @@ CommandResult Run(const CliOptions& options, std::ostream& out, std::ostream& er
         return RunMemoryExport(options, out, err);
     case Command::MemorySearch:
         return RunMemorySearch(options, out, err);
+    case Command::GlossaryImport:
+        return RunGlossaryImport(options, out, err);
+    case Command::GlossaryExport:
+        return RunGlossaryExport(options, out, err);
+    case Command::GlossaryList:
+        return RunGlossaryList(options, out, err);
     case Command::Export:
         return RunExport(options, out, err);
     case Command::Import:

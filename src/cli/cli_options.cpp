@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "glossary/glossary_file.h"
 #include "language/language_tag.h"
 #include "translation/message_status.h"
 
@@ -50,6 +51,23 @@ std::optional<Command> MemoryCommandNamed(std::string_view name)
     return std::nullopt;
 }
 
+std::optional<Command> GlossaryCommandNamed(std::string_view name)
+{
+    if (name == "import")
+        return Command::GlossaryImport;
+    if (name == "export")
+        return Command::GlossaryExport;
+    if (name == "list")
+        return Command::GlossaryList;
+    return std::nullopt;
+}
+
+bool IsGlossaryCommand(Command command)
+{
+    return command == Command::GlossaryImport || command == Command::GlossaryExport ||
+           command == Command::GlossaryList;
+}
+
 bool IsMemoryCommand(Command command)
 {
     return command == Command::MemoryAdd || command == Command::MemoryImport || command == Command::MemoryExport ||
@@ -77,6 +95,12 @@ std::string_view CommandName(Command command)
         return "memory export";
     case Command::MemorySearch:
         return "memory search";
+    case Command::GlossaryImport:
+        return "glossary import";
+    case Command::GlossaryExport:
+        return "glossary export";
+    case Command::GlossaryList:
+        return "glossary list";
     case Command::Export:
         return "export";
     case Command::Import:
@@ -134,8 +158,8 @@ struct CommandOnlyOption {
     std::string_view owners;  // for the usage error
 };
 const CommandOnlyOption kCommandOnlyOptions[] = {
-    {"--json", {Command::Stats, Command::Check, Command::Suggest, Command::MemorySearch},
-     "the stats, check, suggest and memory search commands"},
+    {"--json", {Command::Stats, Command::Check, Command::Suggest, Command::MemorySearch, Command::GlossaryList},
+     "the stats, check, suggest, memory search and glossary list commands"},
     {"--summary", {Command::Stats}, "the stats command"},
     {"--sarif", {Command::Check}, "the check command"},
     {"--status", {Command::List}, "the list command"},
@@ -148,11 +172,14 @@ const CommandOnlyOption kCommandOnlyOptions[] = {
     {"--fill-from-memory", {Command::Update}, "the update command"},
     {"--key", {Command::Suggest}, "the suggest command"},
     {"--memory",
-     {Command::Update, Command::Suggest, Command::MemoryAdd, Command::MemoryImport, Command::MemoryExport,
-      Command::MemorySearch},
-     "the update, suggest and memory commands"},
-    {"--language", {Command::Update, Command::Suggest, Command::MemoryAdd, Command::MemorySearch},
-     "the update, suggest, memory add and memory search commands"},
+     {Command::Update, Command::Check, Command::Suggest, Command::MemoryAdd, Command::MemoryImport,
+      Command::MemoryExport, Command::MemorySearch, Command::GlossaryImport, Command::GlossaryExport,
+      Command::GlossaryList},
+     "the update, check, suggest, memory and glossary commands"},
+    {"--language",
+     {Command::Update, Command::Suggest, Command::MemoryAdd, Command::MemorySearch, Command::GlossaryImport,
+      Command::GlossaryExport, Command::GlossaryList},
+     "the update, suggest, memory add, memory search and glossary commands"},
 };
 
 // The options that concern reading language files, which the memory's TMX and search commands do not do.
@@ -331,7 +358,7 @@ ArgumentsRead ReadArguments(const std::vector<std::string>& args, ParsedCommandL
 void TakeCommand(const ArgumentsRead& read, CliOptions& o)
 {
     if (read.positional.empty())
-        throw UsageError("missing command (stats, list, update, check, suggest, memory, export or import)");
+        throw UsageError("missing command (stats, list, update, check, suggest, memory, glossary, export or import)");
     std::optional<Command> command = CommandNamed(read.positional.front());
     if (read.positional.front() == "memory") {
         if (read.positional.size() < 2)
@@ -341,9 +368,17 @@ void TakeCommand(const ArgumentsRead& read, CliOptions& o)
             throw UsageError("unknown memory command '" + read.positional[1] +
                              "' (expected add, import, export or search)");
     }
+    if (read.positional.front() == "glossary") {
+        if (read.positional.size() < 2)
+            throw UsageError("missing glossary command (import, export or list)");
+        command = GlossaryCommandNamed(read.positional[1]);
+        if (!command)
+            throw UsageError("unknown glossary command '" + read.positional[1] +
+                             "' (expected import, export or list)");
+    }
     if (!command)
         throw UsageError("unknown command '" + read.positional.front() +
-                         "' (expected stats, list, update, check, suggest, memory, export or import)");
+                         "' (expected stats, list, update, check, suggest, memory, glossary, export or import)");
     o.command = *command;
 
     for (const auto& name : read.commandOnlySeen)
@@ -357,7 +392,7 @@ void TakeCommand(const ArgumentsRead& read, CliOptions& o)
     if (o.command == Command::Export && o.format == ExchangeFormatOption::None)
         throw UsageError("the export command needs --format po or --format xliff");
     if (o.command == Command::MemoryImport || o.command == Command::MemoryExport ||
-        o.command == Command::MemorySearch)
+        o.command == Command::MemorySearch || IsGlossaryCommand(o.command))
         if (!read.fileOptionsSeen.empty())
             throw UsageError("option '" + read.fileOptionsSeen.front() +
                              "' belongs to commands that read language files, not to " +
@@ -395,6 +430,25 @@ void TakeMemoryArguments(const ArgumentsRead& read, CliOptions& o)
             o.text += positional[i];
         }
         return;
+    }
+}
+
+// The glossary commands' arguments after "glossary COMMAND".
+void TakeGlossaryArguments(const ArgumentsRead& read, CliOptions& o)
+{
+    const std::vector<std::string>& positional = read.positional;
+    if (o.language.empty())
+        throw UsageError("the glossary commands need --language TAG (the translations' language)");
+    const std::size_t arguments = o.command == Command::GlossaryList ? 2 : 3;
+    if (positional.size() < arguments)
+        throw UsageError("missing the glossary's file (FILE.csv or FILE.tbx)");
+    if (positional.size() > arguments)
+        throw UsageError("too many arguments, starting at '" + positional[arguments] + "'");
+    if (arguments == 3) {
+        o.file = positional[2];
+        if (!GlossaryFormatOfPath(o.file))
+            throw UsageError("cannot tell the glossary format of '" + o.file +
+                             "': its name must end in .csv or .tbx");
     }
 }
 
@@ -452,6 +506,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args)
     TakeCommand(read, parsed.options);
     if (IsMemoryCommand(parsed.options.command))
         TakeMemoryArguments(read, parsed.options);
+    else if (IsGlossaryCommand(parsed.options.command))
+        TakeGlossaryArguments(read, parsed.options);
     else
         TakeFiles(read, parsed.options);
     TakeKinds(read, parsed.options);

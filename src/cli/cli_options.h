@@ -19,6 +19,9 @@ enum class Command {
     MemoryImport,
     MemoryExport,
     MemorySearch,
+    GlossaryImport,
+    GlossaryExport,
+    GlossaryList,
     Export,
     Import,
 };
@@ -56,7 +59,7 @@ struct CliOptions {
     std::optional<std::string> key;  // suggest: only this message
     bool fillFromMemory = false;     // update
     std::vector<std::string> paths;  // memory add: translations (files or folders)
-    std::string file;                // memory import and export: the TMX file
+    std::string file;                // memory import and export: the TMX file; glossary: the CSV or TBX file
     std::string text;                // memory search
 };
 

@@ -29,6 +29,11 @@ CommandResult RunMemoryImport(const CliOptions& options, std::ostream& out, std:
 CommandResult RunMemoryExport(const CliOptions& options, std::ostream& out, std::ostream& err);
 CommandResult RunMemorySearch(const CliOptions& options, std::ostream& out, std::ostream& err);
 
+// The glossary of --language kept in the memory: from and to a CSV or TBX file, and listed.
+CommandResult RunGlossaryImport(const CliOptions& options, std::ostream& out, std::ostream& err);
+CommandResult RunGlossaryExport(const CliOptions& options, std::ostream& out, std::ostream& err);
+CommandResult RunGlossaryList(const CliOptions& options, std::ostream& out, std::ostream& err);
+
 // --memory, else the default memory.
 std::string MemoryPathOf(const CliOptions& options);
 CommandResult RunExport(const CliOptions& options, std::ostream& out, std::ostream& err);

@@ -459,4 +459,16 @@ std::int64_t TranslationMemory::SegmentCount()
     return count.Integer(0);
 }
 
+SqliteConnection* TranslationMemory::ConnectionToRead()
+{
+    OpenToRead();
+    return db_.get();
+}
+
+SqliteConnection& TranslationMemory::ConnectionToWrite()
+{
+    OpenToWrite();
+    return *db_;
+}
+
 }  // namespace glossator

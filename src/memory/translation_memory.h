@@ -58,6 +58,12 @@ public:
     void ForEachSegment(const std::function<void(const MemorySegment&)>& visit);
     std::int64_t SegmentCount();
 
+    // The file's connection, for what is kept beside the segments (the
+    // glossary): nullptr while the file does not exist; to write, the file
+    // and the memory's tables are made first.
+    SqliteConnection* ConnectionToRead();
+    SqliteConnection& ConnectionToWrite();
+
 private:
     bool OpenToRead();
     void OpenToWrite();

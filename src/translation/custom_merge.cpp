@@ -216,6 +216,7 @@ void TranslationState::FinishMerge(ConsistencyGroups::ReferenceGroups groups)
     // translator said of some, and the source changes, amend those.
     review_.ClearReviews();
     spelling_.Forget();
+    glossary_.Forget();
     CheckAcrossMessages(std::move(groups));
     MatchPrevious();
     review_.ReadFile(ReviewFilePath(), [this](std::string_view key, const std::optional<std::string>& section) {

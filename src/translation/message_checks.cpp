@@ -417,6 +417,13 @@ constexpr const char* kSpellingWordings[] = {
     GLOSSATOR_TRANSLATE_NOOP("Checks", "%1 are not in the dictionary"),
 };
 
+// glossary: a term of the reference with the translations decided for it, or kept as it is.
+constexpr const char* kGlossaryWordings[] = {
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the glossary translates %1 as %2"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the glossary translates %1 as one of %2"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the glossary keeps %1 untranslated"),
+};
+
 // source-changed: what the reference said before.
 constexpr const char* kSourceChangedWordings[] = {
     GLOSSATOR_TRANSLATE_NOOP("Checks", "the reference text changed; it was \"%1\""),
@@ -452,6 +459,7 @@ constexpr CheckDescriptor kChecks[kCheckCount] = {
     {{CheckId::Empty, "empty", CheckSeverity::Warning, kEmptyWordings}, EmptyFails<Summary>, EmptyFound, true},
     {{CheckId::Inconsistent, "inconsistent", CheckSeverity::Warning, kInconsistentWordings}},
     {{CheckId::Spelling, "spelling", CheckSeverity::Warning, kSpellingWordings}},
+    {{CheckId::Glossary, "glossary", CheckSeverity::Warning, kGlossaryWordings}},
     {{CheckId::LangOptions, "lang-options", CheckSeverity::Error, kLangOptionsWordings}},
     {{CheckId::Charset, "charset", CheckSeverity::Error, kCharsetWordings}},
     {{CheckId::SourceChanged, "source-changed", CheckSeverity::Warning, kSourceChangedWordings}},

@@ -26,13 +26,14 @@ enum class CheckId : std::uint8_t {
     Empty = 6,
     Inconsistent = 7,
     Spelling = 8,
-    LangOptions = 9,
-    Charset = 10,
-    SourceChanged = 11,
+    Glossary = 9,
+    LangOptions = 10,
+    Charset = 11,
+    SourceChanged = 12,
 };
 inline constexpr int kMessageCheckCount = 7;  // of a message against its reference text
-inline constexpr int kMarkingCheckCount = 9;  // those, inconsistent and spelling: the findings a message is marked with
-inline constexpr int kCheckCount = 12;
+inline constexpr int kMarkingCheckCount = 10;  // those, inconsistent, spelling and glossary: what a message is marked with
+inline constexpr int kCheckCount = 13;
 
 // error: the program that uses the file misbehaves; warning: it looks wrong.
 enum class CheckSeverity : std::uint8_t { Error, Warning };

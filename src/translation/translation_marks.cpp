@@ -38,6 +38,8 @@ std::vector<Finding> TranslationState::DescribeFindings(int position) const
         findings.push_back(DescribeInconsistency(position));
     if (const Finding* spelling = spelling_.FindingAt(position); spelling && (shown & CheckBit(CheckId::Spelling)))
         findings.push_back(*spelling);
+    if (const Finding* glossary = glossary_.FindingAt(position); glossary && (shown & CheckBit(CheckId::Glossary)))
+        findings.push_back(*glossary);
     return findings;
 }
 
@@ -53,7 +55,7 @@ void TranslationState::RefreshMarks(int position)
     if (message.Status != msNew) {
         const std::string_view referenceText = reference[at].message.Text;
         marks = CheckMessage(fileKind_, referenceText, message.Text, endings_) | AcrossMarks(position) |
-                SpellingMarks(position);
+                SpellingMarks(position) | GlossaryMarks(position);
         const auto& reviews = review_.Reviews();
         const auto review = reviews.empty() ? reviews.end() : reviews.find(position);
         if (review != reviews.end() && marks != 0 && review->second.accepted != 0 &&
@@ -90,7 +92,8 @@ std::optional<TEditRecord::ReviewChange> TranslationState::AcceptFindings(int po
     const std::string_view text = custom_.Messages().Entries()[at].message.Text;
     // Every finding the texts have now, including those accepted before.
     change.after.accepted =
-        CheckMessage(fileKind_, referenceText, text, endings_) | AcrossMarks(position) | SpellingMarks(position);
+        CheckMessage(fileKind_, referenceText, text, endings_) | AcrossMarks(position) | SpellingMarks(position) |
+        GlossaryMarks(position);
     change.after.acceptedHash = TextsHash(referenceText, text);
     return change;
 }
@@ -167,6 +170,7 @@ void TranslationState::MessagesEdited(const std::vector<int>& positions, MarkCou
     bool fileValues = false;
     for (const int position : positions) {
         RecheckSpelling(position);
+        RecheckGlossary(position);
         RefreshMarks(position);
         if (fileKind_ == fkIsl) {
             const std::string_view key = MatchForm(custom_.Messages().Entries()[static_cast<std::size_t>(position)].key);

@@ -46,6 +46,7 @@ void TranslationState::CloseMessages()
     custom_.Close();
     review_.Clear();
     spelling_.Forget();
+    glossary_.Forget();
     consistency_.Clear();
     StartHistory();
     Notify([&](TranslationListener& listener) { listener.KeysChanged(); });

@@ -166,6 +166,12 @@ public:
     OutsideCheckBatch SpellingBatch() const;
     void TakeSpellingResults(std::uint64_t generation, const std::vector<OutsideCheckResult>& results);
     bool SpellingChecked(int position) const noexcept { return spelling_.Checked(position); }
+
+    // ---- Glossary (translation_glossary.cpp): the glossary's check, kept
+    // as spelling's is, for the messages spelling is checked in; an edit
+    // checks its messages again. None is set at first.
+    void SetGlossaryCheck(std::shared_ptr<const OutsideCheck> check);
+    void CheckGlossaryEverywhere();
     // "Ignore in this file": words kept in the review file; ignoring one is an edit.
     const std::set<std::string>& IgnoredWords() const noexcept { return review_.IgnoredWords(); }
 
@@ -411,6 +417,9 @@ private:
     CheckMask AcrossMarks(int position) const noexcept;
     Finding DescribeInconsistency(int position) const;
     OutsideFindings spelling_;
+    OutsideFindings glossary_;
+    void RecheckGlossary(int position);
+    CheckMask GlossaryMarks(int position) const noexcept;
     bool SpellingWanted(int position) const noexcept;
     void RecheckSpelling(int position);
     CheckMask SpellingMarks(int position) const noexcept;

@@ -48,6 +48,7 @@ class TSuggestionsPanel;
 class TTranslationMemo;
 class TUndoRedo;
 class TWindowSpelling;
+class TWindowGlossary;
 
 // The editor's one window: the reference and its translation side by side,
 // the row being edited below, the commands on the right. It owns the
@@ -168,6 +169,8 @@ public:
     // Ctrl+Shift+F, made when first asked for.
     TConcordanceDialog* DLG_Concordance = nullptr;
     TMemoryService& Memory() const noexcept;
+    // The glossary of the translation's language: the reference memo's underline, Add to glossary, the editor.
+    TWindowGlossary& Glossary() const noexcept { return *glossary_; }
     // Beside the grids: the other translations in the custom file's folder.
     TLanguagesDock* DCK_Languages;
     // Under the original memo: the current message in the helper languages.
@@ -328,6 +331,7 @@ private:
     QWidget* gridArea_ = nullptr;
     bool exitConfirmed_ = false;
     TMemoryService* memory_ = nullptr;
+    TWindowGlossary* glossary_ = nullptr;
     // Counts the suggestion requests, so that only the last one's answer is shown.
     unsigned suggestionTicket_ = 0;
     // Counts the files loaded, so that an answer meant for another is dropped.

@@ -16,6 +16,7 @@
 #include "ui/message_grid_model.h"
 #include "ui/suggestions_panel.h"
 #include "ui/translation_memo.h"
+#include "ui/window_glossary.h"
 
 namespace glossator::ui {
 
@@ -35,6 +36,8 @@ void TFRM_Glossator::SetUpMemory()
     memory_ = new TMemoryService(MemoryPathSetting(), this);
     PNL_Suggestions = new TSuggestionsPanel(Panel2);
     connect(memory_, &TMemoryService::Failed, this, &TFRM_Glossator::ReportMemoryFailure);
+    // After the memory, whose thread its requests use.
+    glossary_ = new TWindowGlossary(*this, dialogs_);
     for (int n = 1; n <= TSuggestionsPanel::kMost; ++n) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + n)), this);
         connect(shortcut, &QShortcut::activated, this, [this, n] { InsertSuggestion(n - 1); });

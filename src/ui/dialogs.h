@@ -42,6 +42,15 @@ struct TExchangeRequest {
     int filterIndex = 1;  // 1-based
 };
 
+// The fields of "Add to glossary": the term, its decided translations
+// (several separated by ';'), a note, and whether it is never translated.
+struct TGlossaryTermFields {
+    QString term;
+    QString translations;
+    QString note;
+    bool doNotTranslate = false;
+};
+
 struct TOpenAnswer {
     QString fileName;
     int filterIndex = 1;
@@ -78,6 +87,9 @@ public:
     // The small box that asks for a key to go to, showing the last one
     // asked for; nothing when the user cancels.
     virtual std::optional<QString> GoToKey(QWidget* parent, const QString& lastKey) = 0;
+    // The box of "Add to glossary", showing shown; what the user leaves in
+    // it, or nothing when the user cancels.
+    virtual std::optional<TGlossaryTermFields> GlossaryTerm(QWidget* parent, const TGlossaryTermFields& shown) = 0;
 };
 
 }  // namespace glossator::ui

@@ -45,14 +45,16 @@ public:
     // Returns once every request sent so far has run (its answer may still be on its way).
     void WaitForIdle();
 
+    // Runs work on the memory's thread, after the requests sent before; an
+    // error there disables the memory. The glossary's requests come so.
+    void Post(std::function<void(TranslationMemory&)> work);
+    // Runs answer on this object's thread.
+    void Answer(std::function<void()> answer);
+
 signals:
     void Failed(const QString& message);
 
 private:
-    // Runs work on the memory's thread; an error there disables the memory.
-    void Post(std::function<void(TranslationMemory&)> work);
-    // Runs answer on this object's thread.
-    void Answer(std::function<void()> answer);
 
     std::string path_;
     QThread thread_;

@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "ui/file_names.h"
+#include "ui/glossary_term_dialog.h"
 #include "ui/go_to_key_dialog.h"
 #include "ui/window_flags.h"
 
@@ -257,6 +258,14 @@ std::optional<QString> TQtDialogs::GoToKey(QWidget* parent, const QString& lastK
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Key();
+}
+
+std::optional<TGlossaryTermFields> TQtDialogs::GlossaryTerm(QWidget* parent, const TGlossaryTermFields& shown)
+{
+    TGlossaryTermDialog dialog(shown, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Fields();
 }
 
 }  // namespace glossator::ui

@@ -18,6 +18,7 @@ public:
     void Warning(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     std::optional<QString> GoToKey(QWidget* parent, const QString& lastKey) override;
+    std::optional<TGlossaryTermFields> GlossaryTerm(QWidget* parent, const TGlossaryTermFields& shown) override;
 };
 
 }  // namespace glossator::ui

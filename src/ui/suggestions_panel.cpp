@@ -1,6 +1,8 @@
 #include "ui/suggestions_panel.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "translation/word_diff.h"
@@ -49,7 +51,11 @@ TSuggestionsPanel::TSuggestionsPanel(QWidget* parent) : QFrame(parent)
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(2);
     heading_ = new QLabel(this);
-    layout->addWidget(heading_);
+    BTN_Glossary = new QPushButton(tr("&Glossary..."), this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(heading_, 1);
+    top->addWidget(BTN_Glossary);
+    layout->addLayout(top);
     for (QLabel*& row : rows_) {
         row = new QLabel(this);
         row->setTextFormat(Qt::RichText);

@@ -6,6 +6,7 @@
 #include "memory/memory_segment.h"
 
 class QLabel;
+class QPushButton;
 
 namespace glossator::ui {
 
@@ -27,6 +28,8 @@ public:
     // The label of the n-th match (0-based), for a look at what it shows.
     QLabel* Row(int n) const { return rows_[n]; }
     QLabel* Heading() const noexcept { return heading_; }
+    // Beside the heading: opens the glossary editor.
+    QPushButton* BTN_Glossary;
 
 private:
     QLabel* heading_;

@@ -152,9 +152,9 @@ TEST(CliExitCodes, UsageErrorsExitTwoBeforeAnyFileIsRead)
     };
     // The files named here do not exist: a usage error must come first.
     const UsageCase cases[] = {
-        {{}, "missing command (stats, list, update, check, suggest, memory, export or import)"},
+        {{}, "missing command (stats, list, update, check, suggest, memory, glossary, export or import)"},
         {{"translate", "a", "b"},
-         "unknown command 'translate' (expected stats, list, update, check, suggest, memory, export or import)"},
+         "unknown command 'translate' (expected stats, list, update, check, suggest, memory, glossary, export or import)"},
         {{"stats", "--frob", "a", "b"}, "unknown option '--frob'"},
         {{"stats", "-x", "a", "b"}, "unknown option '-x'"},
         {{"stats", "a", "b", "--kind"}, "option '--kind' needs a value"},
@@ -166,7 +166,7 @@ TEST(CliExitCodes, UsageErrorsExitTwoBeforeAnyFileIsRead)
          "invalid value 'fuzzy' for --status (expected all, new, done, todo, modified, warnings, changed or "
          "previous-only)"},
         {{"list", "--json", "a", "b"},
-         "option '--json' belongs to the stats, check, suggest and memory search commands, not to list"},
+         "option '--json' belongs to the stats, check, suggest, memory search and glossary list commands, not to list"},
         {{"check", "--status", "warnings", "a", "b"}, "option '--status' belongs to the list command, not to check"},
         {{"check", "--previous=", "a", "b"}, "option '--previous' needs a file name"},
         {{"check", "a", "b", "--previous"}, "option '--previous' needs a value"},
@@ -193,11 +193,11 @@ TEST(CliExitCodes, UsageErrorsExitTwoBeforeAnyFileIsRead)
         {{"memory", "search", "--language", "Klingonese", "Ordner"},
          "invalid value 'Klingonese' for --language (expected a language tag such as de or pt-BR)"},
         {{"memory", "import", "--language", "de", "a.tmx"},
-         "option '--language' belongs to the update, suggest, memory add and memory search commands, not to memory "
-         "import"},
+         "option '--language' belongs to the update, suggest, memory add, memory search and glossary commands, "
+         "not to memory import"},
         {{"memory", "add", "--memory=", "ref.isl", "de.isl"}, "option '--memory' needs a file name"},
         {{"stats", "--memory", "m.sqlite", "a", "b"},
-         "option '--memory' belongs to the update, suggest and memory commands, not to stats"},
+         "option '--memory' belongs to the update, check, suggest, memory and glossary commands, not to stats"},
         {{"list", "--key", "Welcome", "a", "b"}, "option '--key' belongs to the suggest command, not to list"},
         {{"check", "--fill-from-memory", "a", "b"},
          "option '--fill-from-memory' belongs to the update command, not to check"},

@@ -423,7 +423,8 @@ TEST(CliCheckSarif, OneRunWithARulePerCheckAndAResultPerFinding)
         {"placeholders", "error"}, {"constants", "error"},       {"line-breaks", "error"},
         {"accelerator", "warning"}, {"whitespace", "warning"},   {"end-punctuation", "warning"},
         {"empty", "warning"},       {"inconsistent", "warning"}, {"spelling", "warning"},
-        {"lang-options", "error"},  {"charset", "error"},        {"source-changed", "warning"},
+        {"glossary", "warning"},    {"lang-options", "error"},   {"charset", "error"},
+        {"source-changed", "warning"},
     };
     ASSERT_EQ(run["tool"]["driver"]["rules"].size(), std::size(rules));
     for (std::size_t i = 0; i < std::size(rules); ++i) {

@@ -102,7 +102,25 @@ public:
         return answer;
     }
 
-    bool AllAnswered() const { return opens_.empty() && confirms_.empty() && keys_.empty() && exchanges_.empty(); }
+    void AnswerGlossaryTerm(const TGlossaryTermFields& fields) { glossaryTerms_.push_back(fields); }
+    void CancelGlossaryTerm() { glossaryTerms_.push_back(std::nullopt); }
+
+    std::optional<TGlossaryTermFields> GlossaryTerm(QWidget*, const TGlossaryTermFields& shown) override
+    {
+        glossaryTermRequests.push_back(shown);
+        if (glossaryTerms_.empty()) {
+            ADD_FAILURE() << "unexpected glossary term box";
+            return std::nullopt;
+        }
+        auto answer = glossaryTerms_.front();
+        glossaryTerms_.pop_front();
+        return answer;
+    }
+
+    bool AllAnswered() const
+    {
+        return opens_.empty() && confirms_.empty() && keys_.empty() && exchanges_.empty() && glossaryTerms_.empty();
+    }
 
     std::vector<TOpenRequest> openRequests;
     std::vector<TExchangeRequest> exchangeRequests;
@@ -117,6 +135,8 @@ public:
     QStringList errors;
     // The last key each go-to-key box showed.
     QStringList keyRequests;
+    // What each glossary term box showed.
+    std::vector<TGlossaryTermFields> glossaryTermRequests;
 
 private:
     SaveAnswer NextAnswer(const QString& text)
@@ -134,6 +154,7 @@ private:
     std::deque<SaveAnswer> confirms_;
     std::deque<std::optional<QString>> keys_;
     std::deque<std::optional<TOpenAnswer>> exchanges_;
+    std::deque<std::optional<TGlossaryTermFields>> glossaryTerms_;
 };
 
 }  // namespace glossator::ui::testing

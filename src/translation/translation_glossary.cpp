@@ -1,0 +1,67 @@
+// The glossary's check: findings of a check outside the document, kept as
+// spelling's are, for the messages it looks at.
+#include <algorithm>
+
+#include "translation/translation_state.h"
+
+namespace glossator {
+
+void TranslationState::SetGlossaryCheck(std::shared_ptr<const OutsideCheck> check)
+{
+    const std::vector<int> had = glossary_.FoundPositions();
+    const MarkCounts before = CountMarks();
+    glossary_.SetCheck(std::move(check));
+    for (const int position : had)
+        RefreshMarks(position);
+    if (!had.empty())
+        Notify([&](TranslationListener& listener) {
+            listener.MarksChanged(had);
+            if (before != CountMarks())
+                listener.CountersChanged();
+        });
+}
+
+void TranslationState::CheckGlossaryEverywhere()
+{
+    if (glossary_.Check() == nullptr)
+        return;
+    const MarkCounts before = CountMarks();
+    std::vector<int> marked;
+    for (int position = 0, count = custom_.Messages().Count(); position < count; ++position) {
+        if (glossary_.Checked(position))
+            continue;
+        RecheckGlossary(position);
+        const CheckMask was = Marks(position);
+        RefreshMarks(position);
+        if (Marks(position) != was)
+            marked.push_back(position);
+    }
+    if (marked.empty())
+        return;
+    Notify([&](TranslationListener& listener) {
+        listener.MarksChanged(marked);
+        if (before != CountMarks())
+            listener.CountersChanged();
+    });
+}
+
+void TranslationState::RecheckGlossary(int position)
+{
+    glossary_.Unmark(position);
+    const OutsideCheck* check = glossary_.Check();
+    // The messages spelling looks at: translated, of a reference that says something.
+    if (check == nullptr || !SpellingWanted(position))
+        return;
+    const auto at = static_cast<std::size_t>(position);
+    glossary_.Put(position,
+                  check->Examine(fileKind_, reference_.Messages().Entries()[at].message.Text,
+                                 custom_.Messages().Entries()[at].message.Text, OutsideCheckContext{IgnoredWords()}),
+                  custom_.Messages().Count());
+}
+
+CheckMask TranslationState::GlossaryMarks(int position) const noexcept
+{
+    return glossary_.FindingAt(position) ? CheckBit(CheckId::Glossary) : CheckMask{0};
+}
+
+}  // namespace glossator
