@@ -78,6 +78,13 @@ public:
     // The small box that asks for a key to go to, showing the last one
     // asked for; nothing when the user cancels.
     virtual std::optional<QString> GoToKey(QWidget* parent, const QString& lastKey) = 0;
+    // A choice from items, or a text typed instead (editable); nothing when
+    // the user cancels.
+    virtual std::optional<QString> ChooseItem(QWidget* parent, const QString& title, const QString& label,
+                                              const QStringList& items, int current) = 0;
+    // The file dialog for the translation memory's file, which need not exist
+    // yet; nothing when the user cancels.
+    virtual std::optional<QString> MemoryFile(QWidget* parent, const QString& current) = 0;
 };
 
 }  // namespace glossator::ui
