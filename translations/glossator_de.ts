@@ -127,6 +127,14 @@
         <source>the text is a machine translation and is not reviewed yet</source>
         <translation>der Text ist eine maschinelle Übersetzung und noch nicht geprüft</translation>
     </message>
+    <message>
+        <source>%1 is not in the dictionary</source>
+        <translation>%1 steht nicht im Wörterbuch</translation>
+    </message>
+    <message>
+        <source>%1 are not in the dictionary</source>
+        <translation>%1 stehen nicht im Wörterbuch</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -830,6 +838,10 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
         </translation>
     </message>
     <message>
+        <source>ignoring &quot;%1&quot; in this file</source>
+        <translation>„%1“ in dieser Datei ignorieren</translation>
+    </message>
+    <message>
         <source>The translation memory cannot be used; the editor works on without it.
 
 %1</source>
@@ -1183,6 +1195,49 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
     <message>
         <source>Before: </source>
         <translation>Vorher: </translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TWindowSpelling</name>
+    <message>
+        <source>Check spelling</source>
+        <translation>Rechtschreibung prüfen</translation>
+    </message>
+    <message>
+        <source>no spelling dictionary: install %1</source>
+        <translation>kein Rechtschreibwörterbuch: %1 installieren</translation>
+    </message>
+    <message>
+        <source>loading the dictionary %1…</source>
+        <translation>Wörterbuch %1 wird geladen…</translation>
+    </message>
+    <message>
+        <source>The translation&apos;s language</source>
+        <translation>Die Sprache der Übersetzung</translation>
+    </message>
+    <message>
+        <source>checking spelling…</source>
+        <translation>Rechtschreibung wird geprüft…</translation>
+    </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation>(keine Vorschläge)</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ignore in this file</source>
+        <translation>In dieser Datei ignorieren</translation>
+    </message>
+    <message>
+        <source>Check the spelling of every done and modified message (F7)</source>
+        <translation>Die Rechtschreibung aller erledigten und bearbeiteten Meldungen prüfen (F7)</translation>
+    </message>
+    <message>
+        <source>Spelling dictionary</source>
+        <translation>Rechtschreibwörterbuch</translation>
     </message>
 </context>
 </TS>

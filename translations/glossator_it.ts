@@ -127,6 +127,14 @@
         <source>the text is a machine translation and is not reviewed yet</source>
         <translation>il testo è una traduzione automatica e non è ancora stato rivisto</translation>
     </message>
+    <message>
+        <source>%1 is not in the dictionary</source>
+        <translation>%1 non è nel dizionario</translation>
+    </message>
+    <message>
+        <source>%1 are not in the dictionary</source>
+        <translation>%1 non sono nel dizionario</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -830,6 +838,10 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
         </translation>
     </message>
     <message>
+        <source>ignoring &quot;%1&quot; in this file</source>
+        <translation>ignora «%1» in questo file</translation>
+    </message>
+    <message>
         <source>The translation memory cannot be used; the editor works on without it.
 
 %1</source>
@@ -1183,6 +1195,49 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
     <message>
         <source>Before: </source>
         <translation>Prima: </translation>
+    </message>
+</context>
+<context>
+    <name>glossator::ui::TWindowSpelling</name>
+    <message>
+        <source>Check spelling</source>
+        <translation>Controllo ortografico</translation>
+    </message>
+    <message>
+        <source>no spelling dictionary: install %1</source>
+        <translation>nessun dizionario ortografico: installare %1</translation>
+    </message>
+    <message>
+        <source>loading the dictionary %1…</source>
+        <translation>caricamento del dizionario %1…</translation>
+    </message>
+    <message>
+        <source>The translation&apos;s language</source>
+        <translation>La lingua della traduzione</translation>
+    </message>
+    <message>
+        <source>checking spelling…</source>
+        <translation>controllo ortografico in corso…</translation>
+    </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation>(nessun suggerimento)</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>Aggiungi al dizionario</translation>
+    </message>
+    <message>
+        <source>Ignore in this file</source>
+        <translation>Ignora in questo file</translation>
+    </message>
+    <message>
+        <source>Check the spelling of every done and modified message (F7)</source>
+        <translation>Controlla l&apos;ortografia di tutti i messaggi fatti e modificati (F7)</translation>
+    </message>
+    <message>
+        <source>Spelling dictionary</source>
+        <translation>Dizionario ortografico</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_spelling.h"
 #include "cli/commands.h"
 #include "cli/output_format.h"
 #include "cli/sarif_log.h"
@@ -64,7 +65,9 @@ CommandResult RunCheck(const CliOptions& options, std::ostream& out, std::ostrea
 {
     SarifLog sarif;
     bool reported = false;
+    CliSpelling spelling(options, err);
     const bool allDone = ForEachTranslation(options, err, [&](const Translation& translation, TranslationState& t) {
+        spelling.Check(t, translation.name);
         const std::vector<Reported> found = FindingsOf(t);
         reported = reported || !found.empty();
         if (!options.json && !options.sarif && !translation.name.empty())

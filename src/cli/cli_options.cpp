@@ -139,6 +139,8 @@ const CommandOnlyOption kCommandOnlyOptions[] = {
     {"--summary", {Command::Stats}, "the stats command"},
     {"--sarif", {Command::Check}, "the check command"},
     {"--status", {Command::List}, "the list command"},
+    {"--no-spelling", {Command::Check, Command::List}, "the check and list commands"},
+    {"--dictionary", {Command::Check, Command::List}, "the check and list commands"},
     {"--output", {Command::Update, Command::Export, Command::Import}, "the update, export and import commands"},
     {"--format", {Command::Export}, "the export command"},
     {"--quiet", {Command::Update, Command::Import}, "the update and import commands"},
@@ -253,6 +255,16 @@ void ApplyOption(const OptionReader& option, CliOptions& o, ArgumentsRead& read,
         o.previousOnly = status == "previous-only";
         o.filterItem = o.previousOnly ? 0 : ParseStatus(status);
         read.changedOnly = status == "changed";
+    }
+    else if (name == "--no-spelling") {
+        bool off = false;
+        option.Flag(off);
+        o.spelling = !off;
+    }
+    else if (name == "--dictionary") {
+        o.dictionary = option.Value();
+        if (o.dictionary.empty())
+            throw UsageError("option '--dictionary' needs a language tag");
     }
     else if (name == "--output")
         o.output = FileNameValue(name, option.Value());

@@ -43,6 +43,8 @@ struct CliOptions {
     bool sarif = false;    // check: a SARIF log
     int filterItem = 0;  // list: a filter item (message_status.h), 0 for all
     bool previousOnly = false;  // list --status previous-only: keys only the previous reference has
+    bool spelling = true;       // check, list --status warnings: off with --no-spelling
+    std::string dictionary;     // --dictionary TAG; empty: the translation's language
     std::string output;  // update, import; empty: CUSTOM itself. export; empty: standard output
     ExchangeFormatOption format = ExchangeFormatOption::None;  // export --format
     std::string exchangeFile;  // import: the PO or XLIFF file

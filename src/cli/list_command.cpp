@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "cli/cli_spelling.h"
 #include "cli/commands.h"
+#include "translation/message_status.h"
 #include "cli/output_format.h"
 #include "cli/translation_run.h"
 
@@ -43,7 +45,11 @@ void ListTranslation(const CliOptions& options, std::ostream& out, const Transla
 
 CommandResult RunList(const CliOptions& options, std::ostream& out, std::ostream& err)
 {
+    CliSpelling spelling(options, err);
     const bool allDone = ForEachTranslation(options, err, [&](const Translation& translation, TranslationState& t) {
+        // Only the warnings list asks what spelling finds.
+        if (options.filterItem == kWarningsFilter)
+            spelling.Check(t, translation.name);
         ListTranslation(options, out, t, translation.name);
     });
     return {allDone, false};

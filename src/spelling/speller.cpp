@@ -17,6 +17,7 @@
 #include "platform/text_lines.h"
 #include "platform/file_system.h"
 #include "platform/platform_error.h"
+#include "spelling/technical_words.h"
 
 namespace glossator {
 
@@ -109,6 +110,11 @@ Speller::Speller(SpellingDictionary dictionary, std::string personalWordsPath)
         encoding_ = encoding;
     scripts_ = ScriptsOf(dictionary_.name);
     compounding_ = CompoundingOf(PrimaryLanguage(dictionary_.name));
+    for (const TechnicalWord& technical : TechnicalWordsFor(PrimaryLanguage(dictionary_.name))) {
+        const std::string word = ToDictionary(technical.word);
+        if (technical.model.empty() || hunspell_->add_with_affix(word, ToDictionary(technical.model)) != 0)
+            hunspell_->add(word);
+    }
     for (const std::string& word : ReadWords(personalWordsPath_))
         hunspell_->add(ToDictionary(word));
 }
@@ -127,8 +133,16 @@ std::string Speller::FromDictionary(std::string_view word) const
 
 bool Speller::Known(const std::string& word) const
 {
+    if (const auto held = verdicts_.find(word); held != verdicts_.end())
+        return held->second;
+    // Bounded: a huge file of words never seen again does not keep them all.
+    constexpr std::size_t kMostVerdicts = 1 << 18;
+    if (verdicts_.size() >= kMostVerdicts)
+        verdicts_.clear();
     const std::string written = ToDictionary(word);
-    return !written.empty() && hunspell_->spell(written);
+    const bool known = !written.empty() && hunspell_->spell(written);
+    verdicts_.emplace(word, known);
+    return known;
 }
 
 bool Speller::InDictionaryScript(std::string_view word) const
@@ -237,6 +251,7 @@ void Speller::AddToDictionary(std::string_view word)
     {
         const std::lock_guard<std::mutex> lock(checking_);
         hunspell_->add(ToDictionary(word));
+        verdicts_.clear();  // compounds of it are known now too
     }
     if (personalWordsPath_.empty())
         throw PlatformError(Wording{GLOSSATOR_TRANSLATE_NOOP("Errors", "Your own words cannot be kept: there is no home folder"), {}});

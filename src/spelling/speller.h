@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "spelling/checkable_words.h"
@@ -67,6 +68,9 @@ private:
     std::vector<int> scripts_;  // ICU's UScriptCode values of the language
     Compounding compounding_ = Compounding::None;
     mutable std::mutex checking_;
+    // The dictionary's verdict on each word asked about, under the lock:
+    // translations say the same words again and again.
+    mutable std::unordered_map<std::string, bool> verdicts_;
 };
 
 // Where the user's words for a dictionary are kept:

@@ -211,6 +211,7 @@ void TranslationState::FinishMerge()
     // The merge left each message the findings of its texts; what the
     // translator said of some, and the source changes, amend those.
     review_.ClearReviews();
+    spelling_.Forget();
     CheckAcrossMessages();
     MatchPrevious();
     review_.ReadFile(ReviewFilePath(), [this](std::string_view key, const std::optional<std::string>& section) {

@@ -411,6 +411,12 @@ Clauses EmptyFound(const DetailedPair& p)
     return clauses;
 }
 
+// spelling: the words the translation's dictionary does not know, quoted and listed.
+constexpr const char* kSpellingWordings[] = {
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "%1 is not in the dictionary"),
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "%1 are not in the dictionary"),
+};
+
 // source-changed: what the reference said before.
 constexpr const char* kSourceChangedWordings[] = {
     GLOSSATOR_TRANSLATE_NOOP("Checks", "the reference text changed; it was \"%1\""),
@@ -453,6 +459,7 @@ constexpr CheckDescriptor kChecks[kCheckCount] = {
      EndPunctuationFails<Summary>, EndPunctuationFound},
     {{CheckId::Empty, "empty", CheckSeverity::Warning, kEmptyWordings}, EmptyFails<Summary>, EmptyFound, true},
     {{CheckId::Inconsistent, "inconsistent", CheckSeverity::Warning, kInconsistentWordings}},
+    {{CheckId::Spelling, "spelling", CheckSeverity::Warning, kSpellingWordings}},
     {{CheckId::LangOptions, "lang-options", CheckSeverity::Error, kLangOptionsWordings}},
     {{CheckId::Charset, "charset", CheckSeverity::Error, kCharsetWordings}},
     {{CheckId::SourceChanged, "source-changed", CheckSeverity::Warning, kSourceChangedWordings}},

@@ -26,16 +26,17 @@ enum class CheckId : std::uint8_t {
     EndPunctuation = 5,
     Empty = 6,
     Inconsistent = 7,
-    LangOptions = 8,
-    Charset = 9,
-    SourceChanged = 10,
-    FromMemory = 11,
-    MachineTranslated = 12,
+    Spelling = 8,
+    LangOptions = 9,
+    Charset = 10,
+    SourceChanged = 11,
+    FromMemory = 12,
+    MachineTranslated = 13,
 };
 inline constexpr int kMessageCheckCount = 7;  // of a message against its reference text
-inline constexpr int kMarkingCheckCount = 8;  // those and inconsistent: the findings a message is marked with
-inline constexpr int kReportedCheckCount = 11;  // what scripts are told of: all but the fill marks
-inline constexpr int kCheckCount = 13;
+inline constexpr int kMarkingCheckCount = 9;  // those, inconsistent and spelling: the findings a message is marked with
+inline constexpr int kReportedCheckCount = 12;  // what scripts are told of: all but the fill marks
+inline constexpr int kCheckCount = 14;
 
 // error: the program that uses the file misbehaves; warning: it looks wrong.
 enum class CheckSeverity : std::uint8_t { Error, Warning };

@@ -36,7 +36,7 @@ struct ReviewState {
 // for a memo commit or a Replace, many for a Replace All), or a header
 // field's new value.
 struct TranslationEdit {
-    enum class Kind : std::uint8_t { MessageText, ReplaceAll, HeaderField, Recovery, Accept, Import, Fill };
+    enum class Kind : std::uint8_t { MessageText, ReplaceAll, HeaderField, Recovery, Accept, IgnoreWord, Import, Fill };
 
     struct NewText {
         int position;  // in the custom table
@@ -70,6 +70,14 @@ struct TranslationEdit {
         TranslationEdit edit;
         edit.kind = Kind::Accept;
         edit.position = position;
+        return edit;
+    }
+    // The spelling check leaves a word alone in this file from now on.
+    static TranslationEdit IgnoreWord(std::string word)
+    {
+        TranslationEdit edit;
+        edit.kind = Kind::IgnoreWord;
+        edit.value = std::move(word);
         return edit;
     }
     static TranslationEdit ReplaceAll(std::vector<NewText> texts)
@@ -121,7 +129,7 @@ struct TranslationEdit {
     Kind kind = Kind::MessageText;
     std::vector<NewText> texts;
     THeaderField field = THeaderField::LanguageCode;
-    std::string value;
+    std::string value;  // of HeaderField; the word of IgnoreWord
     unsigned visit = 0;
     bool review = false;
     int position = -1;  // of Accept and Review
@@ -152,7 +160,7 @@ struct TEditRecord {
     std::vector<ReviewChange> reviews;
     THeaderField field = THeaderField::LanguageCode;
     std::string oldValue;
-    std::string newValue;
+    std::string newValue;  // of a header field; the word of IgnoreWord
     unsigned visit = 0;
 };
 

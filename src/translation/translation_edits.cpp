@@ -58,6 +58,14 @@ void TranslationState::Edit(TranslationEdit edit, const void* origin)
     } scope(editOrigin_, origin);
     if (edit.kind == TranslationEdit::Kind::HeaderField) {
         EditHeaderField(edit);
+    } else if (edit.kind == TranslationEdit::Kind::IgnoreWord) {
+        if (edit.value.empty() || IgnoredWords().contains(edit.value))
+            return;
+        TEditRecord record;
+        record.kind = edit.kind;
+        record.newValue = edit.value;
+        PushEdit(std::move(record));
+        SetWordIgnored(edit.value, true);
     } else {
         TEditRecord record;
         record.kind = edit.kind;
@@ -216,7 +224,9 @@ const TEditRecord* TranslationState::Redo()
 
 void TranslationState::Apply(const TEditRecord& record, bool forward)
 {
-    if (record.kind == TranslationEdit::Kind::HeaderField) {
+    if (record.kind == TranslationEdit::Kind::IgnoreWord) {
+        SetWordIgnored(record.newValue, forward);
+    } else if (record.kind == TranslationEdit::Kind::HeaderField) {
         cleanPoint_.TouchHeader(record.field, HeaderField(record.field));
         SetHeaderField(record.field, forward ? record.newValue : record.oldValue);
         HeaderFieldEdited();
@@ -258,6 +268,8 @@ std::string TranslationState::DescribeEdit(const TEditRecord& record) const
         return "fill (" + MessagesCount(record.messages.size()) + ")";
     case TranslationEdit::Kind::Recovery:
         return "recovery (" + MessagesCount(PositionsOf(record).size()) + ")";
+    case TranslationEdit::Kind::IgnoreWord:
+        return "ignoring \"" + record.newValue + "\" in this file";
     default:
         break;
     }

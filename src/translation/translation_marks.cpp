@@ -36,6 +36,8 @@ std::vector<Finding> TranslationState::DescribeFindings(int position) const
     std::erase_if(findings, [shown](const Finding& f) { return (shown & CheckBit(f.check)) == 0; });
     if (shown & CheckBit(CheckId::Inconsistent))
         findings.push_back(DescribeInconsistency(position));
+    if (const Finding* spelling = spelling_.FindingAt(position); spelling && (shown & CheckBit(CheckId::Spelling)))
+        findings.push_back(*spelling);
     return findings;
 }
 
@@ -50,7 +52,8 @@ void TranslationState::RefreshMarks(int position)
     CheckMask marks = 0;
     if (message.Status != msNew) {
         const std::string_view referenceText = reference[at].message.Text;
-        marks = CheckMessage(fileKind_, referenceText, message.Text, endings_) | AcrossMarks(position);
+        marks = CheckMessage(fileKind_, referenceText, message.Text, endings_) | AcrossMarks(position) |
+                SpellingMarks(position);
         const auto& reviews = review_.Reviews();
         const auto review = reviews.empty() ? reviews.end() : reviews.find(position);
         if (review != reviews.end() && marks != 0 && review->second.accepted != 0 &&
@@ -89,7 +92,8 @@ std::optional<TEditRecord::ReviewChange> TranslationState::AcceptFindings(int po
     const std::string_view referenceText = reference_.Messages().Entries()[at].message.Text;
     const std::string_view text = custom_.Messages().Entries()[at].message.Text;
     // Every finding the texts have now, including those accepted before.
-    change.after.accepted = CheckMessage(fileKind_, referenceText, text, endings_) | AcrossMarks(position);
+    change.after.accepted =
+        CheckMessage(fileKind_, referenceText, text, endings_) | AcrossMarks(position) | SpellingMarks(position);
     change.after.acceptedHash = TextsHash(referenceText, text);
     return change;
 }
@@ -184,6 +188,7 @@ void TranslationState::MessagesEdited(const std::vector<int>& positions, MarkCou
 {
     bool fileValues = false;
     for (const int position : positions) {
+        RecheckSpelling(position);
         RefreshMarks(position);
         if (fileKind_ == fkIsl) {
             const std::string_view key = MatchForm(custom_.Messages().Entries()[static_cast<std::size_t>(position)].key);

@@ -29,6 +29,7 @@ void TranslationReview::Clear() noexcept
 {
     marks_.Reset();
     reviews_.clear();
+    ignoredWords_.clear();
     previous_.ForgetMatch();
     fileFindings_.clear();
     fileProblem_.clear();
@@ -46,6 +47,14 @@ void TranslationReview::SetReview(int position, const ReviewState& state)
         reviews_.erase(position);
     else
         reviews_[position] = state;
+}
+
+void TranslationReview::SetWordIgnored(const std::string& word, bool ignored)
+{
+    if (ignored)
+        ignoredWords_.insert(word);
+    else
+        ignoredWords_.erase(word);
 }
 
 std::vector<std::pair<int, ReviewState>> TranslationReview::StatesHolding(const MessageTable& referenceTable,
@@ -77,6 +86,7 @@ void TranslationReview::ReadFile(const std::string& path, const PositionOfKey& p
 {
     fileProblem_.clear();
     linkReported_.clear();
+    ignoredWords_.clear();
     if (path.empty())
         return;
     // A repository can ship the review file as a link to anything, the
@@ -112,6 +122,10 @@ void TranslationReview::ReadFile(const std::string& path, const PositionOfKey& p
                     continue;  // a key the reference no longer has
                 SetReview(position, TakeReviewState(item));
             }
+            // Files written before words could be ignored have none.
+            if (file.contains("ignoredWords"))
+                for (const Json& word : file.at("ignoredWords"))
+                    ignoredWords_.insert(word.get<std::string>());
         } catch (const Json::exception&) {
             throw PlatformError("an entry of it is damaged");
         } catch (const PlatformError&) {
@@ -136,7 +150,7 @@ void TranslationReview::WriteFile(const std::string& path, const MessageTable& r
         throw PlatformError(LinkRefusal(path));
     }
     const std::vector<std::pair<int, ReviewState>> states = StatesHolding(reference, custom);
-    if (states.empty()) {
+    if (states.empty() && ignoredWords_.empty()) {
         if (const int error = RemoveFile(path); error != 0)
             throw PlatformError("Cannot remove file " + path + ": " + std::strerror(error));
         return;
@@ -154,6 +168,8 @@ void TranslationReview::WriteFile(const std::string& path, const MessageTable& r
     Json file;
     file["format"] = kFormat;
     file["messages"] = list;
+    if (!ignoredWords_.empty())
+        file["ignoredWords"] = ignoredWords_;
     AtomicFileWriter writer(path);
     writer.Write(file.dump(1) + "\n");
     writer.Commit();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,7 +21,8 @@ namespace glossator {
 // What the checks found in a translation and what its translator said of
 // it: the counts of marked messages, the findings about the file as a
 // whole, the review states by position (accepted findings, reviewed source
-// changes) with the review file that keeps them, and the previous reference
+// changes) and the words to leave alone in this file, with the review file
+// that keeps them, and the previous reference
 // that source changes are found against.
 class TranslationReview {
 public:
@@ -43,6 +45,10 @@ public:
     std::vector<std::pair<int, ReviewState>> StatesHolding(const MessageTable& reference,
                                                            const MessageTable& custom) const;
 
+    // Words the spelling check leaves alone in this file.
+    const std::set<std::string>& IgnoredWords() const noexcept { return ignoredWords_; }
+    void SetWordIgnored(const std::string& word, bool ignored);
+
     PreviousReference& Previous() noexcept { return previous_; }
     const PreviousReference& Previous() const noexcept { return previous_; }
 
@@ -59,6 +65,7 @@ private:
     MessageMarks marks_;
     std::vector<Finding> fileFindings_;
     std::unordered_map<int, ReviewState> reviews_;
+    std::set<std::string> ignoredWords_;
     PreviousReference previous_;
     std::string fileProblem_;
     // The review file path last found to be a symbolic link and said so.

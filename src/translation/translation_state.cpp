@@ -45,6 +45,7 @@ void TranslationState::CloseMessages()
     reference_.Close();
     custom_.Close();
     review_.Clear();
+    spelling_.Forget();
     consistency_.Clear();
     StartHistory();
     Notify([&](TranslationListener& listener) { listener.KeysChanged(); });

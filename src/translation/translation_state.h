@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "translation/message_marks.h"
 #include "translation/message_table.h"
 #include "translation/msg_element.h"
+#include "translation/outside_findings.h"
 #include "translation/previous_reference.h"
 #include "translation/reference_file.h"
 #include "translation/translation_edit.h"
@@ -152,6 +155,23 @@ public:
     EndingRules Endings() const noexcept { return endings_; }
     // Whether a position shows under a filter item (0 "All", statuses, marks).
     bool InFilter(int position, int filterItem) const noexcept;
+
+    // ---- Spelling (translation_spelling.cpp): a check with its knowledge
+    // outside the document, run only where asked: its findings are kept for
+    // the messages checked, Done and Modified ones whose reference is not
+    // blank, and an edit checks its messages again. None is set at first.
+    void SetSpellingCheck(std::shared_ptr<const OutsideCheck> check);
+    bool HasSpellingCheck() const noexcept { return spelling_.Check() != nullptr; }
+    // Checks those of these positions not checked yet; the views are told.
+    void CheckSpelling(const std::vector<int>& positions);
+    void CheckSpellingEverywhere();
+    // For a check off the window's thread: the messages not checked yet,
+    // and their results, taken for the messages unchanged since.
+    OutsideCheckBatch SpellingBatch() const;
+    void TakeSpellingResults(std::uint64_t generation, const std::vector<OutsideCheckResult>& results);
+    bool SpellingChecked(int position) const noexcept { return spelling_.Checked(position); }
+    // "Ignore in this file": words kept in the review file; ignoring one is an edit.
+    const std::set<std::string>& IgnoredWords() const noexcept { return review_.IgnoredWords(); }
 
     // The previous reference: the version the translation was made from,
     // read as the reference is, under its kinds. A key both hold whose text
@@ -397,6 +417,11 @@ private:
     void HeaderFieldEdited();
     CheckMask AcrossMarks(int position) const noexcept;
     Finding DescribeInconsistency(int position) const;
+    OutsideFindings spelling_;
+    bool SpellingWanted(int position) const noexcept;
+    void RecheckSpelling(int position);
+    CheckMask SpellingMarks(int position) const noexcept;
+    void SetWordIgnored(const std::string& word, bool ignored);
     EditHistory history_;
     CleanPoint cleanPoint_;
     bool readOnly_ = false;

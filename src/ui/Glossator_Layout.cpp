@@ -39,6 +39,7 @@
 #include "ui/status_color.h"
 #include "ui/suggestions_panel.h"
 #include "ui/translation_memo.h"
+#include "ui/window_spelling.h"
 
 // The window's controls and how they are laid out.
 namespace glossator::ui {
@@ -401,6 +402,7 @@ void TFRM_Glossator::LayOutTopStrip()
     encoding->addWidget(LBL_Encoding);
     encoding->addWidget(LBL_FileFindings);
     notes->addLayout(encoding);
+    notes->addWidget(Spelling().StatusLabel());
     notes->addWidget(LBL_KindNotice, 1);
     paths->addLayout(notes, 2, 1, 1, 2);
     paths->addWidget(LabelPrevious, 3, 0);

@@ -51,6 +51,7 @@
 #include "ui/row_editor.h"
 #include "ui/translation_memo.h"
 #include "ui/undo_redo.h"
+#include "ui/window_spelling.h"
 
 namespace glossator::ui {
 
@@ -87,6 +88,7 @@ TFRM_Glossator::TFRM_Glossator(TDialogs& dialogs, QWidget* parent)
     rowEditor_ = std::make_unique<TRowEditor>(*this, state_, *journal_);
     undoRedo_ = new TUndoRedo(*this, state_, *rowEditor_);
     BuildControls();
+    spelling_ = new TWindowSpelling(*this, state_, settings_);
     SetUpMemory();
     SetUpMachine();
     BuildLayout();
@@ -103,6 +105,8 @@ TFRM_Glossator::TFRM_Glossator(TDialogs& dialogs, QWidget* parent)
 TFRM_Glossator::~TFRM_Glossator()
 {
     state_.RemoveListener(this);
+    // Its work off the window's thread reads the document: it ends first.
+    delete spelling_;
     // The list hears the document too.
     delete DCK_Languages;
     // The journal hears the document, which goes before the window's children do.
@@ -419,6 +423,10 @@ void TFRM_Glossator::CBX_FilterChange()
 {
     Guarded([this] {
         CommitEdit();
+        // The edit is stored and its row left: the memo's mark must not ride
+        // on into a row that happens to hold the same text, whichever rows the
+        // grids pass through while they refill.
+        MEM_Utente->ClearModified();
         ClearGrids();
         grids_->ShowFilter(CBX_Filter->currentIndex());
         LoadRow(CurrentRow());

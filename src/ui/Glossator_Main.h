@@ -48,6 +48,7 @@ class TSessionQuestions;
 class TSuggestionsPanel;
 class TTranslationMemo;
 class TUndoRedo;
+class TWindowSpelling;
 
 // The editor's one window: the reference and its translation side by side,
 // the row being edited below, the commands on the right. It owns the
@@ -85,6 +86,8 @@ public:
     // The one model of both grids, and the grids as one.
     TMessageGridModel* GridModel() const noexcept;
     TGridPair& Grids() const noexcept { return *grids_; }
+    // The dictionary, the memo's underline and "Check spelling".
+    TWindowSpelling& Spelling() const noexcept { return *spelling_; }
     // Where the grids stand side by side.
     QWidget* GridArea() const noexcept { return gridArea_; }
 
@@ -339,6 +342,7 @@ private:
     TJournalScheduler* journal_;
     std::unique_ptr<TRowEditor> rowEditor_;
     TUndoRedo* undoRedo_ = nullptr;
+    TWindowSpelling* spelling_ = nullptr;
     QString baseTitle_;
     QWidget* gridArea_ = nullptr;
     bool exitConfirmed_ = false;

@@ -1,5 +1,6 @@
 #include "ui/edit_description.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -52,6 +53,9 @@ QString EditDescription(const TranslationState& state, const TEditRecord& record
                            QT_TRANSLATE_N_NOOP("glossator::ui::TFRM_Glossator", "recovery (%Ln message)"),
                            QT_TRANSLATE_N_NOOP("glossator::ui::TFRM_Glossator", "recovery (%Ln messages)"),
                            MessagesOf(record));
+    case TranslationEdit::Kind::IgnoreWord:
+        return QCoreApplication::translate("glossator::ui::TFRM_Glossator", "ignoring \"%1\" in this file")
+            .arg(QString::fromStdString(record.newValue));
     default:
         return QString::fromStdString(state.DescribeEdit(record));
     }

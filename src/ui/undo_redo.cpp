@@ -6,6 +6,7 @@
 
 #include "translation/translation_state.h"
 #include "ui/Glossator_Main.h"
+#include "ui/window_spelling.h"
 #include "ui/edit_description.h"
 #include "ui/message_grid_model.h"
 #include "ui/message_grid_view.h"
@@ -53,6 +54,7 @@ void TUndoRedo::ShowEditedMessage(const TEditRecord& record)
 void TUndoRedo::SGR_FileUtenteContextMenu(const QPoint& at)
 {
     const std::unique_ptr<QMenu> menu = CustomGridMenu();
+    window_.Spelling().AddCommands(*menu);
     menu->exec(window_.SGR_FileUtente->viewport()->mapToGlobal(at));
 }
 

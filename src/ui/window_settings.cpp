@@ -31,10 +31,10 @@ QString FolderKey(TFileRole role)
     }
 }
 
-// A folder's bytes as a key QSettings keeps whole (no slash opens a group).
-QString HelperKey(const std::string& folder)
+// A path's bytes as a key QSettings keeps whole (no slash opens a group).
+QString PathKey(const char* group, const std::string& path)
 {
-    return QStringLiteral("helpers/") + QString::fromLatin1(Bytes(folder).toHex());
+    return QString::fromLatin1(group) + QString::fromLatin1(Bytes(path).toHex());
 }
 
 QString KeyColumnKey(int filterIndex)
@@ -96,6 +96,19 @@ void TWindowSettings::SetKeyColumnWidth(int filterIndex, int width) const
         QSettings().remove(KeyColumnKey(filterIndex));
 }
 
+std::string TWindowSettings::SpellingDictionary(const std::string& customPath) const
+{
+    return QSettings().value(PathKey("spelling/", customPath)).toString().toStdString();
+}
+
+void TWindowSettings::SetSpellingDictionary(const std::string& customPath, const std::string& name) const
+{
+    if (name.empty())
+        QSettings().remove(PathKey("spelling/", customPath));
+    else
+        QSettings().setValue(PathKey("spelling/", customPath), QString::fromStdString(name));
+}
+
 std::vector<TRecentPair> TWindowSettings::RecentPairs() const
 {
     QSettings settings;
@@ -144,7 +157,7 @@ void TWindowSettings::AddRecentPair(const TRecentPair& pair) const
 std::vector<std::string> TWindowSettings::HelperLanguages(const std::string& folder) const
 {
     std::vector<std::string> names;
-    for (const QVariant& name : QSettings().value(HelperKey(folder)).toList())
+    for (const QVariant& name : QSettings().value(PathKey("helpers/", folder)).toList())
         names.push_back(FromBytes(name));
     return names;
 }
@@ -152,13 +165,13 @@ std::vector<std::string> TWindowSettings::HelperLanguages(const std::string& fol
 void TWindowSettings::SetHelperLanguages(const std::string& folder, const std::vector<std::string>& names) const
 {
     if (names.empty()) {
-        QSettings().remove(HelperKey(folder));
+        QSettings().remove(PathKey("helpers/", folder));
         return;
     }
     QVariantList list;
     for (const std::string& name : names)
         list.push_back(Bytes(name));
-    QSettings().setValue(HelperKey(folder), list);
+    QSettings().setValue(PathKey("helpers/", folder), list);
 }
 
 }  // namespace glossator::ui

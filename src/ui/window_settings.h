@@ -24,8 +24,9 @@ enum class TFileRole { Reference, Custom, Previous };
 // What the editor remembers between runs, in the user's settings
 // (QSettings under the application's names): the window's place and split,
 // the folder each file was last chosen in, the filter of the file last opened,
-// the key column's width for each kind of file, the pairs last opened and
-// the helper languages of each folder of translations.
+// the key column's width for each kind of file, the pairs last opened, the
+// spelling dictionary picked per translation and the helper languages of
+// each folder of translations.
 class TWindowSettings {
 public:
     static constexpr int kRecentPairs = 8;
@@ -47,6 +48,11 @@ public:
     // filter (1-based); 0 when none is remembered. Setting 0 forgets it.
     int KeyColumnWidth(int filterIndex) const;
     void SetKeyColumnWidth(int filterIndex, int width) const;
+
+    // The spelling dictionary the user picked for a translation (its path's
+    // bytes); empty when none was: its language chooses. Setting empty forgets it.
+    std::string SpellingDictionary(const std::string& customPath) const;
+    void SetSpellingDictionary(const std::string& customPath, const std::string& name) const;
 
     // The newest first.
     std::vector<TRecentPair> RecentPairs() const;

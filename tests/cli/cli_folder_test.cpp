@@ -149,17 +149,20 @@ TEST(CliFolder, EachCommandGivesEveryTranslationWhatItGivesItAlone)
         }
         EXPECT_EQ(anyReported, c.exitWithout == 3);
 
+        // Spelling has no dictionary for Japanese, and says so naming the file.
+        const std::string spellingNotice =
+            command == "check" ? "glossator-cli: Japanese.isl: no spelling dictionary: install hunspell-ja\n" : "";
         args.push_back("langs/");
         const CliRun run = folder.Run(args);
         EXPECT_EQ(run.out, expected);
-        EXPECT_EQ(run.err, "glossator-cli: Cannot open file langs/X.isl\n");
+        EXPECT_EQ(run.err, spellingNotice + "glossator-cli: Cannot open file langs/X.isl\n");
         EXPECT_EQ(run.exitCode, 1) << "a file that cannot be read outweighs findings";
 
         std::filesystem::remove(folder.dir.File("langs/X.isl"));
         args.back() = "langs";
         const CliRun readable = folder.Run(args);
         EXPECT_EQ(readable.out, expected);
-        EXPECT_EQ(readable.err, "");
+        EXPECT_EQ(readable.err, spellingNotice);
         EXPECT_EQ(readable.exitCode, c.exitWithout);
     }
 }
@@ -407,7 +410,8 @@ TEST(CliCheckSarif, OneRunWithARulePerCheckAndAResultPerFinding)
     const CliRun json = folder.Run({"check", "--json", "my langs/english.isl", "my langs"});
     const CliRun sarif = folder.Run({"check", "--sarif", "my langs/english.isl", "my langs"});
     EXPECT_EQ(sarif.exitCode, 1) << "X.isl cannot be read";
-    EXPECT_EQ(sarif.err, "glossator-cli: Cannot open file my langs/X.isl\n");
+    EXPECT_EQ(sarif.err, "glossator-cli: Japanese.isl: no spelling dictionary: install hunspell-ja\n"
+                         "glossator-cli: Cannot open file my langs/X.isl\n");
 
     const Json log = Json::parse(sarif.out);
     EXPECT_EQ(log["version"], "2.1.0");
@@ -418,8 +422,8 @@ TEST(CliCheckSarif, OneRunWithARulePerCheckAndAResultPerFinding)
     const std::pair<const char*, const char*> rules[] = {
         {"placeholders", "error"}, {"constants", "error"},       {"line-breaks", "error"},
         {"accelerator", "warning"}, {"whitespace", "warning"},   {"end-punctuation", "warning"},
-        {"empty", "warning"},       {"inconsistent", "warning"}, {"lang-options", "error"},
-        {"charset", "error"},       {"source-changed", "warning"},
+        {"empty", "warning"},       {"inconsistent", "warning"}, {"spelling", "warning"},
+        {"lang-options", "error"},  {"charset", "error"},        {"source-changed", "warning"},
     };
     ASSERT_EQ(run["tool"]["driver"]["rules"].size(), std::size(rules));
     for (std::size_t i = 0; i < std::size(rules); ++i) {

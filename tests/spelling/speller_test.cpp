@@ -85,6 +85,24 @@ TEST(Speller, CompoundsAbbreviationsAndTheReferencesOwnWordsPass)
 }
 
 // Slips that split into two real words stay slips where the language makes no such words.
+// Software words the general dictionary lacks are known with their endings;
+// a slip in them is still found.
+TEST(Speller, TechnicalWordsAreKnownInTheirForms)
+{
+    const struct {
+        std::string text;
+        Words misspelt;
+    } cases[] = {
+        {"Деинсталлировать %1. Деинсталлятор не может быть запущен.", {}},
+        {"Программа %1 не может быть деинсталлирована с помощью деинсталлятора.", {}},
+        {"Автозапуск для архитектур x64: хэш файла неверен, хэша нет.", {}},
+        {"Деинсталятор не может быть запущен.", {"Деинсталятор"}},
+        {"Неверный хеэш файла.", {"хеэш"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MisspeltWords(SpellerFor("ru-RU"), c.text), c.misspelt) << c.text;
+}
+
 TEST(Speller, OnlyLanguagesThatJoinWordsForgiveTwoWordsWrittenAsOne)
 {
     struct Case {

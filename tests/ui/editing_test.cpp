@@ -252,5 +252,23 @@ TEST_F(EditingTest, ARowWithTheSameTextKeepsTheModifiedMark)
     EXPECT_FALSE(window->MEM_Utente->Modified());
 }
 
+TEST_F(EditingTest, AFilterChangeStoresTheEditAndLeavesNoMarkOnARowOfTheSameText)
+{
+    OpenReference(Write("r.lng", "1=\"\"\n2=\"Two\"\n3=\"Three\"\n"));
+    OpenCustom(Write("c.lng", "2=\"Due\"\n3=\"Tre\"\n"));
+    const auto status = [this](int position) { return window->State().LST_MsgUtente().Objects(position)->Status; };
+    ClickRow(window->SGR_FileUtente, 1);
+    window->MEM_Utente->selectAll();
+    Press(window->MEM_Utente, Qt::Key_Delete);
+    // New: the emptied message leaves the list and row 0 is the new one, empty too.
+    ChooseFilter(1);
+    EXPECT_EQ(status(1), msModified);
+    EXPECT_EQ(window->MEM_Utente->Text(), "");
+    EXPECT_FALSE(window->MEM_Utente->Modified());
+    // Leaving the untouched row stores nothing into it.
+    ChooseFilter(0);
+    EXPECT_EQ(status(0), msNew);
+}
+
 }  // namespace
 }  // namespace glossator::ui::testing

@@ -910,6 +910,7 @@ std::string TMonkeySession::Perform(const TAction& a)
         window_->CBX_Filter->setCurrentIndex(a.number);
         emit window_->CBX_Filter->activated(a.number);
         ModelCommit();
+        memoEdited_ = false;
         // Emptying the reference grid makes its row 0 current while the custom
         // grid still shows the old rows; emptying the custom grid loads its empty row.
         ModelLoad(0);
