@@ -93,6 +93,28 @@ int main(int argc, char** argv)
     batch.ReadThrough('\0', std::chrono::seconds(60), out);
     const double floor = Milliseconds(Clock::now() - floorAt);
 
+    // Pre-translation as the window applies it: a new translation, every
+    // message through the pair, one edit; the checks then say what did not stand.
+    t.SetCustomPath("/nonexistent/Spanish.isl");
+    t.MergeCustomFile("/nonexistent/Spanish.isl");
+    std::vector<TranslationEdit::NewText> filled;
+    const auto fillAt = Clock::now();
+    for (int position = 0; position < t.LST_MsgUtente().Count(); ++position) {
+        const std::string_view text = t.LST_MsgOriginale().Entries()[static_cast<std::size_t>(position)].message.Text;
+        if (!text.empty())
+            filled.push_back({position, translator.Translate(text, fkIsl).text});
+    }
+    t.Edit(TranslationEdit::Fill(std::move(filled), CheckId::MachineTranslated));
+    const double fill = Milliseconds(Clock::now() - fillAt);
+    int broken = 0;
+    int marked = 0;
+    constexpr CheckMask kMustStand =
+        CheckBit(CheckId::Placeholders) | CheckBit(CheckId::Constants) | CheckBit(CheckId::LineBreaks);
+    for (int position = 0; position < t.LST_MsgUtente().Count(); ++position) {
+        broken += (t.Marks(position) & kMustStand) != 0;
+        marked += (t.Marks(position) & CheckBit(CheckId::MachineTranslated)) != 0;
+    }
+
     std::sort(each.begin(), each.end());
     std::printf("pair %s, %zu messages\n", pair->name.c_str(), texts.size());
     std::printf("start of the pipeline: %.0f ms (once per pair)\n", start);
@@ -103,5 +125,8 @@ int main(int argc, char** argv)
     std::printf("pre-translation of all: %.0f ms, %.0f ms per 100; ratio to the floor %.2f\n", pretranslate,
                 pretranslate * 100 / static_cast<double>(texts.size()), pretranslate / floor);
     std::printf("messages whose placeholders or constants changed: %d\n", lost);
-    return lost == 0 ? 0 : 1;
+    std::printf("pre-translation into a new translation: %d messages marked in %.0f ms, %.0f messages/s; "
+                "with a placeholder, constant or line-break finding: %d\n",
+                marked, fill, marked * 1000.0 / fill, broken);
+    return lost == 0 && broken == 0 ? 0 : 1;
 }

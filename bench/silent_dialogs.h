@@ -26,6 +26,11 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<QString> ChooseItem(QWidget*, const QString&, const QString&, const QStringList&, int) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> MemoryFile(QWidget*, const QString&) override { return std::nullopt; }
     void Warning(QWidget*, const QString& text) override { std::fprintf(stderr, "warning: %s\n", qPrintable(text)); }
     void Error(QWidget*, const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
 };

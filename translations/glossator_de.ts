@@ -120,6 +120,14 @@
         <translation>Der Charset-Header gibt %1 an, aber die Texte sind UTF-8</translation>
     </message>
     <message>
+        <source>the text came from the translation memory and is not reviewed yet</source>
+        <translation>der Text stammt aus dem Übersetzungsspeicher und ist noch nicht geprüft</translation>
+    </message>
+    <message>
+        <source>the text is a machine translation and is not reviewed yet</source>
+        <translation>der Text ist eine maschinelle Übersetzung und noch nicht geprüft</translation>
+    </message>
+    <message>
         <source>%1 is not in the dictionary</source>
         <translation>%1 steht nicht im Wörterbuch</translation>
     </message>
@@ -185,6 +193,14 @@
     <message>
         <source>Import</source>
         <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Translation memory</source>
+        <translation>Übersetzungsspeicher</translation>
+    </message>
+    <message>
+        <source>Translation memories (*.sqlite)</source>
+        <translation>Übersetzungsspeicher (*.sqlite)</translation>
     </message>
 </context>
 <context>
@@ -432,6 +448,22 @@ Trotzdem speichern?</numerusform>
     <message>
         <source>The original text changed since the previous file</source>
         <translation>Der Originaltext hat sich gegenüber der vorherigen Datei geändert</translation>
+    </message>
+    <message>
+        <source>From memory: Enter reviews it</source>
+        <translation>Aus dem Speicher: Eingabetaste markiert es als geprüft</translation>
+    </message>
+    <message>
+        <source>Machine translated: Enter reviews it</source>
+        <translation>Maschinell übersetzt: Eingabetaste markiert es als geprüft</translation>
+    </message>
+    <message>
+        <source>The text came from the translation memory, not reviewed yet</source>
+        <translation>Der Text stammt aus dem Übersetzungsspeicher, noch nicht geprüft</translation>
+    </message>
+    <message>
+        <source>The text is a machine translation, not reviewed yet</source>
+        <translation>Der Text ist eine maschinelle Übersetzung, noch nicht geprüft</translation>
     </message>
 </context>
 <context>
@@ -909,6 +941,85 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
             <numerusform>%Ln Ausgangstexte weichen von denen der Originaldatei ab; ihre Übersetzungen wurden importiert: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The machine translation does not work; the editor works on without it.
+
+%1</source>
+        <translation>Die maschinelle Übersetzung funktioniert nicht; der Editor arbeitet ohne sie weiter.
+
+%1</translation>
+    </message>
+    <message>
+        <source>No machine translation from %1 into %2 is installed. Apertium&apos;s packages give the pairs: apertium-eng-spa translates English into Spanish, for example.</source>
+        <translation>Es ist keine maschinelle Übersetzung von %1 nach %2 installiert. Die Sprachpaare kommen aus den Paketen von Apertium: apertium-eng-spa zum Beispiel übersetzt Englisch ins Spanische.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pre-translating %Ln New messages…</source>
+        <translation>
+            <numerusform>%Ln neue Meldung wird vorübersetzt…</numerusform>
+            <numerusform>%Ln neue Meldungen werden vorübersetzt…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pre-translating: %1 of %2 messages…</source>
+        <translation>Vorübersetzung: %1 von %2 Meldungen…</translation>
+    </message>
+    <message>
+        <source>Translation language</source>
+        <translation>Sprache der Übersetzung</translation>
+    </message>
+    <message>
+        <source>The language of %1, for the machine translation (a language tag such as es or pt-BR):</source>
+        <translation>Die Sprache von %1, für die maschinelle Übersetzung (ein Sprachcode wie es oder pt-BR):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no language tag.</source>
+        <translation>&quot;%1&quot; ist kein Sprachcode.</translation>
+    </message>
+    <message numerus="yes">
+        <source>pre-translation (%Ln message)</source>
+        <translation>
+            <numerusform>Vorübersetzung (%Ln Meldung)</numerusform>
+            <numerusform>Vorübersetzung (%Ln Meldungen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>pre-translation (%Ln messages)</source>
+        <translation>
+            <numerusform>Vorübersetzung (%Ln Meldung)</numerusform>
+            <numerusform>Vorübersetzung (%Ln Meldungen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fill from memory (%Ln message)</source>
+        <translation>
+            <numerusform>Füllen aus dem Speicher (%Ln Meldung)</numerusform>
+            <numerusform>Füllen aus dem Speicher (%Ln Meldungen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fill from memory (%Ln messages)</source>
+        <translation>
+            <numerusform>Füllen aus dem Speicher (%Ln Meldung)</numerusform>
+            <numerusform>Füllen aus dem Speicher (%Ln Meldungen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pre-translate New messages</source>
+        <translation>Neue Meldungen vorübersetzen</translation>
+    </message>
+    <message>
+        <source>Translation language...</source>
+        <translation>Sprache der Übersetzung...</translation>
+    </message>
+    <message>
+        <source>Translation memory file...</source>
+        <translation>Datei des Übersetzungsspeichers...</translation>
+    </message>
 </context>
 <context>
     <name>glossator::ui::TFilterComboBox</name>
@@ -1148,6 +1259,14 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
     <message>
         <source>&amp;Glossary...</source>
         <translation>&amp;Glossar...</translation>
+    </message>
+    <message>
+        <source>Unknown words: %1</source>
+        <translation>Unbekannte Wörter: %1</translation>
+    </message>
+    <message>
+        <source>Machine translation (%1)</source>
+        <translation>Maschinelle Übersetzung (%1)</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,14 @@
         <translation>l&apos;intestazione Charset dice %1 ma i testi sono UTF-8</translation>
     </message>
     <message>
+        <source>the text came from the translation memory and is not reviewed yet</source>
+        <translation>il testo viene dalla memoria di traduzione e non è ancora stato rivisto</translation>
+    </message>
+    <message>
+        <source>the text is a machine translation and is not reviewed yet</source>
+        <translation>il testo è una traduzione automatica e non è ancora stato rivisto</translation>
+    </message>
+    <message>
         <source>%1 is not in the dictionary</source>
         <translation>%1 non è nel dizionario</translation>
     </message>
@@ -185,6 +193,14 @@
     <message>
         <source>Import</source>
         <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Translation memory</source>
+        <translation>Memoria di traduzione</translation>
+    </message>
+    <message>
+        <source>Translation memories (*.sqlite)</source>
+        <translation>Memorie di traduzione (*.sqlite)</translation>
     </message>
 </context>
 <context>
@@ -432,6 +448,22 @@ Salvare comunque?</numerusform>
     <message>
         <source>The original text changed since the previous file</source>
         <translation>Il testo originale è cambiato rispetto al file precedente</translation>
+    </message>
+    <message>
+        <source>From memory: Enter reviews it</source>
+        <translation>Dalla memoria: Invio lo segna come rivisto</translation>
+    </message>
+    <message>
+        <source>Machine translated: Enter reviews it</source>
+        <translation>Traduzione automatica: Invio lo segna come rivisto</translation>
+    </message>
+    <message>
+        <source>The text came from the translation memory, not reviewed yet</source>
+        <translation>Il testo viene dalla memoria di traduzione, non ancora rivisto</translation>
+    </message>
+    <message>
+        <source>The text is a machine translation, not reviewed yet</source>
+        <translation>Il testo è una traduzione automatica, non ancora rivista</translation>
     </message>
 </context>
 <context>
@@ -909,6 +941,85 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
             <numerusform>%Ln testi di origine differiscono da quelli del file originale; le loro traduzioni sono state importate: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The machine translation does not work; the editor works on without it.
+
+%1</source>
+        <translation>La traduzione automatica non funziona; l&apos;editor continua senza.
+
+%1</translation>
+    </message>
+    <message>
+        <source>No machine translation from %1 into %2 is installed. Apertium&apos;s packages give the pairs: apertium-eng-spa translates English into Spanish, for example.</source>
+        <translation>Non è installata alcuna traduzione automatica da %1 a %2. Le coppie vengono dai pacchetti di Apertium: apertium-eng-spa, per esempio, traduce dall&apos;inglese allo spagnolo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pre-translating %Ln New messages…</source>
+        <translation>
+            <numerusform>Pretraduzione di %Ln messaggio nuovo…</numerusform>
+            <numerusform>Pretraduzione di %Ln messaggi nuovi…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pre-translating: %1 of %2 messages…</source>
+        <translation>Pretraduzione: %1 di %2 messaggi…</translation>
+    </message>
+    <message>
+        <source>Translation language</source>
+        <translation>Lingua della traduzione</translation>
+    </message>
+    <message>
+        <source>The language of %1, for the machine translation (a language tag such as es or pt-BR):</source>
+        <translation>La lingua di %1, per la traduzione automatica (un codice di lingua come es o pt-BR):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no language tag.</source>
+        <translation>&quot;%1&quot; non è un codice di lingua.</translation>
+    </message>
+    <message numerus="yes">
+        <source>pre-translation (%Ln message)</source>
+        <translation>
+            <numerusform>pretraduzione (%Ln messaggio)</numerusform>
+            <numerusform>pretraduzione (%Ln messaggi)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>pre-translation (%Ln messages)</source>
+        <translation>
+            <numerusform>pretraduzione (%Ln messaggio)</numerusform>
+            <numerusform>pretraduzione (%Ln messaggi)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fill from memory (%Ln message)</source>
+        <translation>
+            <numerusform>completamento dalla memoria (%Ln messaggio)</numerusform>
+            <numerusform>completamento dalla memoria (%Ln messaggi)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>fill from memory (%Ln messages)</source>
+        <translation>
+            <numerusform>completamento dalla memoria (%Ln messaggio)</numerusform>
+            <numerusform>completamento dalla memoria (%Ln messaggi)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pre-translate New messages</source>
+        <translation>Pretraduci i messaggi nuovi</translation>
+    </message>
+    <message>
+        <source>Translation language...</source>
+        <translation>Lingua della traduzione...</translation>
+    </message>
+    <message>
+        <source>Translation memory file...</source>
+        <translation>File della memoria di traduzione...</translation>
+    </message>
 </context>
 <context>
     <name>glossator::ui::TFilterComboBox</name>
@@ -1148,6 +1259,14 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
     <message>
         <source>&amp;Glossary...</source>
         <translation>&amp;Glossario...</translation>
+    </message>
+    <message>
+        <source>Unknown words: %1</source>
+        <translation>Parole sconosciute: %1</translation>
+    </message>
+    <message>
+        <source>Machine translation (%1)</source>
+        <translation>Traduzione automatica (%1)</translation>
     </message>
 </context>
 <context>

@@ -171,6 +171,7 @@ const CommandOnlyOption kCommandOnlyOptions[] = {
     {"--force", {Command::Update, Command::Import}, "the update and import commands"},
     {"--fill-from-memory", {Command::Update}, "the update command"},
     {"--key", {Command::Suggest}, "the suggest command"},
+    {"--mt", {Command::Suggest}, "the suggest command"},
     {"--memory",
      {Command::Update, Command::Check, Command::Suggest, Command::MemoryAdd, Command::MemoryImport,
       Command::MemoryExport, Command::MemorySearch, Command::GlossaryImport, Command::GlossaryExport,
@@ -314,6 +315,8 @@ void ApplyOption(const OptionReader& option, CliOptions& o, ArgumentsRead& read,
     }
     else if (name == "--key")
         o.key = option.Value();
+    else if (name == "--mt")
+        option.Flag(o.machine);
     else
         throw UsageError("unknown option '" + arg + "'");
 

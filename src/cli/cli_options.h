@@ -57,6 +57,7 @@ struct CliOptions {
     std::string memory;    // --memory: the memory's file; empty for the default one
     std::string language;  // --language, canonical: the translation's tag where the files tell none; search: the one to find
     std::optional<std::string> key;  // suggest: only this message
+    bool machine = false;            // suggest --mt: machine translations too
     bool fillFromMemory = false;     // update
     std::vector<std::string> paths;  // memory add: translations (files or folders)
     std::string file;                // memory import and export: the TMX file; glossary: the CSV or TBX file

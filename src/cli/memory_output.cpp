@@ -62,6 +62,45 @@ void WriteSuggestion(std::ostream& out, std::string_view keyBytes, std::optional
         << MemoryOrigin(match.segment) << ")\n";
 }
 
+void WriteMachineSuggestion(std::ostream& out, std::string_view keyBytes, std::optional<std::string_view> section,
+                            const MachineSuggestion& suggestion, bool json, std::string_view file)
+{
+    std::vector<std::string> findings;
+    for (const Finding& finding : suggestion.findings)
+        findings.emplace_back(DescribeCheck(finding.check).name);
+    if (json) {
+        Json row;
+        if (!file.empty())
+            row["file"] = DecodeUtf8(file);
+        row["key"] = DecodeAnsi(keyBytes);
+        if (section)
+            row["section"] = DecodeAnsi(*section);
+        row["source"] = "mt";
+        row["pair"] = suggestion.pair;
+        row["text"] = suggestion.text;
+        if (!suggestion.unknownWords.empty())
+            row["unknown"] = suggestion.unknownWords;
+        if (!findings.empty())
+            row["findings"] = findings;
+        WriteJsonLine(out, row);
+        return;
+    }
+    if (section)
+        out << '[' << DecodeAnsi(*section) << "] ";
+    out << DecodeAnsi(keyBytes) << ": mt " << suggestion.pair << ": " << OneLine(suggestion.text);
+    const auto list = [&out](const char* what, const std::vector<std::string>& items) {
+        if (items.empty())
+            return;
+        out << " [" << what << ':';
+        for (const std::string& item : items)
+            out << ' ' << item;
+        out << ']';
+    };
+    list("unknown", suggestion.unknownWords);
+    list("findings", findings);
+    out << '\n';
+}
+
 void WriteFoundSegment(std::ostream& out, const MemorySegment& segment, bool json)
 {
     if (json) {

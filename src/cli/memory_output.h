@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "machine/machine_suggestion.h"
 #include "memory/memory_segment.h"
 
 namespace glossator::cli {
@@ -15,6 +16,11 @@ std::string MemoryOrigin(const MemorySegment& segment);
 // object {"file"?, "key", "section"?, "source":"memory", "score", "text", "origin"}.
 void WriteSuggestion(std::ostream& out, std::string_view keyBytes, std::optional<std::string_view> section,
                      const MemoryMatch& match, bool json, std::string_view file = {});
+
+// A machine's suggestion: `KEY: mt PAIR: TEXT [unknown: ...] [findings: ...]`,
+// or {"file"?, "key", "section"?, "source":"mt", "pair", "text", "unknown"?, "findings"?}.
+void WriteMachineSuggestion(std::ostream& out, std::string_view keyBytes, std::optional<std::string_view> section,
+                            const MachineSuggestion& suggestion, bool json, std::string_view file = {});
 
 // One segment `memory search` found: an origin line with the languages, then
 // the source and the target indented; or a JSON Lines object.

@@ -49,7 +49,7 @@ void SarifLog::Add(CheckId check, const std::string& path, int line, const std::
 void SarifLog::Write(std::ostream& out) const
 {
     Json rules = Json::array();
-    for (int id = 0; id < kCheckCount; ++id) {
+    for (int id = 0; id < kReportedCheckCount; ++id) {
         const CheckDescription& check = DescribeCheck(static_cast<CheckId>(id));
         Json rule;
         rule["id"] = std::string(check.name);

@@ -429,6 +429,14 @@ constexpr const char* kSourceChangedWordings[] = {
     GLOSSATOR_TRANSLATE_NOOP("Checks", "the reference text changed; it was \"%1\""),
 };
 
+// from-memory, machine-translated: texts filled in for the translator to review.
+constexpr const char* kFromMemoryWordings[] = {
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the text came from the translation memory and is not reviewed yet"),
+};
+constexpr const char* kMachineTranslatedWordings[] = {
+    GLOSSATOR_TRANSLATE_NOOP("Checks", "the text is a machine translation and is not reviewed yet"),
+};
+
 // ---------------------------------------------------------------------------
 // The table
 
@@ -463,6 +471,8 @@ constexpr CheckDescriptor kChecks[kCheckCount] = {
     {{CheckId::LangOptions, "lang-options", CheckSeverity::Error, kLangOptionsWordings}},
     {{CheckId::Charset, "charset", CheckSeverity::Error, kCharsetWordings}},
     {{CheckId::SourceChanged, "source-changed", CheckSeverity::Warning, kSourceChangedWordings}},
+    {{CheckId::FromMemory, "from-memory", CheckSeverity::Warning, kFromMemoryWordings}},
+    {{CheckId::MachineTranslated, "machine-translated", CheckSeverity::Warning, kMachineTranslatedWordings}},
 };
 
 constexpr bool TableInIdOrder()

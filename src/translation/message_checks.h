@@ -15,7 +15,8 @@ namespace glossator {
 // The checks, by the names scripts and the review file use. The checks of a
 // message against its reference text first, then inconsistent (a message
 // against those of the same reference text): both mark the message. The
-// file checks and the source-change mark after them.
+// file checks and the source-change mark after them, then the marks of texts
+// the memory or the machine filled in, until the translator reviews them.
 enum class CheckId : std::uint8_t {
     Placeholders = 0,
     Constants = 1,
@@ -30,10 +31,13 @@ enum class CheckId : std::uint8_t {
     LangOptions = 10,
     Charset = 11,
     SourceChanged = 12,
+    FromMemory = 13,
+    MachineTranslated = 14,
 };
 inline constexpr int kMessageCheckCount = 7;  // of a message against its reference text
 inline constexpr int kMarkingCheckCount = 10;  // those, inconsistent, spelling and glossary: what a message is marked with
-inline constexpr int kCheckCount = 13;
+inline constexpr int kReportedCheckCount = 13;  // what scripts are told of: all but the fill marks
+inline constexpr int kCheckCount = 15;
 
 // error: the program that uses the file misbehaves; warning: it looks wrong.
 enum class CheckSeverity : std::uint8_t { Error, Warning };

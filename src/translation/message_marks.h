@@ -12,11 +12,11 @@ namespace glossator {
 std::uint64_t TextHash(std::string_view text) noexcept;
 std::uint64_t TextsHash(std::string_view reference, std::string_view translation) noexcept;
 
-// How many messages carry findings and source changes, kept as their marks
+// How many messages carry findings, source changes and fill marks, kept as their marks
 // change so that counting never walks the table.
 class MessageMarks {
 public:
-    void Reset() noexcept { findingMessages_ = changedMessages_ = 0; }
+    void Reset() noexcept { findingMessages_ = changedMessages_ = filledMessages_ = 0; }
     // Puts a message's new marks in their place; whether they changed.
     bool Set(std::uint16_t& held, CheckMask marks) noexcept
     {
@@ -24,6 +24,7 @@ public:
             return false;
         findingMessages_ += ((marks & kFindings) != 0) - ((held & kFindings) != 0);
         changedMessages_ += ((marks & kChanged) != 0) - ((held & kChanged) != 0);
+        filledMessages_ += ((marks & kFilled) != 0) - ((held & kFilled) != 0);
         held = marks;
         return true;
     }
@@ -35,13 +36,16 @@ public:
     }
     int FindingMessages() const noexcept { return findingMessages_; }
     int ChangedMessages() const noexcept { return changedMessages_; }
+    int FilledMessages() const noexcept { return filledMessages_; }
 
     static constexpr CheckMask kFindings = (CheckMask{1} << kMarkingCheckCount) - 1;
     static constexpr CheckMask kChanged = CheckBit(CheckId::SourceChanged);
+    static constexpr CheckMask kFilled = CheckBit(CheckId::FromMemory) | CheckBit(CheckId::MachineTranslated);
 
 private:
     int findingMessages_ = 0;
     int changedMessages_ = 0;
+    int filledMessages_ = 0;
 };
 
 }  // namespace glossator

@@ -21,19 +21,29 @@ inline std::string HashHex(std::uint64_t value)
 
 // A review state as members of a message's JSON object, as the review file
 // and the recovery journal both keep it: "accepted" (check names) with
-// "acceptedHash", and "reviewed" (the hash), each left out when not set.
+// "acceptedHash", "reviewed" (the hash), and "filled" (mark names) with
+// "filledHash", each left out when not set.
+inline nlohmann::json CheckNames(CheckMask mask)
+{
+    nlohmann::json checks = nlohmann::json::array();
+    for (int check = 0; check < kCheckCount; ++check)
+        if (mask & CheckBit(static_cast<CheckId>(check)))
+            checks.push_back(std::string(DescribeCheck(static_cast<CheckId>(check)).name));
+    return checks;
+}
+
 inline void PutReviewState(nlohmann::json& item, const ReviewState& state)
 {
     if (state.accepted != 0) {
-        nlohmann::json checks = nlohmann::json::array();
-        for (int check = 0; check < kMarkingCheckCount; ++check)
-            if (state.accepted & CheckBit(static_cast<CheckId>(check)))
-                checks.push_back(std::string(DescribeCheck(static_cast<CheckId>(check)).name));
-        item["accepted"] = checks;
+        item["accepted"] = CheckNames(state.accepted & MessageMarks::kFindings);
         item["acceptedHash"] = HashHex(state.acceptedHash);
     }
     if (state.reviewed)
         item["reviewed"] = HashHex(state.reviewedHash);
+    if (state.filled != 0) {
+        item["filled"] = CheckNames(state.filled & MessageMarks::kFilled);
+        item["filledHash"] = HashHex(state.filledHash);
+    }
 }
 
 // Throws on a malformed hash; a check name this version does not know is skipped.
@@ -54,6 +64,12 @@ inline ReviewState TakeReviewState(const nlohmann::json& item)
     if (item.contains("reviewed")) {
         state.reviewed = true;
         state.reviewedHash = value(item.at("reviewed").get<std::string>());
+    }
+    if (item.contains("filled")) {
+        for (const nlohmann::json& name : item.at("filled"))
+            if (const auto mark = CheckFromName(name.get<std::string>()))
+                state.filled |= CheckBit(*mark) & MessageMarks::kFilled;
+        state.filledHash = value(item.at("filledHash").get<std::string>());
     }
     return state;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "translation/message_checks.h"
 #include "translation/msg_element.h"
 
 namespace glossator {
@@ -15,14 +16,18 @@ inline constexpr int kHeaderFieldCount = 3;
 
 // What the translator said of a message: findings accepted, bound to a hash
 // of both texts, and a source change reviewed, bound to a hash of the
-// reference text. Either comes back when its texts change.
+// reference text. Either comes back when its texts change. A text the
+// memory or the machine filled in carries its mark (from-memory,
+// machine-translated) while both texts stay as filled, until reviewed.
 struct ReviewState {
     std::uint16_t accepted = 0;  // a CheckMask
     std::uint64_t acceptedHash = 0;
     bool reviewed = false;
     std::uint64_t reviewedHash = 0;
+    std::uint16_t filled = 0;  // a CheckMask of MessageMarks::kFilled
+    std::uint64_t filledHash = 0;
 
-    bool Empty() const noexcept { return accepted == 0 && !reviewed; }
+    bool Empty() const noexcept { return accepted == 0 && !reviewed && filled == 0; }
     bool operator==(const ReviewState&) const = default;
 };
 
@@ -31,7 +36,7 @@ struct ReviewState {
 // for a memo commit or a Replace, many for a Replace All), or a header
 // field's new value.
 struct TranslationEdit {
-    enum class Kind : std::uint8_t { MessageText, ReplaceAll, HeaderField, Recovery, Accept, IgnoreWord, Import };
+    enum class Kind : std::uint8_t { MessageText, ReplaceAll, HeaderField, Recovery, Accept, IgnoreWord, Import, Fill };
 
     struct NewText {
         int position;  // in the custom table
@@ -90,6 +95,16 @@ struct TranslationEdit {
         edit.texts = std::move(texts);
         return edit;
     }
+    // Texts for New messages from the memory or the machine, each marked
+    // (CheckId::FromMemory or MachineTranslated) until reviewed.
+    static TranslationEdit Fill(std::vector<NewText> texts, CheckId mark)
+    {
+        TranslationEdit edit;
+        edit.kind = Kind::Fill;
+        edit.texts = std::move(texts);
+        edit.mark = mark;
+        return edit;
+    }
     // Texts and review states of a journal of edits a closed session did not save.
     static TranslationEdit Recovery(std::vector<NewText> texts,
                                     std::vector<std::pair<int, ReviewState>> reviews = {})
@@ -118,6 +133,7 @@ struct TranslationEdit {
     unsigned visit = 0;
     bool review = false;
     int position = -1;  // of Accept and Review
+    CheckId mark = CheckId::FromMemory;  // of Fill
     std::vector<std::pair<int, ReviewState>> reviews;  // of Recovery
 };
 

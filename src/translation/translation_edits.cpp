@@ -92,6 +92,10 @@ void TranslationState::Edit(TranslationEdit edit, const void* origin)
             for (const auto& [position, state] : edit.reviews)
                 if (ReviewOf(position) != state)
                     record.reviews.push_back({position, ReviewOf(position), state});
+        } else if (edit.kind == TranslationEdit::Kind::Fill) {
+            for (const auto& applied : record.messages)
+                if (auto marked = MarkFilled(applied.position, edit.mark))
+                    record.reviews.push_back(*marked);
         } else if (edit.review) {
             for (const TranslationEdit::NewText& change : edit.texts)
                 if (auto reviewed = ReviewSource(change.position))
@@ -260,6 +264,8 @@ std::string TranslationState::DescribeEdit(const TEditRecord& record) const
         return "Replace All (" + MessagesCount(record.messages.size()) + ")";
     case TranslationEdit::Kind::Import:
         return "import (" + MessagesCount(record.messages.size()) + ")";
+    case TranslationEdit::Kind::Fill:
+        return "fill (" + MessagesCount(record.messages.size()) + ")";
     case TranslationEdit::Kind::Recovery:
         return "recovery (" + MessagesCount(PositionsOf(record).size()) + ")";
     case TranslationEdit::Kind::IgnoreWord:

@@ -67,6 +67,9 @@ void TranslationState::RefreshMarks(int position)
             if (!reviewed)
                 marks |= MessageMarks::kChanged;
         }
+        if (review != reviews.end() && review->second.filled != 0 &&
+            review->second.filledHash == TextsHash(referenceText, message.Text))
+            marks |= review->second.filled & MessageMarks::kFilled;
     }
     review_.Marks().Set(custom_.Messages().Objects(position)->Marks, marks);
 }
@@ -100,12 +103,31 @@ std::optional<TEditRecord::ReviewChange> TranslationState::AcceptFindings(int po
 
 std::optional<TEditRecord::ReviewChange> TranslationState::ReviewSource(int position) const
 {
-    if ((Marks(position) & MessageMarks::kChanged) == 0)
+    const bool changed = (Marks(position) & MessageMarks::kChanged) != 0;
+    // A fill's mark goes too, held or not: the text it was bound to may have changed meanwhile.
+    const ReviewState before = ReviewOf(position);
+    if (!changed && before.filled == 0)
         return std::nullopt;
+    TEditRecord::ReviewChange change{position, before, before};
+    if (changed) {
+        change.after.reviewed = true;
+        change.after.reviewedHash =
+            TextHash(reference_.Messages().Entries()[static_cast<std::size_t>(position)].message.Text);
+    }
+    change.after.filled = 0;
+    change.after.filledHash = 0;
+    return change;
+}
+
+std::optional<TEditRecord::ReviewChange> TranslationState::MarkFilled(int position, CheckId mark) const
+{
+    const auto at = static_cast<std::size_t>(position);
     TEditRecord::ReviewChange change{position, ReviewOf(position), ReviewOf(position)};
-    change.after.reviewed = true;
-    change.after.reviewedHash =
-        TextHash(reference_.Messages().Entries()[static_cast<std::size_t>(position)].message.Text);
+    change.after.filled = CheckBit(mark) & MessageMarks::kFilled;
+    change.after.filledHash = TextsHash(reference_.Messages().Entries()[at].message.Text,
+                                        custom_.Messages().Entries()[at].message.Text);
+    if (change.after == change.before)
+        return std::nullopt;
     return change;
 }
 

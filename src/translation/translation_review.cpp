@@ -73,6 +73,8 @@ std::vector<std::pair<int, ReviewState>> TranslationReview::StatesHolding(const 
             state.accepted = 0, state.acceptedHash = 0;
         if (state.reviewed && state.reviewedHash != TextHash(reference[at].message.Text))
             state.reviewed = false, state.reviewedHash = 0;
+        if (state.filled != 0 && state.filledHash != TextsHash(reference[at].message.Text, custom[at].message.Text))
+            state.filled = 0, state.filledHash = 0;
         if (!state.Empty())
             states.emplace_back(position, state);
     }

@@ -129,7 +129,8 @@ public:
 
     // ---- Checks and source changes
     // A position's marks: the findings of its message checks that are not
-    // accepted, and CheckId::SourceChanged while its source change is not
+    // accepted, CheckId::SourceChanged while its source change is not
+    // reviewed, FromMemory or MachineTranslated while a filled text is not
     // reviewed. New messages carry none.
     CheckMask Marks(int position) const noexcept
     {
@@ -149,6 +150,10 @@ public:
     }
     // Source changes not reviewed.
     int ChangedCount() const noexcept { return review_.Marks().ChangedMessages(); }
+    // Texts filled in from the memory or the machine, not reviewed.
+    int FilledCount() const noexcept { return review_.Marks().FilledMessages(); }
+    // The end punctuation the translation's language allows, as the checks judge it.
+    EndingRules Endings() const noexcept { return endings_; }
     // Whether a position shows under a filter item (0 "All", statuses, marks).
     bool InFilter(int position, int filterItem) const noexcept;
 
@@ -382,7 +387,9 @@ private:
     }
     void Apply(const TEditRecord& record, bool forward);
     std::optional<TEditRecord::ReviewChange> AcceptFindings(int position) const;
+    // Enter: the source change and a fill's mark reviewed.
     std::optional<TEditRecord::ReviewChange> ReviewSource(int position) const;
+    std::optional<TEditRecord::ReviewChange> MarkFilled(int position, CheckId mark) const;
     // Marks after a merge, a load of the previous reference or an edit.
     void RefreshMarks(int position);
     // These positions and those with a source change; the caller tells the views.
@@ -394,9 +401,10 @@ private:
     struct MarkCounts {
         int warnings;
         int changed;
+        int filled;
         bool operator==(const MarkCounts&) const = default;
     };
-    MarkCounts CountMarks() const noexcept { return {WarningCount(), ChangedCount()}; }
+    MarkCounts CountMarks() const noexcept { return {WarningCount(), ChangedCount(), FilledCount()}; }
     // After texts or review states of these positions (ascending) changed:
     // their marks again, and the views told; before, the counts the edit began with.
     void MessagesEdited(const std::vector<int>& positions, MarkCounts before);

@@ -289,6 +289,10 @@ void TFRM_Glossator::BuildMemos(const QFont& fixedBold)
     LBL_SourceChanged->setText(QString(kChangedSign) + QLatin1Char(' ') + tr("Original changed: Enter reviews it"));
     LBL_SourceChanged->setToolTip(tr("The original text differs from the previous file's; the original memo shows how"));
     SetTextColor(LBL_SourceChanged, ChangedMarkColor());
+    LBL_Filled = new QLabel(PNL_Findings);
+    LBL_Filled->setObjectName(QStringLiteral("LBL_Filled"));
+    SetTextColor(LBL_Filled, FilledMarkColor());
+    LBL_Filled->hide();
     BTN_Accept = new QPushButton(tr("Accept"), PNL_Findings);
     BTN_Accept->setToolTip(tr("These findings are intended: keep them silent until either text changes (Ctrl+Shift+A)"));
     BTN_Accept->setFocusPolicy(Qt::NoFocus);
@@ -448,9 +452,11 @@ void TFRM_Glossator::LayOutMemos()
     findings->setContentsMargins(0, 0, 0, 0);
     findings->setSpacing(8);
     findings->addWidget(LBL_SourceChanged);
+    findings->addWidget(LBL_Filled);
     findings->addWidget(LBL_Findings, 1);
     findings->addWidget(BTN_Accept);
     bottom->addWidget(PNL_Findings);
+    bottom->addWidget(PNL_PreTranslation);
 
     // The grids and the memos share the height as the user drags their border;
     // at first each memo has room for three lines.

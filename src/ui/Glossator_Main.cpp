@@ -90,6 +90,7 @@ TFRM_Glossator::TFRM_Glossator(TDialogs& dialogs, QWidget* parent)
     BuildControls();
     spelling_ = new TWindowSpelling(*this, state_, settings_);
     SetUpMemory();
+    SetUpMachine();
     BuildLayout();
     findReplace_ = new TFindReplace(*this, *DLG_Replace, dialogs_);
     ConnectHandlers();
@@ -271,7 +272,8 @@ void TFRM_Glossator::ShowCounters()
     ShowFileFindings();
     ShowPreviousOnlyKeys();
     // The findings line stands while any message is marked, so the memos keep their height from row to row.
-    const int markedMessages = state_.WarningCount() - (state_.FileFindings().empty() ? 0 : 1) + state_.ChangedCount();
+    const int markedMessages = state_.WarningCount() - (state_.FileFindings().empty() ? 0 : 1) + state_.ChangedCount() +
+                               state_.FilledCount();
     PNL_Findings->setVisible(markedMessages > 0 && !state_.CustomPath().empty());
 }
 
@@ -473,8 +475,8 @@ int TFRM_Glossator::CurrentRow() const noexcept
 void TFRM_Glossator::LoadRow(int row)
 {
     rowEditor_->LoadRow(row);
-    RequestSuggestions(row);
     PNL_HelperTexts->ShowPosition(GridModel()->TablePosition(row));
+    RequestSuggestions(row);
 }
 
 void TFRM_Glossator::CommitEdit(bool review)

@@ -38,6 +38,7 @@ class THelperTexts;
 class TLanguagesDock;
 class TJournalScheduler;
 class TMessageGridModel;
+class TMachineService;
 class TMemoryService;
 class TMessageGridView;
 class TRecentPairsMenu;
@@ -156,6 +157,7 @@ public:
     QWidget* PNL_Findings;
     TElidedLabel* LBL_Findings;
     QLabel* LBL_SourceChanged;
+    QLabel* LBL_Filled;  // a fill's mark
     QPushButton* BTN_Accept;
     TMessageGridView* SGR_FileOriginale;
     TMessageGridView* SGR_FileUtente;
@@ -183,6 +185,19 @@ public:
     void ShowConcordance();
     // Ctrl+1 ... Ctrl+5: the n-th suggestion (0-based) into the memo, as if typed.
     void InsertSuggestion(int n);
+    // Machine translation (Glossator_Machine.cpp): every New message without
+    // an exact match in the memory gets the machine's text, as one edit;
+    // the language the machine translates a new translation into; the memory's file.
+    void PreTranslate();
+    void ChooseTranslationLanguage();
+    void ChooseMemoryFile();
+    TMachineService& Machine() const noexcept;
+    // Takes the service (tests give one with a translator of their own).
+    void SetMachineService(TMachineService* service);
+    // The progress of a pre-translation, with its Cancel.
+    QWidget* PNL_PreTranslation;
+    QLabel* LBL_PreTranslation;
+    QPushButton* BTN_CancelPreTranslation;
     // The translation to a PO or XLIFF file for a translation platform, and
     // such a file's translations back in as one edit.
     void BTN_ExportClick();
@@ -313,6 +328,10 @@ private:
     void ReportMemoryFailure(const QString& message);
     // The translation's language tag, empty when its files do not tell.
     std::string MemoryLanguage() const;
+    void SetUpMachine();
+    void RequestMachineSuggestions(int row);
+    // The language the machine translates into: the files', else the user's choice, else the file name's.
+    std::string MachineLanguage() const;
 
     TDialogs& dialogs_;
     int exchangeFilter_ = 1;  // the format Export and Import chose last
@@ -337,6 +356,9 @@ private:
     // Counts the files loaded, so that an answer meant for another is dropped.
     unsigned fileGeneration_ = 0;
     bool memoryReported_ = false;
+    TMachineService* machine_ = nullptr;
+    unsigned machineTicket_ = 0;
+    bool machineReported_ = false;
 
     // Counts the visits of the header fields: the keystrokes of one are one edit.
     unsigned headerVisit_ = 1;

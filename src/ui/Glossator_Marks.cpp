@@ -52,6 +52,9 @@ void TFRM_Glossator::ShowFindings()
     }
     BTN_Accept->setVisible(findings && !state_.ReadOnly());
     LBL_SourceChanged->setVisible(marks & MessageMarks::kChanged);
+    const QString filled = FilledMarkLine(marks);
+    LBL_Filled->setText(filled);
+    LBL_Filled->setVisible(!filled.isEmpty());
 }
 
 void TFRM_Glossator::ShowFileFindings()

@@ -68,6 +68,7 @@ void TFRM_Glossator::ReportMemoryFailure(const QString& message)
 
 void TFRM_Glossator::RequestSuggestions(int row)
 {
+    RequestMachineSuggestions(row);
     const unsigned ticket = ++suggestionTicket_;
     const int position = row >= 0 ? GridModel()->TablePosition(row) : -1;
     const std::string language = position >= 0 ? MemoryLanguage() : std::string();
@@ -86,15 +87,14 @@ void TFRM_Glossator::RequestSuggestions(int row)
 
 void TFRM_Glossator::InsertSuggestion(int n)
 {
-    const auto& matches = PNL_Suggestions->Matches();
-    if (n < 0 || static_cast<std::size_t>(n) >= matches.size() || !MEM_Utente->isEnabled() ||
-        MEM_Utente->isReadOnly())
+    const std::optional<std::string> text = PNL_Suggestions->TextOf(n);
+    if (!text || !MEM_Utente->isEnabled() || MEM_Utente->isReadOnly())
         return;
     // As if typed: the memo holds it until Enter stores it.
     MEM_Utente->setFocus();
     QTextCursor cursor(MEM_Utente->document());
     cursor.select(QTextCursor::Document);
-    cursor.insertText(QString::fromStdString(matches[static_cast<std::size_t>(n)].segment.target));
+    cursor.insertText(QString::fromStdString(*text));
     MEM_Utente->setTextCursor(cursor);
 }
 
@@ -132,7 +132,7 @@ void TFRM_Glossator::FillFromMemory()
                 return;
             Guarded([&] {
                 CommitEdit();
-                state_.Edit(TranslationEdit::ReplaceAll(std::move(texts)));
+                state_.Edit(TranslationEdit::Fill(std::move(texts), CheckId::FromMemory));
                 LoadRow(CurrentRow());
             });
         });

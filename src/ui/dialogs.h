@@ -90,6 +90,13 @@ public:
     // The box of "Add to glossary", showing shown; what the user leaves in
     // it, or nothing when the user cancels.
     virtual std::optional<TGlossaryTermFields> GlossaryTerm(QWidget* parent, const TGlossaryTermFields& shown) = 0;
+    // A choice from items, or a text typed instead (editable); nothing when
+    // the user cancels.
+    virtual std::optional<QString> ChooseItem(QWidget* parent, const QString& title, const QString& label,
+                                              const QStringList& items, int current) = 0;
+    // The file dialog for the translation memory's file, which need not exist
+    // yet; nothing when the user cancels.
+    virtual std::optional<QString> MemoryFile(QWidget* parent, const QString& current) = 0;
 };
 
 }  // namespace glossator::ui

@@ -38,6 +38,16 @@ QString EditDescription(const TranslationState& state, const TEditRecord& record
                            QT_TRANSLATE_N_NOOP("glossator::ui::TFRM_Glossator", "import (%Ln message)"),
                            QT_TRANSLATE_N_NOOP("glossator::ui::TFRM_Glossator", "import (%Ln messages)"),
                            static_cast<int>(record.messages.size()));
+    case TranslationEdit::Kind::Fill:
+        if (!record.reviews.empty() && (record.reviews.front().after.filled & CheckBit(CheckId::MachineTranslated)))
+            return CountedText("glossator::ui::TFRM_Glossator",
+                               QT_TRANSLATE_N_NOOP("glossator::ui::TFRM_Glossator", "pre-translation (%Ln message)"),
+                               QT_TRANSLATE_N_NOOP("glossator::ui::TFRM_Glossator", "pre-translation (%Ln messages)"),
+                               static_cast<int>(record.messages.size()));
+        return CountedText("glossator::ui::TFRM_Glossator",
+                           QT_TRANSLATE_N_NOOP("glossator::ui::TFRM_Glossator", "fill from memory (%Ln message)"),
+                           QT_TRANSLATE_N_NOOP("glossator::ui::TFRM_Glossator", "fill from memory (%Ln messages)"),
+                           static_cast<int>(record.messages.size()));
     case TranslationEdit::Kind::Recovery:
         return CountedText("glossator::ui::TFRM_Glossator",
                            QT_TRANSLATE_N_NOOP("glossator::ui::TFRM_Glossator", "recovery (%Ln message)"),

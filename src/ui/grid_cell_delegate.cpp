@@ -95,7 +95,8 @@ void TGridCellDelegate::PaintSigns(QPainter* painter, const QStyleOptionViewItem
     // Each sign in the colour of its filter item, side by side, centred.
     const QFontMetrics metrics(option.font);
     const int warning = (marks & MessageMarks::kFindings) ? WarningSignHeight(option.font) : 0;
-    const int changed = (marks & MessageMarks::kChanged) ? metrics.horizontalAdvance(kChangedSign) : 0;
+    const QChar letter = LetterSign(marks);
+    const int changed = letter.isNull() ? 0 : metrics.horizontalAdvance(letter);
     const int gap = warning > 0 && changed > 0 ? 1 : 0;
     int x = option.rect.center().x() + 1 - (warning + gap + changed) / 2;
     if (warning > 0) {
@@ -103,16 +104,19 @@ void TGridCellDelegate::PaintSigns(QPainter* painter, const QStyleOptionViewItem
         x += warning + gap;
     }
     if (changed > 0) {
-        painter->setPen(ChangedMarkColor());
+        painter->setPen(letter == kChangedSign ? ChangedMarkColor() : FilledMarkColor());
         painter->drawText(QRect(x, option.rect.top() + 2, changed, option.rect.height() - 2),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString(kChangedSign));
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString(letter));
     }
 }
 
 int TGridCellDelegate::MarkerWidth(const QFont& font)
 {
     // Room for both signs, with the margins of a text cell.
-    return WarningSignHeight(font) + 1 + QFontMetrics(font).horizontalAdvance(kChangedSign) + 6;
+    const QFontMetrics metrics(font);
+    const int letter = std::max({metrics.horizontalAdvance(kChangedSign), metrics.horizontalAdvance(kFromMemorySign),
+                                 metrics.horizontalAdvance(kMachineSign)});
+    return WarningSignHeight(font) + 1 + letter + 6;
 }
 
 bool TGridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,

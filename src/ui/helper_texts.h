@@ -40,6 +40,9 @@ public:
 
     int Count() const noexcept { return static_cast<int>(helpers_.size()); }
     QLabel* Caption(int index) const { return helpers_.at(static_cast<std::size_t>(index)).caption; }
+    // The helper's language name (its file's until read) and its file.
+    const QString& Name(int index) const { return helpers_.at(static_cast<std::size_t>(index)).name; }
+    const LanguageFile& File(int index) const { return helpers_.at(static_cast<std::size_t>(index)).file; }
     QLineEdit* Field(int index) const { return helpers_.at(static_cast<std::size_t>(index)).field; }
     // The helper's text of the current message, when it has one.
     std::optional<QString> Text(int index) const;

@@ -50,6 +50,28 @@ QString ChangedCounterToolTip()
         "MarkSigns", "Source changed: messages whose original text changed since the previous file, not yet reviewed");
 }
 
+QChar LetterSign(CheckMask marks)
+{
+    if (marks & MessageMarks::kChanged)
+        return kChangedSign;
+    if (marks & CheckBit(CheckId::FromMemory))
+        return kFromMemorySign;
+    if (marks & CheckBit(CheckId::MachineTranslated))
+        return kMachineSign;
+    return {};
+}
+
+QString FilledMarkLine(CheckMask marks)
+{
+    if (marks & CheckBit(CheckId::FromMemory))
+        return QString(kFromMemorySign) + QLatin1Char(' ') +
+               QCoreApplication::translate("MarkSigns", "From memory: Enter reviews it");
+    if (marks & CheckBit(CheckId::MachineTranslated))
+        return QString(kMachineSign) + QLatin1Char(' ') +
+               QCoreApplication::translate("MarkSigns", "Machine translated: Enter reviews it");
+    return {};
+}
+
 QString MarkSigns(CheckMask marks)
 {
     QString signs;
@@ -57,6 +79,10 @@ QString MarkSigns(CheckMask marks)
         signs += kWarningSign;
     if (marks & MessageMarks::kChanged)
         signs += kChangedSign;
+    if (marks & CheckBit(CheckId::FromMemory))
+        signs += kFromMemorySign;
+    if (marks & CheckBit(CheckId::MachineTranslated))
+        signs += kMachineSign;
     return signs;
 }
 
@@ -109,6 +135,10 @@ QString MarksToolTip(const TranslationState& state, int position)
             lines << FindingLine(finding);
     if (marks & MessageMarks::kChanged)
         lines << QCoreApplication::translate("MarkSigns", "The original text changed since the previous file");
+    if (marks & CheckBit(CheckId::FromMemory))
+        lines << QCoreApplication::translate("MarkSigns", "The text came from the translation memory, not reviewed yet");
+    if (marks & CheckBit(CheckId::MachineTranslated))
+        lines << QCoreApplication::translate("MarkSigns", "The text is a machine translation, not reviewed yet");
     return ToolTipLines(lines);
 }
 

@@ -16,9 +16,17 @@ class QRect;
 namespace glossator::ui {
 
 // The signs of a message's marks: a warning sign for findings, a delta for a
-// reference text that changed since the previous reference.
+// reference text that changed since the previous reference, "identical to"
+// for a text from the memory, "almost equal to" for a machine's.
 inline constexpr QChar kWarningSign = QChar(u'\u26A0');
 inline constexpr QChar kChangedSign = QChar(u'\u0394');
+inline constexpr QChar kFromMemorySign = QChar(u'\u2261');
+inline constexpr QChar kMachineSign = QChar(u'\u2248');
+
+// The sign after the warning: a source change's, else a fill's; null for none.
+QChar LetterSign(CheckMask marks);
+// "From memory: Enter reviews it" and the like, for the findings line; empty for none.
+QString FilledMarkLine(CheckMask marks);
 
 // The tooltips of the previous file's path and of the changed counter, in the UI's language.
 QString PreviousFileToolTip();

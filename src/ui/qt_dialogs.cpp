@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -266,6 +267,34 @@ std::optional<TGlossaryTermFields> TQtDialogs::GlossaryTerm(QWidget* parent, con
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Fields();
+}
+
+std::optional<QString> TQtDialogs::ChooseItem(QWidget* parent, const QString& title, const QString& label,
+                                              const QStringList& items, int current)
+{
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent, title, label, items, current, true, &ok);
+    if (!ok || chosen.trimmed().isEmpty())
+        return std::nullopt;
+    return chosen.trimmed();
+}
+
+std::optional<QString> TQtDialogs::MemoryFile(QWidget* parent, const QString& current)
+{
+    QFileDialog dialog(parent, QCoreApplication::translate("Dialogs", "Translation memory"));
+    SetDialogFrame(&dialog);
+    // A new file is a new, empty memory: nothing is replaced.
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters({QCoreApplication::translate("Dialogs", "Translation memories (*.sqlite)"),
+                           QCoreApplication::translate("Dialogs", "All files (*.*)")});
+    dialog.setDefaultSuffix(QStringLiteral("sqlite"));
+    if (!current.isEmpty())
+        dialog.selectFile(current);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
 }
 
 }  // namespace glossator::ui

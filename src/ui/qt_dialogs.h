@@ -19,6 +19,9 @@ public:
     void Error(QWidget* parent, const QString& text) override;
     std::optional<QString> GoToKey(QWidget* parent, const QString& lastKey) override;
     std::optional<TGlossaryTermFields> GlossaryTerm(QWidget* parent, const TGlossaryTermFields& shown) override;
+    std::optional<QString> ChooseItem(QWidget* parent, const QString& title, const QString& label,
+                                      const QStringList& items, int current) override;
+    std::optional<QString> MemoryFile(QWidget* parent, const QString& current) override;
 };
 
 }  // namespace glossator::ui

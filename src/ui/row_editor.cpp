@@ -54,9 +54,9 @@ void TRowEditor::CommitEdit(bool review)
     const int position = window_.GridModel()->TablePosition(currentRow_);
     if (position < 0 || state_.ReadOnly())
         return;
-    // Confirming a message whose original changed reviews it, also unedited;
-    // any other confirmation stores as leaving the row does.
-    const bool toReview = review && (state_.Marks(position) & MessageMarks::kChanged);
+    // Confirming a message whose original changed, or whose text was filled
+    // in, reviews it, also unedited; any other confirmation stores as leaving the row does.
+    const bool toReview = review && (state_.Marks(position) & (MessageMarks::kChanged | MessageMarks::kFilled));
     const TTranslationMemo* memo = window_.MEM_Utente;
     if (!memo->Modified() && !toReview)
         return;

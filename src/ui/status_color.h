@@ -24,6 +24,12 @@ inline QColor ChangedMarkColor()
 // The colour of a filter item: its status's, or its mark's after the statuses.
 QColor FilterItemColor(int item, const QPalette& palette);
 
+// A text the memory or the machine filled in: slate blue.
+inline QColor FilledMarkColor()
+{
+    return QColor(72, 61, 139);
+}
+
 // Background of selected grid cells.
 inline QColor SelectedCellColor()
 {

@@ -3,9 +3,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "translation/word_diff.h"
+#include "ui/mark_signs.h"
 
 namespace glossator::ui {
 
@@ -64,6 +67,14 @@ TSuggestionsPanel::TSuggestionsPanel(QWidget* parent) : QFrame(parent)
         row->hide();
         layout->addWidget(row);
     }
+    for (QLabel*& row : machineRows_) {
+        row = new QLabel(this);
+        row->setTextFormat(Qt::RichText);
+        row->setWordWrap(true);
+        row->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        row->hide();
+        layout->addWidget(row);
+    }
     layout->addStretch(1);
     Clear();
 }
@@ -71,9 +82,61 @@ TSuggestionsPanel::TSuggestionsPanel(QWidget* parent) : QFrame(parent)
 void TSuggestionsPanel::Clear()
 {
     matches_.clear();
+    machine_.clear();
     heading_->setText(tr("Suggestions from the translation memory: none"));
     for (QLabel* row : rows_)
         row->hide();
+    ShowMachineRows();
+}
+
+void TSuggestionsPanel::ShowMachine(std::vector<MachineSuggestion> suggestions)
+{
+    machine_ = std::move(suggestions);
+    if (machine_.size() > static_cast<std::size_t>(kMostMachine))
+        machine_.resize(kMostMachine);
+    ShowMachineRows();
+}
+
+void TSuggestionsPanel::ShowMachineRows()
+{
+    for (int n = 0; n < kMostMachine; ++n) {
+        QLabel* row = machineRows_[n];
+        if (static_cast<std::size_t>(n) >= machine_.size()) {
+            row->hide();
+            continue;
+        }
+        const MachineSuggestion& suggestion = machine_[static_cast<std::size_t>(n)];
+        QString pair = QString::fromStdString(suggestion.pair);
+        pair.replace(QLatin1Char('-'), QChar(u'\u2192'));
+        QString notes;
+        if (!suggestion.unknownWords.empty()) {
+            QStringList words;
+            for (const std::string& word : suggestion.unknownWords)
+                words << QString::fromStdString(word);
+            notes += QStringLiteral("<br><small>%1</small>").arg(tr("Unknown words: %1").arg(words.join(QStringLiteral(", "))).toHtmlEscaped());
+        }
+        if (!suggestion.findings.empty())
+            notes += QStringLiteral("<br><small style=\"color:#cc5500\">%1 %2</small>")
+                         .arg(QString(kWarningSign), FindingsText(suggestion.findings, QStringLiteral("; ")).toHtmlEscaped());
+        const int number = static_cast<int>(std::min(matches_.size(), static_cast<std::size_t>(kMost))) + n + 1;
+        row->setText(QStringLiteral("<b>Ctrl+%1</b>&nbsp;&nbsp;<b>%2</b>&nbsp;&nbsp;%3%4")
+                         .arg(number)
+                         .arg(pair.toHtmlEscaped(), Escaped(suggestion.text), notes));
+        row->setToolTip(tr("Machine translation (%1)").arg(pair));
+        row->show();
+    }
+}
+
+std::optional<std::string> TSuggestionsPanel::TextOf(int n) const
+{
+    if (n < 0)
+        return std::nullopt;
+    if (static_cast<std::size_t>(n) < matches_.size())
+        return matches_[static_cast<std::size_t>(n)].segment.target;
+    const std::size_t machine = static_cast<std::size_t>(n) - matches_.size();
+    if (machine < machine_.size())
+        return machine_[machine].text;
+    return std::nullopt;
 }
 
 void TSuggestionsPanel::ShowMatches(std::vector<MemoryMatch> matches, const QString& referenceText)
@@ -103,6 +166,8 @@ void TSuggestionsPanel::ShowMatches(std::vector<MemoryMatch> matches, const QStr
                          .arg(Escaped(match.segment.target), origin, change));
         row->show();
     }
+    // Numbered after the memory's.
+    ShowMachineRows();
 }
 
 }  // namespace glossator::ui

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QFrame>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "machine/machine_suggestion.h"
 #include "memory/memory_segment.h"
 
 class QLabel;
@@ -17,6 +20,7 @@ class TSuggestionsPanel : public QFrame {
     Q_OBJECT
 public:
     static constexpr int kMost = 5;
+    static constexpr int kMostMachine = 3;
 
     explicit TSuggestionsPanel(QWidget* parent = nullptr);
 
@@ -25,6 +29,12 @@ public:
     // No message, or a memory that cannot be used.
     void Clear();
     const std::vector<MemoryMatch>& Matches() const noexcept { return matches_; }
+    // The machine's suggestions, under the memory's and numbered after them.
+    void ShowMachine(std::vector<MachineSuggestion> suggestions);
+    const std::vector<MachineSuggestion>& Machine() const noexcept { return machine_; }
+    QLabel* MachineRow(int n) const { return machineRows_[n]; }
+    // What Ctrl+(n+1) puts into the memo, if anything.
+    std::optional<std::string> TextOf(int n) const;
     // The label of the n-th match (0-based), for a look at what it shows.
     QLabel* Row(int n) const { return rows_[n]; }
     QLabel* Heading() const noexcept { return heading_; }
@@ -35,6 +45,9 @@ private:
     QLabel* heading_;
     QLabel* rows_[kMost];
     std::vector<MemoryMatch> matches_;
+    void ShowMachineRows();
+    QLabel* machineRows_[kMostMachine];
+    std::vector<MachineSuggestion> machine_;
 };
 
 }  // namespace glossator::ui

@@ -82,6 +82,13 @@ std::unique_ptr<QMenu> TUndoRedo::CustomGridMenu()
     menu->addAction(QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Fill from memory"), &window_,
                     &TFRM_Glossator::FillFromMemory)
         ->setEnabled(!state_.ReadOnly());
+    menu->addAction(QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Pre-translate New messages"),
+                    &window_, &TFRM_Glossator::PreTranslate)
+        ->setEnabled(!state_.ReadOnly());
+    menu->addAction(QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Translation language..."), &window_,
+                    &TFRM_Glossator::ChooseTranslationLanguage);
+    menu->addAction(QCoreApplication::translate("glossator::ui::TFRM_Glossator", "Translation memory file..."),
+                    &window_, &TFRM_Glossator::ChooseMemoryFile);
     return menu;
 }
 

@@ -333,6 +333,8 @@ TEST(CheckNamesTest, EveryCheckHasItsNameAndSeverity)
         {CheckId::LangOptions, "lang-options", CheckSeverity::Error},
         {CheckId::Charset, "charset", CheckSeverity::Error},
         {CheckId::SourceChanged, "source-changed", CheckSeverity::Warning},
+        {CheckId::FromMemory, "from-memory", CheckSeverity::Warning},
+        {CheckId::MachineTranslated, "machine-translated", CheckSeverity::Warning},
     };
     for (const auto& e : expected) {
         EXPECT_EQ(DescribeCheck(e.id).id, e.id);

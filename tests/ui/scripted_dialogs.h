@@ -117,9 +117,24 @@ public:
         return answer;
     }
 
+    // The language chooser and the memory's file dialog, answered in turn from one script.
+    void AnswerChoice(const std::optional<QString>& answer) { choices_.push_back(answer); }
+    std::optional<QString> ChooseItem(QWidget*, const QString&, const QString& label, const QStringList& items,
+                                      int) override
+    {
+        choiceItems.push_back(items);
+        return NextChoice(label);
+    }
+    std::optional<QString> MemoryFile(QWidget*, const QString& current) override
+    {
+        memoryFileRequests << current;
+        return NextChoice(QStringLiteral("memory file"));
+    }
+
     bool AllAnswered() const
     {
-        return opens_.empty() && confirms_.empty() && keys_.empty() && exchanges_.empty() && glossaryTerms_.empty();
+        return opens_.empty() && confirms_.empty() && keys_.empty() && exchanges_.empty() && glossaryTerms_.empty() &&
+               choices_.empty();
     }
 
     std::vector<TOpenRequest> openRequests;
@@ -137,8 +152,20 @@ public:
     QStringList keyRequests;
     // What each glossary term box showed.
     std::vector<TGlossaryTermFields> glossaryTermRequests;
+    std::vector<QStringList> choiceItems;
+    QStringList memoryFileRequests;
 
 private:
+    std::optional<QString> NextChoice(const QString& what)
+    {
+        if (choices_.empty()) {
+            ADD_FAILURE() << "unexpected dialog: " << what.toStdString();
+            return std::nullopt;
+        }
+        auto answer = choices_.front();
+        choices_.pop_front();
+        return answer;
+    }
     SaveAnswer NextAnswer(const QString& text)
     {
         if (confirms_.empty()) {
@@ -155,6 +182,7 @@ private:
     std::deque<std::optional<QString>> keys_;
     std::deque<std::optional<TOpenAnswer>> exchanges_;
     std::deque<std::optional<TGlossaryTermFields>> glossaryTerms_;
+    std::deque<std::optional<QString>> choices_;
 };
 
 }  // namespace glossator::ui::testing

@@ -72,7 +72,8 @@ TEST_F(UndoRedoTest, EveryKindOfEditUndoesAndRedoesFromTheGrid)
         SCOPED_TRACE(c.name);
         OpenFiles();
         EXPECT_EQ(MenuEntries(), QStringList({"Undo (disabled)", "Redo (disabled)", "", "Accept findings (disabled)",
-                                              "Fill from memory"}));
+                                              "Fill from memory", "Pre-translate New messages",
+                                              "Translation language...", "Translation memory file..."}));
         const QStringList before = Texts();
         const QString codeBefore = window->EDT_LanguageCode->text();
         c.edit(*this);
