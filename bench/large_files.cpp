@@ -250,14 +250,14 @@ int Run(const std::string& dir)
     return 0;
 }
 
-// Reads and merges with the checks as the merge runs them (beside: on a
-// thread of their own), in turn, or none: what they add, one process a mode
+// Reads and merges with the checks beside the merge (on a thread of their
+// own), in turn (as merges run them), or none: what they add, one process a mode
 // so that each peak is its own.
 int Merge(const std::string& dir, const std::string& modeName)
 {
     using Mode = glossator::MergeChecks::Mode;
     const Mode mode = modeName == "none" ? Mode::None : modeName == "inturn" ? Mode::InTurn : Mode::Beside;
-    glossator::MergeChecks::SetModeForBenchmarks(mode);
+    glossator::MergeChecks::SetMode(mode);
     TranslationState t;
     const auto [cpu, wall] = TimedBoth("open", [&] {
         t.LoadReference(dir + "/reference.lng", glossator::fkLng, glossator::idNumeric);

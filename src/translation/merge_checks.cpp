@@ -15,11 +15,11 @@ constexpr std::size_t kWorthAThread = 20000;
 constexpr std::size_t kRun = 4096;
 constexpr std::size_t kRing = 16 * kRun;
 
-std::atomic<MergeChecks::Mode> mode {MergeChecks::Mode::Beside};
+std::atomic<MergeChecks::Mode> mode {MergeChecks::Mode::InTurn};
 
 }  // namespace
 
-void MergeChecks::SetModeForBenchmarks(Mode chosen) noexcept
+void MergeChecks::SetMode(Mode chosen) noexcept
 {
     mode.store(chosen);
 }

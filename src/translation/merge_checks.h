@@ -20,10 +20,11 @@ namespace glossator {
 // small one, or without a second thread, in turn.
 class MergeChecks {
 public:
-    // How merges run the checks from now on; Beside unless a benchmark, to
-    // compare, asks for them in turn or for none at all.
+    // How merges run the checks from now on: in turn unless a test or a
+    // benchmark asks for them beside or for none at all. Beside has not yet
+    // shown a gain on a quiet machine worth its thread and its memory.
     enum class Mode : unsigned char { Beside, InTurn, None };
-    static void SetModeForBenchmarks(Mode mode) noexcept;
+    static void SetMode(Mode mode) noexcept;
 
     // The custom table is seeded; the reference stays as it is until Finish.
     MergeChecks(TFileKind kind, const MessageTable& reference, MessageTable& custom, MessageMarks& marks);
