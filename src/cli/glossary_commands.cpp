@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
+#include "cli/memory_output.h"
 #include "glossary/glossary_file.h"
 #include "memory/glossary_store.h"
 #include "memory/translation_memory.h"
@@ -16,19 +17,6 @@ GlossaryFormat FormatOf(const CliOptions& options)
 {
     // The command line was refused before unless the name tells the format.
     return GlossaryFormatOfPath(options.file).value_or(GlossaryFormat::Csv);
-}
-
-// A text on one line: a line break written as the two characters \n.
-std::string OneLine(std::string_view text)
-{
-    std::string line;
-    for (const char c : text) {
-        if (c == '\n')
-            line += "\\n";
-        else if (c != '\r')
-            line += c;
-    }
-    return line;
 }
 
 }  // namespace

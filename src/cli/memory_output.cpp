@@ -15,7 +15,8 @@ void WriteJsonLine(std::ostream& out, const Json& value)
     out << value.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
-// Texts on one line: a line break written as the two characters \n.
+}  // namespace
+
 std::string OneLine(std::string_view text)
 {
     std::string line;
@@ -27,8 +28,6 @@ std::string OneLine(std::string_view text)
     }
     return line;
 }
-
-}  // namespace
 
 std::string MemoryOrigin(const MemorySegment& segment)
 {

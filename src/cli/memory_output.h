@@ -2,12 +2,16 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "machine/machine_suggestion.h"
 #include "memory/memory_segment.h"
 
 namespace glossator::cli {
+
+// A text on one line: a line break written as the two characters \n.
+std::string OneLine(std::string_view text);
 
 // Where a segment came from: "FILE:KEY", or whichever of them it has.
 std::string MemoryOrigin(const MemorySegment& segment);

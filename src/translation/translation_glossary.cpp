@@ -30,7 +30,7 @@ void TranslationState::CheckGlossaryEverywhere()
     for (int position = 0, count = custom_.Messages().Count(); position < count; ++position) {
         if (glossary_.Checked(position))
             continue;
-        RecheckGlossary(position);
+        RecheckOutside(glossary_, position);
         const CheckMask was = Marks(position);
         RefreshMarks(position);
         if (Marks(position) != was)
@@ -43,20 +43,6 @@ void TranslationState::CheckGlossaryEverywhere()
         if (before != CountMarks())
             listener.CountersChanged();
     });
-}
-
-void TranslationState::RecheckGlossary(int position)
-{
-    glossary_.Unmark(position);
-    const OutsideCheck* check = glossary_.Check();
-    // The messages spelling looks at: translated, of a reference that says something.
-    if (check == nullptr || !SpellingWanted(position))
-        return;
-    const auto at = static_cast<std::size_t>(position);
-    glossary_.Put(position,
-                  check->Examine(fileKind_, reference_.Messages().Entries()[at].message.Text,
-                                 custom_.Messages().Entries()[at].message.Text, OutsideCheckContext{IgnoredWords()}),
-                  custom_.Messages().Count());
 }
 
 CheckMask TranslationState::GlossaryMarks(int position) const noexcept

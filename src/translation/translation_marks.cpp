@@ -191,8 +191,8 @@ void TranslationState::MessagesEdited(const std::vector<int>& positions, MarkCou
 {
     bool fileValues = false;
     for (const int position : positions) {
-        RecheckSpelling(position);
-        RecheckGlossary(position);
+        RecheckOutside(spelling_, position);
+        RecheckOutside(glossary_, position);
         RefreshMarks(position);
         if (fileKind_ == fkIsl) {
             const std::string_view key = MatchForm(custom_.Messages().Entries()[static_cast<std::size_t>(position)].key);

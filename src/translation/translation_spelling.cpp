@@ -118,17 +118,18 @@ void TranslationState::TakeSpellingResults(std::uint64_t generation, const std::
     });
 }
 
-void TranslationState::RecheckSpelling(int position)
+void TranslationState::RecheckOutside(OutsideFindings& findings, int position)
 {
-    spelling_.Unmark(position);
-    const OutsideCheck* check = spelling_.Check();
+    findings.Unmark(position);
+    const OutsideCheck* check = findings.Check();
+    // Translated messages of a reference that says something.
     if (check == nullptr || !SpellingWanted(position))
         return;
     const auto at = static_cast<std::size_t>(position);
-    spelling_.Put(position,
-                  check->Examine(fileKind_, reference_.Messages().Entries()[at].message.Text,
-                                 custom_.Messages().Entries()[at].message.Text, OutsideCheckContext{IgnoredWords()}),
-                  custom_.Messages().Count());
+    findings.Put(position,
+                 check->Examine(fileKind_, reference_.Messages().Entries()[at].message.Text,
+                                custom_.Messages().Entries()[at].message.Text, OutsideCheckContext{IgnoredWords()}),
+                 custom_.Messages().Count());
 }
 
 CheckMask TranslationState::SpellingMarks(int position) const noexcept
@@ -153,7 +154,7 @@ void TranslationState::SetWordIgnored(const std::string& word, bool ignored)
     std::sort(again.begin(), again.end());
     const MarkCounts before = CountMarks();
     for (const int position : again) {
-        RecheckSpelling(position);
+        RecheckOutside(spelling_, position);
         RefreshMarks(position);
     }
     Notify([&](TranslationListener& listener) {

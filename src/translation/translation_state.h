@@ -426,10 +426,10 @@ private:
     Finding DescribeInconsistency(int position) const;
     OutsideFindings spelling_;
     OutsideFindings glossary_;
-    void RecheckGlossary(int position);
     CheckMask GlossaryMarks(int position) const noexcept;
     bool SpellingWanted(int position) const noexcept;
-    void RecheckSpelling(int position);
+    // The finding of a check from outside the document, looked at again for one message.
+    void RecheckOutside(OutsideFindings& findings, int position);
     CheckMask SpellingMarks(int position) const noexcept;
     void SetWordIgnored(const std::string& word, bool ignored);
     EditHistory history_;
