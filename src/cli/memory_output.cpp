@@ -15,6 +15,18 @@ void WriteJsonLine(std::ostream& out, const Json& value)
     out << value.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
+// The head every suggestion's JSON object starts with: file, key, section.
+Json SuggestionRow(std::string_view keyBytes, std::optional<std::string_view> section, std::string_view file)
+{
+    Json row;
+    if (!file.empty())
+        row["file"] = DecodeUtf8(file);
+    row["key"] = DecodeAnsi(keyBytes);
+    if (section)
+        row["section"] = DecodeAnsi(*section);
+    return row;
+}
+
 }  // namespace
 
 std::string OneLine(std::string_view text)
@@ -42,12 +54,7 @@ void WriteSuggestion(std::ostream& out, std::string_view keyBytes, std::optional
                      const MemoryMatch& match, bool json, std::string_view file)
 {
     if (json) {
-        Json row;
-        if (!file.empty())
-            row["file"] = DecodeUtf8(file);
-        row["key"] = DecodeAnsi(keyBytes);
-        if (section)
-            row["section"] = DecodeAnsi(*section);
+        Json row = SuggestionRow(keyBytes, section, file);
         row["source"] = "memory";
         row["score"] = match.score;
         row["text"] = match.segment.target;
@@ -68,12 +75,7 @@ void WriteMachineSuggestion(std::ostream& out, std::string_view keyBytes, std::o
     for (const Finding& finding : suggestion.findings)
         findings.emplace_back(DescribeCheck(finding.check).name);
     if (json) {
-        Json row;
-        if (!file.empty())
-            row["file"] = DecodeUtf8(file);
-        row["key"] = DecodeAnsi(keyBytes);
-        if (section)
-            row["section"] = DecodeAnsi(*section);
+        Json row = SuggestionRow(keyBytes, section, file);
         row["source"] = "mt";
         row["pair"] = suggestion.pair;
         row["text"] = suggestion.text;
