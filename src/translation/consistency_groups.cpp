@@ -144,7 +144,8 @@ void ConsistencyGroups::Build(const MessageTable& reference, const MessageTable&
     Build(GroupReference(reference, std::min(reference.Entries().size(), custom.Entries().size())), custom);
 }
 
-ConsistencyGroups::ReferenceGroups ConsistencyGroups::GroupReference(const MessageTable& reference, std::size_t count)
+ConsistencyGroups::ReferenceGroups ConsistencyGroups::GroupReference(const MessageTable& reference, std::size_t count,
+                                                                    SortMemory memory)
 {
     ReferenceGroups groups;
     const auto& entries = reference.Entries();
@@ -156,12 +157,19 @@ ConsistencyGroups::ReferenceGroups ConsistencyGroups::GroupReference(const Messa
     // sorted by hash: equal texts come together, ascending by position.
     std::vector<std::uint64_t> byHash;
     byHash.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
+    // The table is in key order, its texts in the file's: fetched ahead.
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count)
+            __builtin_prefetch(entries[i + kAhead].message.Text.data());
         if (const std::string_view text = TrimmedBlanks(entries[i].message.Text); !text.empty())
             byHash.push_back(TextHash(text) << 32 | i);
-    // In place: this runs beside the merge, at its peak of memory. By hash,
-    // then by position.
-    std::sort(byHash.begin(), byHash.end());
+    }
+    // By hash; positions stay ascending within each. Beside a merge this runs
+    // at its peak of memory, where only a sort in place adds nothing to it.
+    if (memory == SortMemory::InPlace)
+        std::sort(byHash.begin(), byHash.end());
+    else
+        RadixSort(byHash, 32, 32);
     // Only texts whose hash another shares may have an equal; most have none.
     std::size_t kept = 0;
     for (std::size_t k = 0; k < byHash.size(); ++k) {

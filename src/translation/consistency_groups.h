@@ -39,7 +39,11 @@ public:
         std::vector<std::uint32_t> starts;
         std::size_t count = 0;
     };
-    static ReferenceGroups GroupReference(const MessageTable& reference, std::size_t count);
+    // A sort in place is slower but needs no second buffer as large as the
+    // texts' hashes.
+    enum class SortMemory : unsigned char { Buffer, InPlace };
+    static ReferenceGroups GroupReference(const MessageTable& reference, std::size_t count,
+                                          SortMemory memory = SortMemory::Buffer);
 
     // Groups the reference's messages and judges every group.
     void Build(const MessageTable& reference, const MessageTable& custom);

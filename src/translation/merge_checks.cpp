@@ -14,8 +14,10 @@ constexpr std::size_t kWorthAThread = 20000;
 // many runs: a quarter of a megabyte whatever the file's size.
 constexpr std::size_t kRun = 4096;
 constexpr std::size_t kRing = 16 * kRun;
+// Checked in turn: positions kept until there are this many.
+constexpr std::size_t kBatch = 256;
 
-std::atomic<MergeChecks::Mode> mode {MergeChecks::Mode::InTurn};
+std::atomic<MergeChecks::Mode> mode {MergeChecks::Mode::Beside};
 
 }  // namespace
 
@@ -29,6 +31,7 @@ MergeChecks::MergeChecks(TFileKind kind, const MessageTable& reference, MessageT
 {
     const Mode chosen = mode.load();
     none_ = chosen == Mode::None;
+    batch_.reserve(kBatch);
     const std::size_t count = custom.Entries().size();
     if (chosen != Mode::Beside || count < kWorthAThread || std::thread::hardware_concurrency() == 1)
         return;
@@ -60,7 +63,12 @@ void MergeChecks::Check(std::uint32_t position)
     if (none_)
         return;
     if (!thread_.joinable()) {
-        CheckNow(position, marks_);
+        // The merge goes through the file in its own order, so the texts of
+        // a position are rarely in cache: checked a batch at a time, each
+        // pair fetched a few ahead.
+        batch_.push_back(position);
+        if (batch_.size() == kBatch)
+            CheckBatch();
         return;
     }
     if (pushed_ - takenSeen_ == kRing) {
@@ -78,6 +86,25 @@ void MergeChecks::Check(std::uint32_t position)
         Publish(pushed_);
 }
 
+void MergeChecks::CheckBatch()
+{
+    constexpr std::size_t kAhead = 8;
+    const auto& reference = reference_.Entries();
+    const auto& custom = custom_.Entries();
+    for (std::size_t k = 0; k < batch_.size() && k < kAhead; ++k) {
+        __builtin_prefetch(reference[batch_[k]].message.Text.data());
+        __builtin_prefetch(custom[batch_[k]].message.Text.data());
+    }
+    for (std::size_t k = 0; k < batch_.size(); ++k) {
+        if (k + kAhead < batch_.size()) {
+            __builtin_prefetch(reference[batch_[k + kAhead]].message.Text.data());
+            __builtin_prefetch(custom[batch_[k + kAhead]].message.Text.data());
+        }
+        CheckNow(batch_[k], marks_);
+    }
+    batch_.clear();
+}
+
 void MergeChecks::Publish(std::size_t value)
 {
     published_.store(value, std::memory_order_release);
@@ -88,8 +115,10 @@ ConsistencyGroups::ReferenceGroups MergeChecks::Finish()
 {
     if (none_)
         return {};
-    if (!thread_.joinable())
+    if (!thread_.joinable()) {
+        CheckBatch();
         return ConsistencyGroups::GroupReference(reference_, custom_.Entries().size());
+    }
     Publish(pushed_ | kClosed);
     thread_.join();
     if (error_)
@@ -103,7 +132,8 @@ void MergeChecks::Run() noexcept
 {
     try {
         // The groups need the reference alone: found while the merge reads its first runs.
-        groups_ = ConsistencyGroups::GroupReference(reference_, custom_.Entries().size());
+        groups_ = ConsistencyGroups::GroupReference(reference_, custom_.Entries().size(),
+                                                    ConsistencyGroups::SortMemory::InPlace);
         constexpr std::size_t kAhead = 8;
         const auto& reference = reference_.Entries();
         const auto& custom = custom_.Entries();

@@ -20,9 +20,10 @@ namespace glossator {
 // small one, or without a second thread, in turn.
 class MergeChecks {
 public:
-    // How merges run the checks from now on: in turn unless a test or a
-    // benchmark asks for them beside or for none at all. Beside has not yet
-    // shown a gain on a quiet machine worth its thread and its memory.
+    // How merges run the checks from now on: beside (a large file, a second
+    // core) unless a test or a benchmark asks for them in turn or for none at
+    // all. On a quiet machine with 1M messages, beside added 5% to the merge's
+    // time and 4% to its peak, in turn 14% and nothing.
     enum class Mode : unsigned char { Beside, InTurn, None };
     static void SetMode(Mode mode) noexcept;
 
@@ -41,6 +42,7 @@ public:
 
 private:
     void CheckNow(std::uint32_t position, MessageMarks& marks);
+    void CheckBatch();
     void Publish(std::size_t value);
     void Run() noexcept;
 
@@ -52,6 +54,8 @@ private:
     // Positions handed over, a ring: position n is at n % its size. The
     // merge writes only between taken_ and published_ + its size.
     std::vector<std::uint32_t> ring_;
+    // Checked in turn: the positions not yet checked.
+    std::vector<std::uint32_t> batch_;
     std::size_t pushed_ = 0;
     // How many positions the thread may take; kClosed once there are no more.
     std::atomic<std::size_t> published_ {0};

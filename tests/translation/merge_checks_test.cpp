@@ -48,7 +48,8 @@ TEST(MergeChecks, ALargeMergeMarksAsEachPairCheckedAlone)
         MergeChecks::SetMode(mode);
         testing::MergeFixture f(fkLng, idNumeric, reference);
         f.Merge(custom);
-        MergeChecks::SetMode(MergeChecks::Mode::InTurn);
+        MergeChecks::SetMode(MergeChecks::Mode::Beside);
+        // Judged alone, the groups are sorted another way than beside the merge.
         const TMsgList& references = f.t.LST_MsgOriginale();
         const TMsgList& translations = f.t.LST_MsgUtente();
         ConsistencyGroups groups;
