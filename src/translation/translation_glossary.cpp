@@ -8,17 +8,7 @@ namespace glossator {
 
 void TranslationState::SetGlossaryCheck(std::shared_ptr<const OutsideCheck> check)
 {
-    const std::vector<int> had = glossary_.FoundPositions();
-    const MarkCounts before = CountMarks();
-    glossary_.SetCheck(std::move(check));
-    for (const int position : had)
-        RefreshMarks(position);
-    if (!had.empty())
-        Notify([&](TranslationListener& listener) {
-            listener.MarksChanged(had);
-            if (before != CountMarks())
-                listener.CountersChanged();
-        });
+    SetOutsideCheck(glossary_, std::move(check));
 }
 
 void TranslationState::CheckGlossaryEverywhere()

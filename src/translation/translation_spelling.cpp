@@ -9,17 +9,7 @@ namespace glossator {
 
 void TranslationState::SetSpellingCheck(std::shared_ptr<const OutsideCheck> check)
 {
-    const std::vector<int> had = spelling_.FoundPositions();
-    const MarkCounts before = CountMarks();
-    spelling_.SetCheck(std::move(check));
-    for (const int position : had)
-        RefreshMarks(position);
-    if (!had.empty())
-        Notify([&](TranslationListener& listener) {
-            listener.MarksChanged(had);
-            if (before != CountMarks())
-                listener.CountersChanged();
-        });
+    SetOutsideCheck(spelling_, std::move(check));
 }
 
 bool TranslationState::SpellingWanted(int position) const noexcept
@@ -116,6 +106,21 @@ void TranslationState::TakeSpellingResults(std::uint64_t generation, const std::
         if (before != CountMarks())
             listener.CountersChanged();
     });
+}
+
+void TranslationState::SetOutsideCheck(OutsideFindings& findings, std::shared_ptr<const OutsideCheck> check)
+{
+    const std::vector<int> had = findings.FoundPositions();
+    const MarkCounts before = CountMarks();
+    findings.SetCheck(std::move(check));
+    for (const int position : had)
+        RefreshMarks(position);
+    if (!had.empty())
+        Notify([&](TranslationListener& listener) {
+            listener.MarksChanged(had);
+            if (before != CountMarks())
+                listener.CountersChanged();
+        });
 }
 
 void TranslationState::RecheckOutside(OutsideFindings& findings, int position)

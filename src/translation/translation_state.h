@@ -428,6 +428,9 @@ private:
     OutsideFindings glossary_;
     CheckMask GlossaryMarks(int position) const noexcept;
     bool SpellingWanted(int position) const noexcept;
+    // A check from outside the document set, or taken away (null): the
+    // findings of the old one are cleared.
+    void SetOutsideCheck(OutsideFindings& findings, std::shared_ptr<const OutsideCheck> check);
     // The finding of a check from outside the document, looked at again for one message.
     void RecheckOutside(OutsideFindings& findings, int position);
     CheckMask SpellingMarks(int position) const noexcept;

@@ -25,6 +25,7 @@
 #include "ui/message_grid_model.h"
 #include "ui/message_grid_view.h"
 #include "ui/suggestions_panel.h"
+#include "ui/translation_memo.h"
 
 namespace glossator::ui {
 
@@ -95,9 +96,11 @@ void TFRM_Glossator::RequestMachineSuggestions(int row)
     const std::string target = MachineLanguage();
     if (target.empty())
         return;
-    const std::string reference(state_.LST_MsgOriginale().Entries()[static_cast<std::size_t>(position)].message.Text);
-    if (reference.empty())
+    const std::string_view held = state_.LST_MsgOriginale().Entries()[static_cast<std::size_t>(position)].message.Text;
+    // A text the memo shows only in part is no sentence to translate.
+    if (held.empty() || held.size() > TTranslationMemo::kLongestShownWhole)
         return;
+    const std::string reference(held);
     std::vector<TMachineService::Request> requests;
     std::set<std::string> pairs;
     const auto ask = [&](const std::string& source, const std::string& text) {
@@ -154,13 +157,7 @@ void TFRM_Glossator::PreTranslate()
             return;
         }
         CommitEdit();
-        std::vector<TMemoryService::FillQuery> queries;
-        const auto& reference = state_.LST_MsgOriginale().Entries();
-        const auto& custom = state_.LST_MsgUtente().Entries();
-        for (std::size_t i = 0; i < std::min(reference.size(), custom.size()); ++i)
-            if (custom[i].message.Status == msNew && !reference[i].message.Text.empty())
-                queries.push_back({static_cast<int>(i), std::string(reference[i].message.Text),
-                                   MemoryKeyOf(state_, static_cast<int>(i))});
+        std::vector<TMemoryService::FillQuery> queries = TMemoryService::NewMessages(state_);
         if (queries.empty())
             return;
         LBL_PreTranslation->setText(tr("Pre-translating %Ln New messages\u2026", nullptr, static_cast<int>(queries.size())));

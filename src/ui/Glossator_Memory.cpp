@@ -72,7 +72,10 @@ void TFRM_Glossator::RequestSuggestions(int row)
     const unsigned ticket = ++suggestionTicket_;
     const int position = row >= 0 ? GridModel()->TablePosition(row) : -1;
     const std::string language = position >= 0 ? MemoryLanguage() : std::string();
-    if (position < 0 || language.empty()) {
+    // A text the memo shows only in part has no match worth a search of the memory.
+    if (position < 0 || language.empty() ||
+        state_.LST_MsgOriginale().Entries()[static_cast<std::size_t>(position)].message.Text.size() >
+            TTranslationMemo::kLongestShownWhole) {
         PNL_Suggestions->Clear();
         return;
     }
@@ -118,13 +121,7 @@ void TFRM_Glossator::FillFromMemory()
             return;
         }
         CommitEdit();
-        std::vector<TMemoryService::FillQuery> queries;
-        const auto& reference = state_.LST_MsgOriginale().Entries();
-        const auto& custom = state_.LST_MsgUtente().Entries();
-        for (std::size_t i = 0; i < std::min(reference.size(), custom.size()); ++i)
-            if (custom[i].message.Status == msNew && !reference[i].message.Text.empty())
-                queries.push_back({static_cast<int>(i), std::string(reference[i].message.Text),
-                                   MemoryKeyOf(state_, static_cast<int>(i))});
+        std::vector<TMemoryService::FillQuery> queries = TMemoryService::NewMessages(state_);
         const unsigned generation = fileGeneration_;
         memory_->Fill(std::move(queries), language, [this, generation](std::vector<TranslationEdit::NewText> texts) {
             // Another file came meanwhile: the positions are not its.

@@ -1,10 +1,24 @@
 #include "ui/memory_service.h"
 
 #include <QMetaObject>
+#include <algorithm>
 
+#include "memory/memory_feed.h"
 #include "memory/translation_memory.h"
 
 namespace glossator::ui {
+
+std::vector<TMemoryService::FillQuery> TMemoryService::NewMessages(const TranslationState& state)
+{
+    std::vector<FillQuery> queries;
+    const auto& reference = state.LST_MsgOriginale().Entries();
+    const auto& custom = state.LST_MsgUtente().Entries();
+    for (std::size_t i = 0; i < std::min(reference.size(), custom.size()); ++i)
+        if (custom[i].message.Status == msNew && !reference[i].message.Text.empty())
+            queries.push_back({static_cast<int>(i), std::string(reference[i].message.Text),
+                               MemoryKeyOf(state, static_cast<int>(i))});
+    return queries;
+}
 
 TMemoryService::TMemoryService(std::string path, QObject* parent)
     : QObject(parent), path_(std::move(path)), worker_(new QObject)

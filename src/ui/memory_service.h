@@ -9,6 +9,7 @@
 
 #include "memory/memory_segment.h"
 #include "translation/translation_edit.h"
+#include "translation/translation_state.h"
 
 namespace glossator {
 class TranslationMemory;
@@ -29,6 +30,10 @@ public:
         std::string source;
         std::string key;
     };
+
+    // The New messages of a translation whose reference says something: what
+    // Fill from memory and pre-translation fill.
+    static std::vector<FillQuery> NewMessages(const TranslationState& state);
 
     explicit TMemoryService(std::string path, QObject* parent = nullptr);
     ~TMemoryService() override;
