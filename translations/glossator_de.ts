@@ -1282,6 +1282,10 @@ Stattdessen mit dem Filter „Alle Dateien“ öffnen?</translation>
         <source>Before: </source>
         <translation>Vorher: </translation>
     </message>
+    <message>
+        <source>This message is %L1 characters long: only its start is shown, and it cannot be edited here. Saving keeps it whole.</source>
+        <translation>Diese Meldung ist %L1 Zeichen lang: Nur ihr Anfang wird gezeigt, und sie kann hier nicht bearbeitet werden. Beim Speichern bleibt sie vollständig erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>glossator::ui::TWindowGlossary</name>

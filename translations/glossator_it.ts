@@ -1282,6 +1282,10 @@ Aprirlo invece con il filtro «Tutti i file»?</translation>
         <source>Before: </source>
         <translation>Prima: </translation>
     </message>
+    <message>
+        <source>This message is %L1 characters long: only its start is shown, and it cannot be edited here. Saving keeps it whole.</source>
+        <translation>Questo messaggio è lungo %L1 caratteri: se ne mostra solo l&apos;inizio e qui non si può modificare. Al salvataggio resta intero.</translation>
+    </message>
 </context>
 <context>
     <name>glossator::ui::TWindowGlossary</name>

@@ -267,7 +267,7 @@ void TFRM_Glossator::BuildMemos(const QFont& fixedBold)
 {
     LBL_Comment = new TCommentLabel(Panel4);
     MEM_Originale = new TTranslationMemo(Panel4);
-    MEM_Originale->setReadOnly(true);
+    MEM_Originale->SetEditable(false);
     MEM_Originale->setFocusPolicy(Qt::NoFocus);
     QPalette face = MEM_Originale->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));

@@ -346,7 +346,7 @@ void TFRM_Glossator::ShowEncoding()
 void TFRM_Glossator::ShowReadOnly(bool readOnly)
 {
     state_.SetReadOnly(readOnly);
-    MEM_Utente->setReadOnly(readOnly);
+    MEM_Utente->SetEditable(!readOnly);
     for (QLineEdit* header : {EDT_LanguageCode, EDT_LanguageName, EDT_Charset})
         header->setReadOnly(readOnly);
     DLG_Replace->SetReplaceAllowed(!readOnly);

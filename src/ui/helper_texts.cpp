@@ -106,8 +106,14 @@ void THelperTexts::ShowHelper(THelper& helper, int index)
 {
     helper.caption->setText(index < kCopyKeys ? tr("%1 (Ctrl+Alt+%2)").arg(helper.name).arg(index + 1)
                                               : helper.name);
-    const std::optional<QString> text = Text(index);
-    helper.field->setText(text.value_or(QString()));
+    // A field shows one line: of a text of megabytes, its start (Ctrl+Alt+N copies it whole).
+    constexpr qsizetype kShownInField = 4096;
+    QString text = Text(index).value_or(QString());
+    if (text.size() > kShownInField) {
+        text.truncate(text.at(kShownInField - 1).isHighSurrogate() ? kShownInField - 1 : kShownInField);
+        text += QChar(0x2026);
+    }
+    helper.field->setText(text);
     helper.field->setCursorPosition(0);
     if (!helper.error.isEmpty())
         helper.field->setPlaceholderText(tr("cannot be read"));

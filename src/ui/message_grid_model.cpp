@@ -21,6 +21,33 @@ int TMessageGridModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+namespace {
+
+QString Shown(const TMsgElement* message)
+{
+    return message ? QString::fromUtf8(message->Text.data(), static_cast<qsizetype>(message->Text.size()))
+                   : QString();
+}
+
+// A cell shows one line of a few hundred characters at most: a text of
+// megabytes is cut at this many bytes (on a character's first byte), so that
+// drawing a row costs what it shows.
+constexpr std::size_t kCellBytes = 4096;
+
+QString ShownInCell(const TMsgElement* message)
+{
+    if (!message || message->Text.size() <= kCellBytes)
+        return Shown(message);
+    std::size_t end = kCellBytes;
+    while (end > 0 && (static_cast<unsigned char>(message->Text[end]) & 0xC0) == 0x80)
+        --end;
+    QString start = QString::fromUtf8(message->Text.data(), static_cast<qsizetype>(end));
+    start += QChar(0x2026);
+    return start;
+}
+
+}  // namespace
+
 QVariant TMessageGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
@@ -35,9 +62,9 @@ QVariant TMessageGridModel::data(const QModelIndex& index, int role) const
         case MarkerColumn:
             return MarkSigns(state_.Marks(TablePosition(row)));
         case TextColumn:
-            return Text(row);
+            return ShownInCell(Message(row));
         default:
-            return ReferenceText(row);
+            return ShownInCell(MessageIn(ReferenceTable(), row));
         }
     case Qt::ToolTipRole:
         return index.column() == MarkerColumn ? MarksToolTip(state_, TablePosition(row)) : QVariant();
@@ -130,16 +157,6 @@ QString TMessageGridModel::Key(int row) const
     // Keys are file bytes, shown as ANSI characters; a key of several sections with its own.
     return QString::fromStdString(state_.ShownKey(ReferenceTable().Entries()[static_cast<std::size_t>(position)]));
 }
-
-namespace {
-
-QString Shown(const TMsgElement* message)
-{
-    return message ? QString::fromUtf8(message->Text.data(), static_cast<qsizetype>(message->Text.size()))
-                   : QString();
-}
-
-}  // namespace
 
 std::string TMessageGridModel::TextBytes(int row) const
 {

@@ -1,6 +1,7 @@
 #include "ui/translation_memo.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QMimeData>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -12,6 +13,9 @@
 namespace glossator::ui {
 
 namespace {
+
+// Of a text too long to show whole, the characters shown.
+constexpr qsizetype kShownOfLong = 4096;
 
 bool IsBlank(char c)
 {
@@ -34,6 +38,8 @@ TTranslationMemo::TTranslationMemo(QWidget* parent) : QPlainTextEdit(parent)
 
 QString TTranslationMemo::Text() const
 {
+    if (showingPart_)
+        return wholeText_;
     QString text = document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
@@ -42,6 +48,8 @@ QString TTranslationMemo::Text() const
 
 int TTranslationMemo::DocumentPosition(int textPosition) const
 {
+    if (showingPart_)
+        return partStart_ + std::min(textPosition, static_cast<int>(kShownOfLong));
     if (!isolated_)
         return textPosition;
     // Each isolate mark before the place moves it one on.
@@ -68,17 +76,64 @@ void TTranslationMemo::SetText(const QString& text)
         setCurrentCharFormat(QTextCharFormat());
         showingChange_ = false;
     }
-    // Codes inside a right-to-left text keep their order on screen; Text() gives the text as held.
-    const QString shown = IsolatedForDisplay(text);
-    isolated_ = shown.size() != text.size();
-    setPlainText(shown);
+    if (text.size() > kLongestShownWhole) {
+        ShowPart(text);
+    } else {
+        showingPart_ = false;
+        wholeText_.clear();
+        // Codes inside a right-to-left text keep their order on screen; Text() gives the text as held.
+        const QString shown = IsolatedForDisplay(text);
+        isolated_ = shown.size() != text.size();
+        setPlainText(shown);
+    }
+    setReadOnly(!editable_ || showingPart_);
     document()->setModified(false);
     settingText_ = false;
+}
+
+void TTranslationMemo::ShowPart(const QString& text)
+{
+    showingPart_ = true;
+    wholeText_ = text;
+    isolated_ = false;
+    clear();
+    setCurrentCharFormat(QTextCharFormat());
+    qsizetype shown = kShownOfLong;
+    if (text.at(shown - 1).isHighSurrogate())
+        --shown;
+    // Not undoable: built as one text, so that no later clearing of the undo
+    // stack counts it as the user's edit.
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    // The note first, where it is seen.
+    QTextCharFormat note;
+    note.setFontItalic(true);
+    note.setForeground(palette().color(QPalette::PlaceholderText));
+    const QString noteText = tr("This message is %L1 characters long: only its start is shown, and it cannot be "
+                                "edited here. Saving keeps it whole.")
+                                 .arg(text.size());
+    cursor.insertText(noteText, note);
+    cursor.insertBlock();
+    cursor.insertText(text.left(shown) + QChar(0x2026), QTextCharFormat());
+    partStart_ = static_cast<int>(noteText.size()) + 1;
+    document()->setUndoRedoEnabled(true);
+    setCurrentCharFormat(QTextCharFormat());
+    moveCursor(QTextCursor::Start);
+}
+
+void TTranslationMemo::SetEditable(bool editable)
+{
+    editable_ = editable;
+    setReadOnly(!editable_ || showingPart_);
 }
 
 void TTranslationMemo::ShowChange(const std::optional<std::vector<DiffSegment>>& segments, const QString& oldText,
                                   const QString& newText, const QColor& added)
 {
+    if (oldText.size() > kLongestShownWhole || newText.size() > kLongestShownWhole) {
+        SetText(newText);
+        return;
+    }
     QTextCharFormat plain;
     QTextCharFormat removedFormat;
     removedFormat.setFontStrikeOut(true);
@@ -88,6 +143,9 @@ void TTranslationMemo::ShowChange(const std::optional<std::vector<DiffSegment>>&
     addedFormat.setForeground(added);
     settingText_ = true;
     isolated_ = false;
+    showingPart_ = false;
+    wholeText_.clear();
+    setReadOnly(!editable_);
     clear();
     QTextCursor cursor(document());
     if (segments) {

@@ -39,6 +39,14 @@ public:
     void ShowChange(const std::optional<std::vector<DiffSegment>>& segments, const QString& oldText,
                     const QString& newText, const QColor& added);
     bool Modified() const;
+    // Whether the user may edit the text; a text too long to show whole is
+    // never editable here.
+    void SetEditable(bool editable);
+    // A text longer than this many characters is shown in part, read-only,
+    // with a note: laying out a line of megabytes would hold the window for
+    // seconds, and a part edited would lose the rest.
+    static constexpr qsizetype kLongestShownWhole = 65536;
+    bool ShowingPart() const noexcept { return showingPart_; }
     // The text stands as loaded again: leaving the row stores nothing.
     void ClearModified();
     // The height that shows so many lines of its font, frame included.
@@ -56,6 +64,13 @@ private:
     bool settingText_ = false;
     bool showingChange_ = false;
     bool isolated_ = false;
+    bool editable_ = true;
+    // A text shown in part: the whole of it, as Text() gives it.
+    bool showingPart_ = false;
+    QString wholeText_;
+    // Where the text's start begins in the document, after the note.
+    int partStart_ = 0;
+    void ShowPart(const QString& text);
 };
 
 }  // namespace glossator::ui

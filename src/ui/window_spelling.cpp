@@ -74,10 +74,18 @@ TWindowSpelling::TWindowSpelling(TFRM_Glossator& window, TranslationState& state
     highlighter_->ContextOfRow = [this] {
         TSpellingHighlighter::Context context;
         const int row = window_.CurrentRow();
-        if (window_.GridModel()->TablePosition(row) < 0 || state_.ReadOnly())
+        // A text shown in part is not checked as typed: "Check spelling" checks it whole.
+        if (window_.GridModel()->TablePosition(row) < 0 || state_.ReadOnly() || window_.MEM_Utente->ShowingPart())
             return context;
         context.kind = state_.FileKind();
         context.reference = window_.GridModel()->ReferenceTextBytes(row);
+        // Words the reference holds are accepted: of a reference of megabytes, those of its start.
+        if (context.reference.size() > TTranslationMemo::kLongestShownWhole) {
+            std::size_t end = TTranslationMemo::kLongestShownWhole;
+            while (end > 0 && (static_cast<unsigned char>(context.reference[end]) & 0xC0) == 0x80)
+                --end;
+            context.reference.resize(end);
+        }
         context.ignored = &state_.IgnoredWords();
         return context;
     };
@@ -266,6 +274,11 @@ void TWindowSpelling::CheckVisibleRows()
             positions.push_back(position);
     if (const int current = model->TablePosition(window_.CurrentRow()); current >= 0)
         positions.push_back(current);
+    // A text the memo shows only in part would hold the window: "Check spelling" checks it off this thread.
+    const auto& custom = state_.LST_MsgUtente().Entries();
+    std::erase_if(positions, [&](int position) {
+        return custom[static_cast<std::size_t>(position)].message.Text.size() > TTranslationMemo::kLongestShownWhole;
+    });
     state_.CheckSpelling(positions);
 }
 
