@@ -10,6 +10,7 @@ void CleanPoint::Reset() noexcept
     reviews_.clear();
     for (auto& header : headers_)
         header.reset();
+    words_.clear();
 }
 
 void CleanPoint::Touch(int position, std::string_view text, TMsgStatus status)
@@ -27,6 +28,11 @@ void CleanPoint::TouchHeader(THeaderField field, const std::string& value)
     auto& header = headers_[static_cast<std::size_t>(field)];
     if (!header)
         header = value;
+}
+
+void CleanPoint::TouchWord(const std::string& word, bool ignored)
+{
+    words_.try_emplace(word, ignored);
 }
 
 void CleanPoint::Expect(std::size_t touches)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ public:
     void Touch(int position, std::string_view text, TMsgStatus status);
     void TouchReview(int position, const ReviewState& review);
     void TouchHeader(THeaderField field, const std::string& value);
+    // Whether a word was ignored in this file before an edit ignores it or
+    // an undo takes that back.
+    void TouchWord(const std::string& word, bool ignored);
     // Room for this many more touches (one large edit).
     void Expect(std::size_t touches);
 
@@ -47,6 +51,8 @@ public:
         for (auto& entry : messages_)
             visit(entry.second.text);
     }
+    // The words touched and whether each was ignored at the clean point.
+    const std::map<std::string, bool>& Words() const noexcept { return words_; }
     // The positions touched (texts or review states), ascending.
     std::vector<int> Touched() const;
 
@@ -54,6 +60,7 @@ private:
     std::unordered_map<int, Message> messages_;
     std::unordered_map<int, ReviewState> reviews_;
     std::array<std::optional<std::string>, kHeaderFieldCount> headers_;
+    std::map<std::string, bool> words_;
 };
 
 }  // namespace glossator

@@ -50,7 +50,8 @@ void JournalWriter::Write(const TranslationState& state)
     }
     RecoveryJournalChanges changes;
     changes.headers = JournalHeaders(state);
-    if (changed_.empty() && !pendingChanged_ && changes.headers == headers_)
+    changes.ignoredWords = JournalIgnoredWords(state);
+    if (changed_.empty() && !pendingChanged_ && changes.headers == headers_ && changes.ignoredWords == ignoredWords_)
         return;
     std::sort(changed_.begin(), changed_.end());
     changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
@@ -69,6 +70,7 @@ void JournalWriter::Write(const TranslationState& state)
     changed_.clear();
     pendingChanged_ = false;
     headers_ = changes.headers;
+    ignoredWords_ = std::move(changes.ignoredWords);
     last_ = LastWrite::Appended;
     lastBytes_ = line.size();
 }
@@ -86,6 +88,7 @@ void JournalWriter::WriteWhole(const TranslationState& state)
     changed_.clear();
     pendingChanged_ = false;
     headers_ = journal->headers;
+    ignoredWords_ = journal->ignoredWords;
     last_ = LastWrite::Whole;
     lastBytes_ = content.size();
 }
@@ -95,6 +98,7 @@ void JournalWriter::Remove() noexcept
     file_.Remove();
     changed_.clear();
     headers_ = {};
+    ignoredWords_.clear();
 }
 
 }  // namespace glossator

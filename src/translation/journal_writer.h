@@ -54,6 +54,7 @@ private:
     bool pendingChanged_ = false;
     // The header fields as the file last had them.
     std::array<std::optional<std::string>, kHeaderFieldCount> headers_;
+    std::vector<std::string> ignoredWords_;
     LastWrite last_ = LastWrite::None;
     std::uint64_t lastBytes_ = 0;
 };

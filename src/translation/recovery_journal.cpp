@@ -140,6 +140,20 @@ void AppendPending(std::string& out, const std::optional<RecoveryJournal::Messag
         out += "null";
 }
 
+void AppendIgnoredWords(std::string& out, const std::vector<std::string>& words)
+{
+    out += ",\"ignoredWords\":";
+    out += Json(words).dump();
+}
+
+// Journals of older versions have none.
+std::vector<std::string> TakeIgnoredWords(const Json& fields)
+{
+    if (!fields.contains("ignoredWords"))
+        return {};
+    return fields.at("ignoredWords").get<std::vector<std::string>>();
+}
+
 RecoveryJournal::Message TakeMessage(const Json& item)
 {
     RecoveryJournal::Message message{item.at("key").get<std::string>(), std::nullopt, std::nullopt, std::nullopt};
@@ -212,6 +226,7 @@ RecoveryJournal TakeBase(ParsedLine line)
     out.messages = std::move(line.messages);
     if (journal.contains("pending") && !journal.at("pending").is_null())
         out.pending = TakeMessage(journal.at("pending"));
+    out.ignoredWords = TakeIgnoredWords(journal);
     out.savedAt = journal.at("savedAt").get<std::int64_t>();
     return out;
 }
@@ -237,6 +252,7 @@ public:
         journal_.pending.reset();
         if (line.contains("pending") && !line.at("pending").is_null())
             journal_.pending = TakeMessage(line.at("pending"));
+        journal_.ignoredWords = TakeIgnoredWords(line);
         journal_.savedAt = line.at("savedAt").get<std::int64_t>();
     }
 
@@ -273,7 +289,7 @@ private:
 
 std::size_t RecoveryJournal::ChangeCount() const
 {
-    std::size_t count = messages.size();
+    std::size_t count = messages.size() + ignoredWords.size();
     for (const auto& header : headers)
         count += header ? 1 : 0;
     if (pending) {
@@ -300,6 +316,7 @@ std::string RecoveryJournal::ToJson() const
     out += ',';
     AppendMessages(out, messages);
     AppendPending(out, pending);
+    AppendIgnoredWords(out, ignoredWords);
     out += "}\n";
     return out;
 }
@@ -311,6 +328,7 @@ std::string RecoveryJournalChanges::ToJson() const
     out += ",\"headers\":";
     out += HeadersJson(headers).dump();
     AppendPending(out, pending);
+    AppendIgnoredWords(out, ignoredWords);
     out += ",\"savedAt\":";
     out += std::to_string(savedAt);
     out += "}\n";
@@ -405,6 +423,15 @@ std::array<std::optional<std::string>, kHeaderFieldCount> JournalHeaders(const T
     return headers;
 }
 
+std::vector<std::string> JournalIgnoredWords(const TranslationState& state)
+{
+    std::vector<std::string> words;
+    for (const auto& [word, ignoredThen] : state.CleanValues().Words())
+        if (!ignoredThen && state.IgnoredWords().contains(word))
+            words.push_back(word);
+    return words;
+}
+
 std::optional<RecoveryJournal::Message> JournalPending(const TranslationState& state,
                                                        const std::optional<PendingText>& pending)
 {
@@ -429,6 +456,7 @@ std::optional<RecoveryJournal> CollectJournal(const TranslationState& state, con
     }
     journal.headers = JournalHeaders(state);
     journal.pending = JournalPending(state, pending);
+    journal.ignoredWords = JournalIgnoredWords(state);
     if (journal.ChangeCount() == 0)
         return std::nullopt;
     journal.referencePath = state.ReferencePath();
@@ -474,6 +502,8 @@ std::vector<RecoveryJournal::Message> ApplyJournal(TranslationState& state, cons
         if (const auto& value = journal.headers[static_cast<std::size_t>(i)]; value && state.HeaderField(field) != *value)
             state.Edit(TranslationEdit::HeaderField(field, *value));
     }
+    for (const std::string& word : journal.ignoredWords)
+        state.Edit(TranslationEdit::IgnoreWord(word));
     const auto place = [&state](const RecoveryJournal::Message& message) {
         std::string key;
         return EncodeAnsi(message.key, &key) ? state.PositionOfKey(key, message.section) : -1;

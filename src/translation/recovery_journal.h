@@ -45,6 +45,8 @@ struct RecoveryJournal {
     std::vector<Message> messages;
     // Text typed into a message and not stored yet: it stands over the message's text.
     std::optional<Message> pending;
+    // Words ignored in this file since the clean point ("Ignore in this file").
+    std::vector<std::string> ignoredWords;
     std::int64_t savedAt = 0;  // seconds since 1970
 
     // The changes it offers back: messages, header fields, and the pending
@@ -65,6 +67,7 @@ struct RecoveryJournalChanges {
     std::vector<RecoveryJournal::Message> messages;
     std::array<std::optional<std::string>, kHeaderFieldCount> headers;
     std::optional<RecoveryJournal::Message> pending;
+    std::vector<std::string> ignoredWords;
     std::int64_t savedAt = 0;
 
     std::string ToJson() const;
@@ -91,6 +94,8 @@ std::string JournalLockPath(const std::string& folder, const std::string& custom
 RecoveryJournal::Message JournalMessage(const TranslationState& state, int position);
 // The header fields whose edits left them other than at the clean point.
 std::array<std::optional<std::string>, kHeaderFieldCount> JournalHeaders(const TranslationState& state);
+// The words ignored now that were not at the clean point, ascending.
+std::vector<std::string> JournalIgnoredWords(const TranslationState& state);
 std::optional<RecoveryJournal::Message> JournalPending(const TranslationState& state,
                                                        const std::optional<PendingText>& pending);
 // The unsaved state of a translation, or none when nothing would be lost.
@@ -106,8 +111,8 @@ void SetJournalAside(const std::string& path) noexcept;
 std::string SetJournalAsideAs(const std::string& path, const std::string& suffix) noexcept;
 
 // Applies a journal to the translation it was written for, as edits: the
-// header fields, then the texts (the pending one over its message's) as one
-// undoable edit. Returns the messages the translation has no place for.
+// header fields, the ignored words, then the texts (the pending one over its
+// message's) as one undoable edit. Returns the messages the translation has no place for.
 std::vector<RecoveryJournal::Message> ApplyJournal(TranslationState& state, const RecoveryJournal& journal);
 // Keeps recovered messages that have no place in the translation in a file
 // of their own beside its journal ("HASH.unplaced-DATE.json", a journal

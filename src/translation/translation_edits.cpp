@@ -65,6 +65,7 @@ void TranslationState::Edit(TranslationEdit edit, const void* origin)
         record.kind = edit.kind;
         record.newValue = edit.value;
         PushEdit(std::move(record));
+        cleanPoint_.TouchWord(edit.value, false);
         SetWordIgnored(edit.value, true);
     } else {
         TEditRecord record;
@@ -225,6 +226,7 @@ const TEditRecord* TranslationState::Redo()
 void TranslationState::Apply(const TEditRecord& record, bool forward)
 {
     if (record.kind == TranslationEdit::Kind::IgnoreWord) {
+        cleanPoint_.TouchWord(record.newValue, IgnoredWords().contains(record.newValue));
         SetWordIgnored(record.newValue, forward);
     } else if (record.kind == TranslationEdit::Kind::HeaderField) {
         cleanPoint_.TouchHeader(record.field, HeaderField(record.field));

@@ -343,6 +343,7 @@ public:
             return;
         EXPECT_EQ(Texts(*read), Texts(*expected));
         EXPECT_EQ(read->headers, expected->headers);
+        EXPECT_EQ(read->ignoredWords, expected->ignoredWords);
         EXPECT_EQ(read->pending.has_value(), expected->pending.has_value());
         if (expected->pending) {
             EXPECT_EQ(read->pending->text, expected->pending->text);
@@ -428,6 +429,40 @@ TEST_F(JournalWriting, TheMemosPendingTextIsJournaledWithoutAnEdit)
     EXPECT_EQ(writer->Last(), JournalWriter::LastWrite::Appended);
     ExpectFileHoldsTheUnsavedState();
 
+    f->t.Undo();
+    writer->Write(f->t);
+    EXPECT_EQ(writer->Last(), JournalWriter::LastWrite::Removed);
+}
+
+// "Ignore in this file" is an edit like any: a crash after it loses nothing.
+TEST_F(JournalWriting, WordsIgnoredSinceTheSaveAreJournaledAndComeBack)
+{
+    f->t.Edit(TranslationEdit::MessageText(3, "Messaggio con Glossatore"));
+    writer->Write(f->t);
+    f->t.Edit(TranslationEdit::IgnoreWord("Glossatore"));
+    writer->Write(f->t);
+    EXPECT_EQ(writer->Last(), JournalWriter::LastWrite::Appended) << "the word alone is a change";
+    ExpectFileHoldsTheUnsavedState();
+    const std::optional<RecoveryJournal> journal = ReadJournal(writer->Path());
+    ASSERT_TRUE(journal);
+    EXPECT_EQ(journal->ignoredWords, std::vector<std::string>({"Glossatore"}));
+    EXPECT_EQ(journal->ChangeCount(), 2u);
+
+    // Recovered into the file as it was saved: the text and the word.
+    MergeFixture again(fkLng, idNumeric, std::string(f->t.LST_FileOriginale().Content()));
+    std::string custom;
+    for (int key = 1; key <= kMessages; ++key)
+        custom += std::to_string(key) + "=\"Messaggio numero " + std::to_string(key) + "\"\r\n";
+    again.Merge(custom);
+    EXPECT_TRUE(ApplyJournal(again.t, *journal).empty());
+    EXPECT_TRUE(again.t.IgnoredWords().contains("Glossatore"));
+    EXPECT_EQ(again.t.LST_MsgUtente().Objects(3)->Text, "Messaggio con Glossatore");
+
+    // Taken back: the journal says no word any more; all undone, no journal.
+    f->t.Undo();
+    writer->Write(f->t);
+    ExpectFileHoldsTheUnsavedState();
+    EXPECT_TRUE(ReadJournal(writer->Path())->ignoredWords.empty());
     f->t.Undo();
     writer->Write(f->t);
     EXPECT_EQ(writer->Last(), JournalWriter::LastWrite::Removed);
