@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_timing.h"
 #include "synthetic_language_files.h"
 #include "translation/journal_writer.h"
 #include "translation/translation_state.h"
@@ -23,27 +24,13 @@ namespace {
 using glossator::TranslationEdit;
 using glossator::TranslationState;
 using Clock = std::chrono::steady_clock;
+using glossator::bench::Median;
+using glossator::bench::ToJournal;
 
 double Microseconds(Clock::duration d)
 {
     return std::chrono::duration<double, std::micro>(d).count();
 }
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// The window hands the journal what each edit changed.
-class ToJournal : public glossator::TranslationListener {
-public:
-    explicit ToJournal(glossator::JournalWriter& writer) : writer_(writer) {}
-    void MessagesChanged(const std::vector<int>& positions, const void*) override { writer_.MessagesChanged(positions); }
-
-private:
-    glossator::JournalWriter& writer_;
-};
 
 struct Costs {
     double edit = 0;

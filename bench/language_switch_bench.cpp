@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_timing.h"
 #include "silent_dialogs.h"
 #include "synthetic_language_files.h"
 #include "ui/Glossator_Main.h"
@@ -24,20 +25,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double TimeOnce(const std::function<void()>& work)
-{
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using glossator::bench::Median;
+using glossator::bench::TimeOnce;
 
 std::size_t ReadWhole(const std::string& path)
 {
@@ -45,7 +34,6 @@ std::size_t ReadWhole(const std::string& path)
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return bytes.size();
 }
-
 
 }  // namespace
 

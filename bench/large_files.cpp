@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench_timing.h"
 #include "translation/consistency_groups.h"
 #include "translation/journal_writer.h"
 #include "translation/merge_checks.h"
@@ -35,6 +36,7 @@
 namespace {
 
 using glossator::TranslationState;
+using glossator::bench::ToJournal;
 
 rusage Usage()
 {
@@ -125,16 +127,6 @@ double Timed(const char* name, Step step)
 {
     return TimedBoth(name, step).first;
 }
-
-// The window hands the journal what each edit changed.
-class ToJournal : public glossator::TranslationListener {
-public:
-    explicit ToJournal(glossator::JournalWriter& writer) : writer_(writer) {}
-    void MessagesChanged(const std::vector<int>& positions, const void*) override { writer_.MessagesChanged(positions); }
-
-private:
-    glossator::JournalWriter& writer_;
-};
 
 // A journal write, finer than Timed: one after a single edit takes well under a millisecond.
 void TimedWrite(const char* name, glossator::JournalWriter& writer, const TranslationState& t)

@@ -8,14 +8,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 
+#include "bench_timing.h"
 #include "silent_dialogs.h"
 #include "synthetic_language_files.h"
 #include "ui/Glossator_Main.h"
@@ -23,14 +22,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double TimeOnce(const std::function<void()>& work)
-{
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using glossator::bench::TimeOnce;
 
 // Words of both scripts, so that the texts are not plain ASCII.
 std::string LongText(const char* language, std::size_t bytes)

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_timing.h"
 #include "silent_dialogs.h"
 #include "synthetic_language_files.h"
 #include "ui/Glossator_Main.h"
@@ -26,25 +27,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double TimeOnce(const std::function<void()>& work)
-{
-    const auto start = Clock::now();
-    work();
-    return Milliseconds(Clock::now() - start);
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using glossator::bench::Median;
+using glossator::bench::TimeOnce;
 
 // Bytes of heap in use, from the allocator itself (RSS keeps freed pages).
 double HeapMegabytes()
@@ -52,7 +36,6 @@ double HeapMegabytes()
     const struct mallinfo2 info = mallinfo2();
     return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
-
 
 }  // namespace
 
