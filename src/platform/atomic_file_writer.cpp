@@ -14,6 +14,7 @@
 #include "file_io.h"
 #include "path_status.h"
 #include "platform_error.h"
+#include "text_codec.h"
 
 namespace glossator {
 
@@ -52,10 +53,7 @@ TemporaryName TemporaryNameOf(const std::string& target)
     const std::size_t room = std::max<std::size_t>(static_cast<std::size_t>(limit), fixed) - fixed;
     if (name.size() > room) {
         // Not inside a UTF-8 sequence: some file systems refuse names that are not UTF-8.
-        std::size_t cut = room;
-        for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80; ++back)
-            --cut;
-        name.resize(cut);
+        name.resize(Utf8CutLength(name, room));
     }
     temporary.prefix = "." + name + ".";
     return temporary;

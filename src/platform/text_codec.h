@@ -28,6 +28,17 @@ bool IsAnsiRepresentable(std::string_view utf8);
 std::string DecodeUtf8(std::string_view bytes);
 
 bool IsWellFormedUtf8(std::string_view bytes);
+// How many of the bytes to keep so that a cut at most bytes long falls
+// before a UTF-8 sequence, not inside one: at most three bytes fewer.
+inline std::size_t Utf8CutLength(std::string_view bytes, std::size_t most) noexcept
+{
+    if (most >= bytes.size())
+        return bytes.size();
+    std::size_t cut = most;
+    for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80; ++back)
+        --cut;
+    return cut;
+}
 
 // Decodes by the given switch: UTF-8 (with fallback) or ANSI.
 inline std::string DecodeText(std::string_view bytes, bool utf8)

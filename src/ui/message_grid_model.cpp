@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/text_codec.h"
 #include "ui/mark_signs.h"
 
 namespace glossator::ui {
@@ -38,9 +39,7 @@ QString ShownInCell(const TMsgElement* message)
 {
     if (!message || message->Text.size() <= kCellBytes)
         return Shown(message);
-    std::size_t end = kCellBytes;
-    while (end > 0 && (static_cast<unsigned char>(message->Text[end]) & 0xC0) == 0x80)
-        --end;
+    const std::size_t end = Utf8CutLength(message->Text, kCellBytes);
     QString start = QString::fromUtf8(message->Text.data(), static_cast<qsizetype>(end));
     start += QChar(0x2026);
     return start;

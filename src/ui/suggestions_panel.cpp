@@ -59,22 +59,20 @@ TSuggestionsPanel::TSuggestionsPanel(QWidget* parent) : QFrame(parent)
     top->addWidget(heading_, 1);
     top->addWidget(BTN_Glossary);
     layout->addLayout(top);
-    for (QLabel*& row : rows_) {
-        row = new QLabel(this);
+    // The memory's rows, then the machine's.
+    const auto addRow = [this, layout] {
+        auto* row = new QLabel(this);
         row->setTextFormat(Qt::RichText);
         row->setWordWrap(true);
         row->setTextInteractionFlags(Qt::TextSelectableByMouse);
         row->hide();
         layout->addWidget(row);
-    }
-    for (QLabel*& row : machineRows_) {
-        row = new QLabel(this);
-        row->setTextFormat(Qt::RichText);
-        row->setWordWrap(true);
-        row->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        row->hide();
-        layout->addWidget(row);
-    }
+        return row;
+    };
+    for (QLabel*& row : rows_)
+        row = addRow();
+    for (QLabel*& row : machineRows_)
+        row = addRow();
     layout->addStretch(1);
     Clear();
 }

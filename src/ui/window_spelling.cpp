@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "language/translation_language.h"
+#include "platform/text_codec.h"
 #include "translation/translation_state.h"
 #include "ui/Glossator_Main.h"
 #include "ui/message_grid_model.h"
@@ -80,12 +81,7 @@ TWindowSpelling::TWindowSpelling(TFRM_Glossator& window, TranslationState& state
         context.kind = state_.FileKind();
         context.reference = window_.GridModel()->ReferenceTextBytes(row);
         // Words the reference holds are accepted: of a reference of megabytes, those of its start.
-        if (context.reference.size() > TTranslationMemo::kLongestShownWhole) {
-            std::size_t end = TTranslationMemo::kLongestShownWhole;
-            while (end > 0 && (static_cast<unsigned char>(context.reference[end]) & 0xC0) == 0x80)
-                --end;
-            context.reference.resize(end);
-        }
+        context.reference.resize(Utf8CutLength(context.reference, TTranslationMemo::kLongestShownWhole));
         context.ignored = &state_.IgnoredWords();
         return context;
     };
